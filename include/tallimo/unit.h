@@ -1,0 +1,92 @@
+#ifndef TALLIMO_UNIT_H
+#define TALLIMO_UNIT_H
+
+#include <tallimo/identifiers.h>
+#include <tallimo/tallimo_export.h>
+
+#include <QChar>
+#include <QExplicitlySharedDataPointer>
+#include <QString>
+
+namespace Tallimo
+{
+
+class UnitCategory;
+class UnitPrivate;
+namespace Internal { struct Access; }
+
+/**
+ * A unit of measure, such as the kilometer.
+ *
+ * A Unit is a handle around data shared with the catalogue: copies refer to
+ * the same unit. Units come from the catalogue only (Converter::unit(),
+ * UnitCategory::unit(), Value::unit()); a default-constructed unit is null.
+ * Every query on a null unit answers a neutral value: -1, an empty string,
+ * 0.0 or a null category.
+ */
+class TALLIMO_EXPORT Unit
+{
+public:
+    /** The null unit. */
+    Unit();
+    Unit(const Unit &other);
+    virtual ~Unit();
+    Unit &operator=(const Unit &other);
+
+    /** True when the unit has no data (a default-constructed unit). */
+    bool isNull() const;
+    /** True when the unit is not null and has a non-empty symbol. */
+    bool isValid() const;
+
+    /** The unit's identifier, InvalidUnit (-1) when null. */
+    UnitId id() const;
+    /** The identifier of the unit's category, InvalidCategory (-1) when null. */
+    CategoryId categoryId() const;
+    /** The category the unit is registered in; a null category when null. */
+    UnitCategory category() const;
+
+    /** The symbol written after a number, such as "km"; empty when null. */
+    QString symbol() const;
+    /** The name shown in lists, such as "kilometers"; empty when null. */
+    QString description() const;
+
+    /** @p value in this unit, expressed in the category's reference unit; 0.0 when null. */
+    qreal toDefault(qreal value) const;
+    /** @p value in the category's reference unit, expressed in this unit; 0.0 when null. */
+    qreal fromDefault(qreal value) const;
+
+    /**
+     * @p value rendered with the unit's name in the current language,
+     * such as "1 kilometer" or "1.5 kilometers".
+     *
+     * A whole amount in the signed 32-bit range renders through the unit's
+     * plural-aware integer text when @p precision is 0 or less (the default);
+     * any other amount renders through the real-number text, formatted with
+     * @p fieldWidth, @p format ('e', 'f' or 'g'), @p precision (-1: six
+     * significant digits) and @p fillChar. Empty when the unit is null.
+     */
+    QString toString(qreal value, int fieldWidth = 0, char format = 'g', int precision = -1,
+                     const QChar &fillChar = QLatin1Char(' ')) const;
+
+    /**
+     * @p value rendered with the unit's symbol, such as "1.5 km". The number
+     * is always formatted with the given arguments. Empty when the unit is null.
+     */
+    QString toSymbolString(qreal value, int fieldWidth = 0, char format = 'g', int precision = -1,
+                           const QChar &fillChar = QLatin1Char(' ')) const;
+
+    /** Units are equal when both are null, or when their identifiers and symbols are equal. */
+    bool operator==(const Unit &other) const;
+    bool operator!=(const Unit &other) const;
+
+private:
+    friend struct Internal::Access;
+    explicit Unit(UnitPrivate *data);
+    void setMultiplier(qreal multiplier);
+
+    QExplicitlySharedDataPointer<UnitPrivate> d;
+};
+
+} // namespace Tallimo
+
+#endif

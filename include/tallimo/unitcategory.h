@@ -1,0 +1,100 @@
+#ifndef TALLIMO_UNITCATEGORY_H
+#define TALLIMO_UNITCATEGORY_H
+
+#include <tallimo/identifiers.h>
+#include <tallimo/tallimo_export.h>
+#include <tallimo/unit.h>
+#include <tallimo/value.h>
+
+#include <QExplicitlySharedDataPointer>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+namespace Tallimo
+{
+
+class UnitCategoryPrivate;
+
+/**
+ * A category of units measuring one quantity, such as length.
+ *
+ * A UnitCategory is a handle around data shared with the catalogue: copies
+ * refer to the same category. Categories come from Converter::category(),
+ * Converter::categories() and Unit::category(); a default-constructed
+ * category is null and answers every query with a neutral value: -1, an
+ * empty string or list, a null unit or a null value.
+ */
+class TALLIMO_EXPORT UnitCategory
+{
+public:
+    /** The null category. */
+    UnitCategory();
+    UnitCategory(const UnitCategory &other);
+    virtual ~UnitCategory();
+    UnitCategory &operator=(const UnitCategory &other);
+
+    /** True when the category has no data. */
+    bool isNull() const;
+    /** The identifier; InvalidCategory (-1) when null. */
+    CategoryId id() const;
+    /** The name, such as "Length"; empty when null. */
+    QString name() const;
+    /** The description; empty when null. */
+    QString description() const;
+
+    /** The default unit; a null unit when the category is null. */
+    Unit defaultUnit() const;
+    /** Every unit, in the catalogue's order; empty when null. */
+    QList<Unit> units() const;
+    /** The units to offer first, default unit included, in the catalogue's order; empty when null. */
+    QList<Unit> mostCommonUnits() const;
+    /** Every name that finds a unit of this category, sorted; empty when null. */
+    QStringList allUnits() const;
+
+    /** Whether @p name (exact, case-sensitive) names a unit of this category; false when null. */
+    bool hasUnit(const QString &name) const;
+    /** The unit named @p name (exact, case-sensitive); a null unit when there is none. */
+    Unit unit(const QString &name) const;
+    /** The unit with identifier @p id; a null unit when the category holds none. */
+    Unit unit(UnitId id) const;
+
+    /**
+     * @p value converted to the unit of this category named @p toUnit, or to
+     * the default unit when @p toUnit is empty. The null value when the name
+     * is unknown here, the value's unit is not valid, or the category is null.
+     */
+    Value convert(const Value &value, const QString &toUnit = QString());
+    /** @p value converted to the unit of this category with identifier @p toUnit; otherwise as above. */
+    Value convert(const Value &value, UnitId toUnit);
+    /** @p value converted to @p toUnit (of any category); the null value when either is null. */
+    virtual Value convert(const Value &value, const Unit &toUnit);
+
+    /** True for a category whose rates come from an online table (currency); false when null. */
+    bool hasOnlineConversionTable() const;
+    /** Refreshes the online table when it is older than @p updateSkipPeriod; no effect otherwise or when null. */
+    void syncConversionTable(std::chrono::seconds updateSkipPeriod = std::chrono::hours(24));
+
+    /** Registers @p unit as the default unit (and a common one). Library-internal use. */
+    void addDefaultUnit(const Unit &unit);
+    /** Registers @p unit as a common unit. Library-internal use. */
+    void addCommonUnit(const Unit &unit);
+    /** Registers @p unit. Library-internal use. */
+    void addUnit(const Unit &unit);
+
+    /** Categories are equal when both are null or when their identifiers are equal. */
+    bool operator==(const UnitCategory &other) const;
+    bool operator!=(const UnitCategory &other) const;
+
+private:
+    friend struct Internal::Access;
+    explicit UnitCategory(UnitCategoryPrivate *data);
+
+    QExplicitlySharedDataPointer<UnitCategoryPrivate> d;
+};
+
+} // namespace Tallimo
+
+#endif

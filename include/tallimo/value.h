@@ -1,0 +1,85 @@
+#ifndef TALLIMO_VALUE_H
+#define TALLIMO_VALUE_H
+
+#include <tallimo/identifiers.h>
+#include <tallimo/tallimo_export.h>
+#include <tallimo/unit.h>
+
+#include <QChar>
+#include <QSharedDataPointer>
+#include <QString>
+#include <QVariant>
+
+namespace Tallimo
+{
+
+class ValuePrivate;
+
+/**
+ * A number together with the unit it is measured in.
+ *
+ * Values are cheap to copy (copy-on-write). Constructing a value that looks
+ * a unit up by name or identifier builds the process-wide catalogue on first
+ * use. A default-constructed value is null; a value whose unit was not found
+ * is not null but not valid. Invalid values render as empty strings and
+ * convert to the null value.
+ */
+class TALLIMO_EXPORT Value
+{
+public:
+    /** The null value. */
+    Value();
+    Value(const Value &other);
+    /** @p number in @p unit; the unit is stored as given, even if null. */
+    Value(qreal number, const Unit &unit);
+    /** @p number in the unit the catalogue finds under @p unitName (the null unit if none). */
+    Value(qreal number, const QString &unitName);
+    /** @p number in the unit with identifier @p unitId (the null unit if none). */
+    Value(qreal number, UnitId unitId);
+    /** @p number converted to a real (0.0 if it does not convert), in the unit named @p unitName. */
+    Value(const QVariant &number, const QString &unitName);
+    ~Value();
+    Value &operator=(const Value &other);
+
+    /** True when the value has no data. */
+    bool isNull() const;
+    /** True when the value has data, a valid unit and a number that is not NaN. */
+    bool isValid() const;
+    /** The number; 0.0 for the null value. */
+    qreal number() const;
+    /** The unit; the null unit for the null value. */
+    Unit unit() const;
+
+    /** The amount with the unit's name (see Unit::toString); empty when not valid. */
+    QString toString(int fieldWidth = 0, char format = 'g', int precision = -1,
+                     const QChar &fillChar = QLatin1Char(' ')) const;
+    /** The amount with the unit's symbol (see Unit::toSymbolString); empty when not valid. */
+    QString toSymbolString(int fieldWidth = 0, char format = 'g', int precision = -1,
+                           const QChar &fillChar = QLatin1Char(' ')) const;
+
+    /** This value converted to @p unit; the null value when the conversion cannot be made. */
+    Value convertTo(const Unit &unit) const;
+    /** This value converted to the unit with identifier @p unitId of its own category; the null value when there is none. */
+    Value convertTo(UnitId unitId) const;
+    /** This value converted to the unit named @p unitName in its own category; the null value when there is none. */
+    Value convertTo(const QString &unitName) const;
+
+    /**
+     * Rounds the number to @p decimals places after the point, halves away
+     * from zero (2.345 gives 2.35, -2.5 gives -3.0), and returns this value.
+     * Invalid values, infinities and numbers too large to carry a fraction at
+     * that precision are left unchanged. Copies of this value are not affected.
+     */
+    Value &round(unsigned int decimals = 0);
+
+    /** Values are equal when both are null, or when their numbers (as doubles) and units are equal. */
+    bool operator==(const Value &other) const;
+    bool operator!=(const Value &other) const;
+
+private:
+    QSharedDataPointer<ValuePrivate> d;
+};
+
+} // namespace Tallimo
+
+#endif

@@ -1,0 +1,178 @@
+#include "catalogue_p.h"
+
+namespace Tallimo
+{
+namespace Catalogue
+{
+
+namespace
+{
+struct Prefix {
+    const char *name;
+    const char *symbol;
+    int exponent;
+};
+
+constexpr Prefix prefixes[PrefixCount] = {
+    {"yotta", "Y", 24}, {"zetta", "Z", 21}, {"exa", "E", 18},   {"peta", "P", 15},  {"tera", "T", 12},
+    {"giga", "G", 9},   {"mega", "M", 6},   {"kilo", "k", 3},   {"hecto", "h", 2},  {"deca", "da", 1},
+    {"", "", 0},        {"deci", "d", -1},  {"centi", "c", -2}, {"milli", "m", -3}, {"micro", "\u00b5", -6},
+    {"nano", "n", -9},  {"pico", "p", -12}, {"femto", "f", -15}, {"atto", "a", -18}, {"zepto", "z", -21},
+    {"yocto", "y", -24},
+};
+
+// Multipliers come from decimal literals, so each is the double nearest to
+// its power of ten (a power computed at run time may be a step off).
+constexpr int minPowerOfTen = -72;
+constexpr double powersOfTen[] = {
+    1e-72, 1e-71, 1e-70, 1e-69, 1e-68, 1e-67, 1e-66, 1e-65, 1e-64, 1e-63, 1e-62, 1e-61, 1e-60, 1e-59, 1e-58,
+    1e-57, 1e-56, 1e-55, 1e-54, 1e-53, 1e-52, 1e-51, 1e-50, 1e-49, 1e-48, 1e-47, 1e-46, 1e-45, 1e-44, 1e-43,
+    1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28,
+    1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13,
+    1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
+    1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25,
+    1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43,
+    1e44, 1e45, 1e46, 1e47, 1e48, 1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60, 1e61,
+    1e62, 1e63, 1e64, 1e65, 1e66, 1e67, 1e68, 1e69, 1e70, 1e71, 1e72
+};
+static_assert(sizeof(powersOfTen) / sizeof(powersOfTen[0]) == 145, "powers of ten from -72 to 72");
+
+QByteArray joined(std::initializer_list<QByteArray> parts)
+{
+    QByteArray result;
+    for (const QByteArray &part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!result.isEmpty())
+            result += ';';
+        result += part;
+    }
+    return result;
+}
+
+QByteArray amount(const QByteArray &name)
+{
+    return "%1 " + name;
+}
+} // namespace
+
+double powerOfTen(int exponent)
+{
+    Q_ASSERT(exponent >= minPowerOfTen && exponent <= -minPowerOfTen);
+    return powersOfTen[exponent - minPowerOfTen];
+}
+
+UnitTexts plainTexts(const UnitRow &row)
+{
+    UnitTexts texts;
+    texts.symbol = row.symbol;
+    texts.description = row.description ? row.description : row.plural;
+    texts.synonyms = row.synonyms;
+    texts.realTemplate = row.realTemplate ? QByteArray(row.realTemplate) : amount(row.plural);
+    texts.singularTemplate = row.singularTemplate ? QByteArray(row.singularTemplate) : amount(row.singular);
+    texts.pluralTemplate = row.pluralTemplate ? QByteArray(row.pluralTemplate) : amount(row.plural);
+    return texts;
+}
+
+double seriesMultiplier(const PrefixSeries &series, PrefixOffset offset)
+{
+    return powerOfTen(series.power * prefixes[offset].exponent + series.exponent);
+}
+
+UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member)
+{
+    const Prefix &prefix = prefixes[offset];
+    const QByteArray qualifier = series.power == 2 ? "square " : series.power == 3 ? "cubic " : "";
+    const QByteArray superscript = series.power == 2 ? "\u00b2" : series.power == 3 ? "\u00b3" : "";
+    const QByteArray power = QByteArray::number(series.power);
+
+    const QByteArray singular = qualifier + prefix.name + series.singular;
+    const QByteArray plural = qualifier + prefix.name + series.plural;
+    const QByteArray linearSymbol = QByteArray(prefix.symbol) + series.symbol;
+    const QByteArray symbol = linearSymbol + superscript;
+    // Micro's symbol has an ASCII spelling with "u" for the micro sign.
+    const QByteArray asciiMicro = offset == Micro ? "u" + QByteArray(series.symbol) + superscript : QByteArray();
+
+    UnitTexts texts;
+    texts.symbol = symbol;
+    texts.description = plural;
+    texts.realTemplate = amount(plural);
+    texts.singularTemplate = amount(singular);
+    texts.pluralTemplate = amount(plural);
+
+    const QByteArray first = member ? member->synonymsFirst : nullptr;
+    const QByteArray afterPlural = member ? member->synonymsAfterPlural : nullptr;
+    const QByteArray last = member ? member->synonymsLast : nullptr;
+    if (series.power == 1) {
+        texts.synonyms = joined({first, singular, plural, afterPlural, symbol, asciiMicro, last});
+    } else {
+        texts.synonyms = joined({first, singular, plural, afterPlural, symbol, asciiMicro, linearSymbol + "/-" + power,
+                                 linearSymbol + "^" + power, linearSymbol + power, last});
+    }
+    return texts;
+}
+
+CategoryBuilder::CategoryBuilder(const CategoryHeader &header)
+    : m_header(header)
+{
+    const auto categoryText = [&header](const char *text) {
+        return (header.nameContext ? lumoi18ndc(I18n::domain, header.nameContext, text)
+                                   : lumoi18nd(I18n::domain, text))
+            .toString();
+    };
+    m_data = new UnitCategoryPrivate(header.id, categoryText(header.name), categoryText(header.description));
+    m_category = Internal::Access::category(m_data);
+    m_symbolTemplate = lumoi18ndc(I18n::domain, header.symbolStringContext, "%1 %2");
+}
+
+CategoryBuilder::Rendered CategoryBuilder::render(const UnitTexts &texts) const
+{
+    return Rendered{
+        lumoi18ndc(I18n::domain, m_header.symbolContext, texts.symbol.constData()).toString(),
+        lumoi18ndc(I18n::domain, "unit description in lists", texts.description.constData()).toString(),
+        lumoi18ndc(I18n::domain, "unit synonyms for matching user input", texts.synonyms.constData()).toString(),
+        lumoi18ndc(I18n::domain, "amount in units (real)", texts.realTemplate.constData()),
+        lumoi18ndcp(I18n::domain, "amount in units (integer)", texts.singularTemplate.constData(),
+                    texts.pluralTemplate.constData()),
+    };
+}
+
+void CategoryBuilder::registerUnit(UnitPrivate *data, Role role)
+{
+    const Unit unit = Internal::Access::unit(data);
+    switch (role) {
+    case Role::Default:
+        m_data->addDefaultUnit(unit);
+        break;
+    case Role::Common:
+        m_data->addCommonUnit(unit);
+        break;
+    case Role::Other:
+        m_data->addUnit(unit);
+        break;
+    }
+}
+
+void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
+{
+    for (const UnitRow &row : rows)
+        add(row);
+}
+
+void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members,
+                                PrefixOffset from, PrefixOffset to)
+{
+    for (int i = from; i <= to; ++i) {
+        const auto offset = static_cast<PrefixOffset>(i);
+        const SeriesMember *member = nullptr;
+        for (const SeriesMember &m : members) {
+            if (m.offset == offset)
+                member = &m;
+        }
+        add(static_cast<UnitId>(series.first + i), seriesMultiplier(series, offset),
+            member ? member->role : Role::Other, seriesTexts(series, offset, member));
+    }
+}
+
+} // namespace Catalogue
+} // namespace Tallimo

@@ -1,0 +1,153 @@
+#ifndef TALLIMO_CATALOGUE_P_H
+#define TALLIMO_CATALOGUE_P_H
+
+// What every category builder shares: the category header, the unit table
+// rows, the SI decimal prefix series, and the builder that turns them into a
+// registered category.
+
+#include "../core/localizedstring_p.h"
+#include "../core/unit_p.h"
+#include "../core/unitcategory_p.h"
+
+#include <tallimo/identifiers.h>
+#include <tallimo/unitcategory.h>
+
+#include <QByteArray>
+
+#include <initializer_list>
+#include <utility>
+
+namespace Tallimo
+{
+namespace Catalogue
+{
+
+// How a unit is registered: every unit is registered once, in table order.
+enum class Role { Other, Common, Default };
+
+struct CategoryHeader {
+    CategoryId id;
+    const char *name;
+    const char *description;
+    const char *symbolContext;       // context of every unit symbol
+    const char *symbolStringContext; // context of the "%1 %2" message
+    const char *nameContext = nullptr; // context of name and description, if any
+};
+
+// The source texts of one unit, as they are handed to the translation layer.
+struct UnitTexts {
+    QByteArray symbol;
+    QByteArray description;
+    QByteArray synonyms;
+    QByteArray realTemplate;
+    QByteArray singularTemplate;
+    QByteArray pluralTemplate;
+};
+
+// One row of a category's unit table, for a unit outside a prefix series.
+// The null fields are departures from the plain naming rule: where they are
+// null, the description is the plural, the real template "%1 <plural>" and
+// the integer templates "%1 <singular>" and "%1 <plural>".
+struct UnitRow {
+    UnitId id;
+    const char *symbol;
+    const char *singular;
+    const char *plural;
+    double multiplier;
+    Role role;
+    const char *synonyms;
+    const char *description = nullptr;
+    const char *realTemplate = nullptr;
+    const char *singularTemplate = nullptr;
+    const char *pluralTemplate = nullptr;
+};
+
+UnitTexts plainTexts(const UnitRow &row);
+
+// The places of the SI decimal prefixes in a series, yotta first.
+enum PrefixOffset {
+    Yotta, Zetta, Exa, Peta, Tera, Giga, Mega, Kilo, Hecto, Deca,
+    Unprefixed,
+    Deci, Centi, Milli, Micro, Nano, Pico, Femto, Atto, Zepto, Yocto,
+    PrefixCount
+};
+
+// A series of 21 units: a base unit with each decimal prefix and without.
+struct PrefixSeries {
+    UnitId first;         // identifier of the yotta member; the others follow
+    const char *singular; // base unit's singular name, such as "meter"
+    const char *plural;   // base unit's plural name
+    const char *symbol;   // base unit's symbol
+    int power = 1;        // 1 plain, 2 square, 3 cubic
+    int exponent = 0;     // the unprefixed member is 10^exponent reference units
+};
+
+// The role of a series member, and the synonyms that a member has beyond
+// the series rule (null where it has none).
+struct SeriesMember {
+    PrefixOffset offset;
+    Role role;
+    const char *synonymsFirst = nullptr;       // ahead of the rule's synonyms
+    const char *synonymsAfterPlural = nullptr; // between the plural and the symbol
+    const char *synonymsLast = nullptr;        // after the rule's synonyms
+};
+
+UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member = nullptr);
+double seriesMultiplier(const PrefixSeries &series, PrefixOffset offset);
+// The double nearest 10^exponent, for -72 <= exponent <= 72, from its decimal literal.
+double powerOfTen(int exponent);
+
+// Builds one category: renders its header, then creates and registers each
+// unit in the order the add functions are called.
+class CategoryBuilder
+{
+public:
+    explicit CategoryBuilder(const CategoryHeader &header);
+
+    // A unit of kind Kind (a linear UnitPrivate unless given) from its texts;
+    // `extra` follows the common constructor arguments of the kind.
+    template<class Kind = UnitPrivate, class... Extra>
+    void add(UnitId id, double multiplier, Role role, const UnitTexts &texts, Extra &&...extra)
+    {
+        const Rendered r = render(texts);
+        registerUnit(new Kind(m_header.id, id, multiplier, r.symbol, r.description, r.synonyms, m_symbolTemplate,
+                              r.realTemplate, r.integerTemplate, std::forward<Extra>(extra)...),
+                     role);
+    }
+
+    template<class Kind = UnitPrivate, class... Extra>
+    void add(const UnitRow &row, Extra &&...extra)
+    {
+        add<Kind>(row.id, row.multiplier, row.role, plainTexts(row), std::forward<Extra>(extra)...);
+    }
+
+    void add(std::initializer_list<UnitRow> rows);
+
+    // Members `from` to `to` of a series, in offset order; members not listed
+    // in `members` have the role other and no extra synonyms.
+    void addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members = {},
+                   PrefixOffset from = Yotta, PrefixOffset to = Yocto);
+
+    UnitCategory category() const { return m_category; }
+
+private:
+    struct Rendered {
+        QString symbol;
+        QString description;
+        QString synonyms;
+        LumoLocalizedString realTemplate;
+        LumoLocalizedString integerTemplate;
+    };
+    Rendered render(const UnitTexts &texts) const;
+    void registerUnit(UnitPrivate *data, Role role);
+
+    CategoryHeader m_header;
+    UnitCategory m_category;
+    UnitCategoryPrivate *m_data;
+    LumoLocalizedString m_symbolTemplate;
+};
+
+} // namespace Catalogue
+} // namespace Tallimo
+
+#endif

@@ -1,0 +1,82 @@
+#ifndef TALLIMO_LOCALIZEDSTRING_P_H
+#define TALLIMO_LOCALIZEDSTRING_P_H
+
+// A small translatable-message type over GNU gettext.
+//
+// A message keeps its domain, optional context and source texts (UTF-8) and
+// the arguments substituted so far. Rendering looks the text up in the
+// domain's catalogue for the current language (LANGUAGE, LC_ALL,
+// LC_MESSAGES) and falls back to the English source text. Plural-aware
+// messages pick their form by the first integer substituted, through the
+// catalogue's plural rule (English: singular for 1, plural otherwise).
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace Tallimo
+{
+
+class LumoLocalizedString
+{
+public:
+    LumoLocalizedString() = default;
+
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    LumoLocalizedString subs(double value, int fieldWidth = 0, char format = 'g', int precision = -1,
+                             QChar fillChar = QLatin1Char(' ')) const;
+    LumoLocalizedString subs(int value, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    LumoLocalizedString subs(const QString &value, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
+
+    // The message in the current language with the arguments filled in.
+    QString toString() const;
+
+    const char *domain() const { return m_domain; }
+    const QByteArray &context() const { return m_context; }
+    const QByteArray &text() const { return m_text; }
+    const QByteArray &pluralText() const { return m_plural; }
+
+private:
+    friend LumoLocalizedString lumoi18nd(const char *, const char *);
+    friend LumoLocalizedString lumoi18ndc(const char *, const char *, const char *);
+    friend LumoLocalizedString lumoi18ndcp(const char *, const char *, const char *, const char *);
+    LumoLocalizedString(const char *domain, QByteArray context, QByteArray text, QByteArray plural);
+
+    QString translatedText() const;
+
+    const char *m_domain = nullptr; // always a string literal
+    QByteArray m_context;
+    QByteArray m_text;
+    QByteArray m_plural;
+    QStringList m_arguments;
+    long m_count = 1; // the first integer argument, for the plural form
+    bool m_hasCount = false;
+};
+
+// Message without context.
+LumoLocalizedString lumoi18nd(const char *domain, const char *text);
+// Message with a disambiguating context.
+LumoLocalizedString lumoi18ndc(const char *domain, const char *context, const char *text);
+// Plural-aware message with a context.
+LumoLocalizedString lumoi18ndcp(const char *domain, const char *context, const char *singular, const char *plural);
+
+namespace I18n
+{
+// The translation domain of every message of the library.
+constexpr const char *domain = "tallimo5";
+
+// Where the compiled catalogues are looked up (the install prefix's locale
+// directory by default). Takes effect for messages rendered afterwards.
+void setLocaleDirectory(const QByteArray &directory);
+
+// Called with each message as it is created, when set: lets a build tool list
+// every message of the catalogue (context, singular and plural text).
+using MessageRecorder = void (*)(const char *context, const QByteArray &text, const QByteArray &plural);
+void setMessageRecorder(MessageRecorder recorder);
+} // namespace I18n
+
+} // namespace Tallimo
+
+#endif

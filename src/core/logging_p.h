@@ -1,0 +1,9 @@
+#ifndef TALLIMO_LOGGING_P_H
+#define TALLIMO_LOGGING_P_H
+
+#include <QLoggingCategory>
+
+// The library's diagnostics: info and above are shown by default.
+Q_DECLARE_LOGGING_CATEGORY(TALLIMO_LOG)
+
+#endif

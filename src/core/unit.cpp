@@ -1,0 +1,149 @@
+#include "unit_p.h"
+#include "unitcategory_p.h"
+
+#include <limits>
+
+namespace Tallimo
+{
+
+UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol,
+                         const QString &description, const QString &synonyms,
+                         const LumoLocalizedString &symbolTemplate, const LumoLocalizedString &realTemplate,
+                         const LumoLocalizedString &integerTemplate)
+    : categoryId(categoryId)
+    , id(id)
+    , m_multiplier(multiplier)
+    , symbol(symbol)
+    , description(description)
+    , synonyms(synonyms)
+    , symbolTemplate(symbolTemplate)
+    , realTemplate(realTemplate)
+    , integerTemplate(integerTemplate)
+{
+}
+
+UnitPrivate::~UnitPrivate() = default;
+
+qreal UnitPrivate::toDefault(qreal value) const
+{
+    return multiplier() * value;
+}
+
+qreal UnitPrivate::fromDefault(qreal value) const
+{
+    return value / multiplier();
+}
+
+Unit::Unit() = default;
+Unit::Unit(const Unit &other) = default;
+Unit::Unit(UnitPrivate *data)
+    : d(data)
+{
+}
+Unit::~Unit() = default;
+
+Unit &Unit::operator=(const Unit &other)
+{
+    d = other.d;
+    return *this;
+}
+
+bool Unit::isNull() const
+{
+    return !d;
+}
+
+bool Unit::isValid() const
+{
+    return d && !d->symbol.isEmpty();
+}
+
+UnitId Unit::id() const
+{
+    return d ? d->id : InvalidUnit;
+}
+
+CategoryId Unit::categoryId() const
+{
+    return d ? d->categoryId : InvalidCategory;
+}
+
+UnitCategory Unit::category() const
+{
+    return d ? Internal::Access::category(d->category) : UnitCategory();
+}
+
+QString Unit::symbol() const
+{
+    return d ? d->symbol : QString();
+}
+
+QString Unit::description() const
+{
+    return d ? d->description : QString();
+}
+
+qreal Unit::toDefault(qreal value) const
+{
+    return d ? d->toDefault(value) : 0.0;
+}
+
+qreal Unit::fromDefault(qreal value) const
+{
+    return d ? d->fromDefault(value) : 0.0;
+}
+
+namespace
+{
+// Whether value is an integer that an int holds. Checked before any cast,
+// since converting an out-of-range double to int is undefined.
+bool wholeInt(qreal value, int *whole)
+{
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
+        return false; // NaN fails both comparisons
+    const int n = static_cast<int>(value);
+    *whole = n;
+    return static_cast<qreal>(n) == value;
+}
+} // namespace
+
+QString Unit::toString(qreal value, int fieldWidth, char format, int precision, const QChar &fillChar) const
+{
+    if (!d)
+        return QString();
+    int whole = 0;
+    if (precision <= 0 && wholeInt(value, &whole))
+        return d->integerTemplate.subs(whole, 0, 10, QLatin1Char(' ')).toString();
+    return d->realTemplate.subs(value, fieldWidth, format, precision, fillChar).toString();
+}
+
+QString Unit::toSymbolString(qreal value, int fieldWidth, char format, int precision, const QChar &fillChar) const
+{
+    if (!d)
+        return QString();
+    return d->symbolTemplate.subs(value, fieldWidth, format, precision, fillChar)
+        .subs(d->symbol, 0, QLatin1Char(' '))
+        .toString();
+}
+
+bool Unit::operator==(const Unit &other) const
+{
+    if (d == other.d)
+        return true;
+    if (!d || !other.d)
+        return false;
+    return d->id == other.d->id && d->symbol == other.d->symbol;
+}
+
+bool Unit::operator!=(const Unit &other) const
+{
+    return !(*this == other);
+}
+
+void Unit::setMultiplier(qreal multiplier)
+{
+    if (d)
+        d->setMultiplier(multiplier);
+}
+
+} // namespace Tallimo

@@ -1,0 +1,75 @@
+#ifndef TALLIMO_UNIT_P_H
+#define TALLIMO_UNIT_P_H
+
+#include "localizedstring_p.h"
+
+#include <tallimo/identifiers.h>
+#include <tallimo/unit.h>
+
+#include <QSharedData>
+#include <QString>
+
+#include <atomic>
+
+namespace Tallimo
+{
+
+class UnitCategoryPrivate;
+
+// The shared data of a unit. A plain UnitPrivate is a linear unit: one unit
+// is `multiplier` reference units of its category. Formula-based kinds derive
+// from it and replace the two conversions.
+class UnitPrivate : public QSharedData
+{
+public:
+    UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol, const QString &description,
+                const QString &synonyms, const LumoLocalizedString &symbolTemplate,
+                const LumoLocalizedString &realTemplate, const LumoLocalizedString &integerTemplate);
+    virtual ~UnitPrivate();
+
+    UnitPrivate(const UnitPrivate &) = delete;
+    UnitPrivate &operator=(const UnitPrivate &) = delete;
+
+    virtual qreal toDefault(qreal value) const;
+    virtual qreal fromDefault(qreal value) const;
+
+    // The currency table rewrites multipliers while other threads convert, so
+    // the multiplier is read and written atomically (plain loads on common
+    // hardware).
+    qreal multiplier() const { return m_multiplier.load(std::memory_order_relaxed); }
+    void setMultiplier(qreal multiplier) { m_multiplier.store(multiplier, std::memory_order_relaxed); }
+
+    CategoryId categoryId;
+    UnitId id;
+
+private:
+    std::atomic<qreal> m_multiplier;
+
+public:
+    QString symbol;
+    QString description;
+    QString synonyms;
+    LumoLocalizedString symbolTemplate;
+    LumoLocalizedString realTemplate;
+    LumoLocalizedString integerTemplate;
+    UnitCategoryPrivate *category = nullptr; // set at registration; not owning
+};
+
+namespace Internal
+{
+// The library's access to what the public handles keep private.
+struct Access {
+    static Unit unit(UnitPrivate *data) { return Unit(data); }
+    static UnitPrivate *data(const Unit &unit) { return unit.d.data(); }
+    static void setMultiplier(const Unit &unit, qreal multiplier)
+    {
+        Unit(unit).setMultiplier(multiplier);
+    }
+    static UnitCategory category(UnitCategoryPrivate *data);
+    static UnitCategoryPrivate *data(const UnitCategory &category);
+};
+} // namespace Internal
+
+} // namespace Tallimo
+
+#endif

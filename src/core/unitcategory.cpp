@@ -1,0 +1,214 @@
+#include "unitcategory_p.h"
+
+#include <QVector>
+
+namespace Tallimo
+{
+
+UnitCategoryPrivate::UnitCategoryPrivate(CategoryId id, const QString &name, const QString &description)
+    : id(id)
+    , name(name)
+    , description(description)
+{
+}
+
+UnitCategoryPrivate::~UnitCategoryPrivate() = default;
+
+Value UnitCategoryPrivate::convert(const Value &value, const Unit &to)
+{
+    const qreal number = to.fromDefault(value.unit().toDefault(value.number()));
+    return Value(number, to);
+}
+
+bool UnitCategoryPrivate::hasOnlineConversionTable() const
+{
+    return false;
+}
+
+void UnitCategoryPrivate::syncConversionTable(std::chrono::seconds)
+{
+}
+
+void UnitCategoryPrivate::addUnit(const Unit &unit)
+{
+    UnitPrivate *data = Internal::Access::data(unit);
+    if (!data)
+        return;
+    data->category = this;
+    const QVector<QStringRef> names = data->synonyms.splitRef(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QStringRef &name : names)
+        nameMap.insert(name.toString(), unit);
+    idMap.insert(data->id, unit);
+    units.append(unit);
+}
+
+void UnitCategoryPrivate::addCommonUnit(const Unit &unit)
+{
+    addUnit(unit);
+    mostCommonUnits.append(unit);
+}
+
+void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
+{
+    addCommonUnit(unit);
+    defaultUnit = unit;
+}
+
+UnitCategory Internal::Access::category(UnitCategoryPrivate *data)
+{
+    return UnitCategory(data);
+}
+
+UnitCategoryPrivate *Internal::Access::data(const UnitCategory &category)
+{
+    return category.d.data();
+}
+
+UnitCategory::UnitCategory() = default;
+UnitCategory::UnitCategory(const UnitCategory &other) = default;
+UnitCategory::UnitCategory(UnitCategoryPrivate *data)
+    : d(data)
+{
+}
+UnitCategory::~UnitCategory() = default;
+
+UnitCategory &UnitCategory::operator=(const UnitCategory &other)
+{
+    d = other.d;
+    return *this;
+}
+
+bool UnitCategory::isNull() const
+{
+    return !d;
+}
+
+CategoryId UnitCategory::id() const
+{
+    return d ? d->id : InvalidCategory;
+}
+
+QString UnitCategory::name() const
+{
+    return d ? d->name : QString();
+}
+
+QString UnitCategory::description() const
+{
+    return d ? d->description : QString();
+}
+
+Unit UnitCategory::defaultUnit() const
+{
+    return d ? d->defaultUnit : Unit();
+}
+
+QList<Unit> UnitCategory::units() const
+{
+    return d ? d->units : QList<Unit>();
+}
+
+QList<Unit> UnitCategory::mostCommonUnits() const
+{
+    return d ? d->mostCommonUnits : QList<Unit>();
+}
+
+QStringList UnitCategory::allUnits() const
+{
+    return d ? QStringList(d->nameMap.keys()) : QStringList();
+}
+
+bool UnitCategory::hasUnit(const QString &name) const
+{
+    return d && d->nameMap.contains(name);
+}
+
+Unit UnitCategory::unit(const QString &name) const
+{
+    return d ? d->nameMap.value(name) : Unit();
+}
+
+Unit UnitCategory::unit(UnitId id) const
+{
+    return d ? d->idMap.value(id) : Unit();
+}
+
+Value UnitCategory::convert(const Value &value, const QString &toUnit)
+{
+    if (!d)
+        return Value();
+    Unit target;
+    if (toUnit.isEmpty()) {
+        target = d->defaultUnit;
+    } else {
+        const auto it = d->nameMap.constFind(toUnit);
+        if (it == d->nameMap.constEnd())
+            return Value();
+        target = it.value();
+    }
+    if (!value.unit().isValid())
+        return Value();
+    return convert(value, target);
+}
+
+Value UnitCategory::convert(const Value &value, UnitId toUnit)
+{
+    if (!d)
+        return Value();
+    const auto it = d->idMap.constFind(toUnit);
+    if (it == d->idMap.constEnd() || !value.unit().isValid())
+        return Value();
+    return convert(value, it.value());
+}
+
+Value UnitCategory::convert(const Value &value, const Unit &toUnit)
+{
+    if (!d || toUnit.isNull())
+        return Value();
+    return d->convert(value, toUnit);
+}
+
+bool UnitCategory::hasOnlineConversionTable() const
+{
+    return d && d->hasOnlineConversionTable();
+}
+
+void UnitCategory::syncConversionTable(std::chrono::seconds updateSkipPeriod)
+{
+    if (d)
+        d->syncConversionTable(updateSkipPeriod);
+}
+
+void UnitCategory::addDefaultUnit(const Unit &unit)
+{
+    if (d)
+        d->addDefaultUnit(unit);
+}
+
+void UnitCategory::addCommonUnit(const Unit &unit)
+{
+    if (d)
+        d->addCommonUnit(unit);
+}
+
+void UnitCategory::addUnit(const Unit &unit)
+{
+    if (d)
+        d->addUnit(unit);
+}
+
+bool UnitCategory::operator==(const UnitCategory &other) const
+{
+    if (d == other.d)
+        return true;
+    if (!d || !other.d)
+        return false;
+    return d->id == other.d->id;
+}
+
+bool UnitCategory::operator!=(const UnitCategory &other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Tallimo

@@ -1,0 +1,166 @@
+#include "value_p.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Tallimo
+{
+
+ValuePrivate::ValuePrivate(qreal number, const Unit &unit)
+    : number(number)
+    , unit(unit)
+{
+}
+
+ValuePrivate::ValuePrivate(qreal number, const QString &unitName)
+    : number(number)
+{
+    unit = converter.unit(unitName);
+}
+
+ValuePrivate::ValuePrivate(qreal number, UnitId unitId)
+    : number(number)
+{
+    unit = converter.unit(unitId);
+}
+
+ValuePrivate::ValuePrivate(const ValuePrivate &other)
+    : QSharedData()
+    , number(other.number)
+    , unit(other.unit)
+{
+}
+
+ValuePrivate::~ValuePrivate() = default;
+
+Value::Value() = default;
+Value::Value(const Value &other) = default;
+
+Value::Value(qreal number, const Unit &unit)
+    : d(new ValuePrivate(number, unit))
+{
+}
+
+Value::Value(qreal number, const QString &unitName)
+    : d(new ValuePrivate(number, unitName))
+{
+}
+
+Value::Value(qreal number, UnitId unitId)
+    : d(new ValuePrivate(number, unitId))
+{
+}
+
+Value::Value(const QVariant &number, const QString &unitName)
+    : d(new ValuePrivate(number.toReal(), unitName))
+{
+}
+
+Value::~Value() = default;
+
+Value &Value::operator=(const Value &other)
+{
+    d = other.d;
+    return *this;
+}
+
+bool Value::isNull() const
+{
+    return !d;
+}
+
+bool Value::isValid() const
+{
+    return d && d->unit.isValid() && !std::isnan(d->number);
+}
+
+qreal Value::number() const
+{
+    return d ? d->number : 0.0;
+}
+
+Unit Value::unit() const
+{
+    return d ? d->unit : Unit();
+}
+
+QString Value::toString(int fieldWidth, char format, int precision, const QChar &fillChar) const
+{
+    if (!isValid())
+        return QString();
+    return d->unit.toString(d->number, fieldWidth, format, precision, fillChar);
+}
+
+QString Value::toSymbolString(int fieldWidth, char format, int precision, const QChar &fillChar) const
+{
+    if (!isValid())
+        return QString();
+    return d->unit.toSymbolString(d->number, fieldWidth, format, precision, fillChar);
+}
+
+Value Value::convertTo(const Unit &unit) const
+{
+    return d ? d->converter.convert(*this, unit) : Value();
+}
+
+Value Value::convertTo(UnitId unitId) const
+{
+    return d ? d->converter.convert(*this, unitId) : Value();
+}
+
+Value Value::convertTo(const QString &unitName) const
+{
+    return d ? d->converter.convert(*this, unitName) : Value();
+}
+
+namespace
+{
+// Rounds a number of 0 or more to the step 1/steps, halves up. Within an
+// int's range this is exactly (int)((x + 0.5/steps) * steps) / steps; beyond
+// it the whole part is taken without any integer conversion.
+qreal roundNonNegative(qreal x, qreal steps)
+{
+    const qreal scaled = (x + 0.5 / steps) * steps;
+    if (!std::isfinite(scaled))
+        return x;
+    if (scaled < static_cast<qreal>(std::numeric_limits<int>::max()))
+        return static_cast<qreal>(static_cast<int>(scaled)) / steps;
+    if (scaled >= 9007199254740992.0) // 2^53: no fraction left to round away
+        return x;
+    return std::floor(scaled) / steps;
+}
+} // namespace
+
+Value &Value::round(unsigned int decimals)
+{
+    if (!isValid())
+        return *this;
+    const qreal x = d.constData()->number;
+    if (std::isinf(x))
+        return *this;
+    // Up to 9 places the number of steps is an exact power of ten that an
+    // unsigned 32-bit integer holds; more places use the double power itself.
+    const qreal power = std::pow(10.0, static_cast<qreal>(decimals));
+    const qreal steps = decimals <= 9 ? static_cast<qreal>(static_cast<quint32>(power)) : power;
+    if (!std::isfinite(steps))
+        return *this;
+    const qreal rounded = x < 0 ? -roundNonNegative(-x, steps) : roundNonNegative(x, steps);
+    d->number = rounded; // detaches when shared
+    return *this;
+}
+
+bool Value::operator==(const Value &other) const
+{
+    if (d == other.d)
+        return !d || d->number == d->number; // a NaN value is unequal even to itself
+    if (!d || !other.d)
+        return false;
+    return d->number == other.d->number && d->unit == other.d->unit;
+}
+
+bool Value::operator!=(const Value &other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Tallimo
