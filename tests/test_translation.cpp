@@ -1,0 +1,147 @@
+// The translation layer against a small Polish catalogue compiled for the
+// tests: texts rendered when the catalogue is built keep the language of
+// that moment, templates follow the language of each output, plural forms
+// follow the catalogue's rule, and English stands in for missing entries.
+
+#include "core/localizedstring_p.h"
+
+#include <tallimo/converter.h>
+
+#include <QLocale>
+#include <QTest>
+
+#include <clocale>
+#include <libintl.h>
+
+using namespace Tallimo;
+
+class TestTranslation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void layer_data();
+    void layer();
+    void catalogueTextsKeepTheirLanguage();
+    void templatesFollowTheCurrentLanguage();
+    void pluralFormsFollowTheLanguage_data();
+    void pluralFormsFollowTheLanguage();
+    void numbersFollowTheLocale();
+    void cleanup();
+};
+
+static void setLanguage(const char *language)
+{
+    qputenv("LANGUAGE", language);
+    // gettext caches translations until its catalogue counter changes; setting
+    // the default domain again advances it.
+    textdomain(textdomain(nullptr));
+}
+
+void TestTranslation::initTestCase()
+{
+    // gettext ignores LANGUAGE in the plain C locale.
+    QVERIFY(std::setlocale(LC_MESSAGES, "C.UTF-8"));
+    I18n::setLocaleDirectory(TALLIMO_TEST_LOCALE_DIR);
+    setLanguage("pl");
+    QCOMPARE(Converter().category(LengthCategory).name(), QStringLiteral("Długość"));
+}
+
+void TestTranslation::cleanup()
+{
+    setLanguage("pl");
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestTranslation::layer_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pl translated") << "pl" << "kilometry";
+    QTest::newRow("en source text") << "en" << "kilometers";
+    QTest::newRow("unknown language") << "xx" << "kilometers";
+}
+
+void TestTranslation::layer()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    setLanguage(language.toLatin1().constData());
+    const LumoLocalizedString message = lumoi18ndc(I18n::domain, "unit description in lists", "kilometers");
+    QCOMPARE(message.toString(), expected);
+    // Untranslated messages, with or without context, render their source text.
+    QCOMPARE(lumoi18ndc(I18n::domain, "unit description in lists", "meters").toString(), QStringLiteral("meters"));
+    QCOMPARE(lumoi18nd(I18n::domain, "Area").toString(), QStringLiteral("Area"));
+    // Substituting never changes the stored message.
+    const LumoLocalizedString real = lumoi18ndc(I18n::domain, "amount in units (real)", "%1 meters");
+    QCOMPARE(real.subs(1.5).toString(), QStringLiteral("1.5 meters"));
+    QCOMPARE(real.subs(2.5).toString(), QStringLiteral("2.5 meters"));
+    QCOMPARE(real.toString(), QStringLiteral("%1 meters"));
+    // Arguments fill placeholders by number, whatever their order in the text.
+    const LumoLocalizedString swapped = lumoi18ndc(I18n::domain, "test", "%2 before %1");
+    QCOMPARE(swapped.subs(QStringLiteral("a")).subs(QStringLiteral("b")).toString(), QStringLiteral("b before a"));
+}
+
+void TestTranslation::catalogueTextsKeepTheirLanguage()
+{
+    // The catalogue was built while Polish was current (initTestCase).
+    setLanguage("en");
+    const UnitCategory length = Converter().category(LengthCategory);
+    QCOMPARE(length.name(), QStringLiteral("Długość"));
+    QCOMPARE(length.unit(Kilometer).description(), QStringLiteral("kilometry"));
+    QVERIFY(length.hasUnit(QStringLiteral("kilometrów")));
+    QVERIFY(!length.hasUnit(QStringLiteral("kilometers")));
+    // Entries the catalogue lacks were rendered in English.
+    QCOMPARE(length.unit(Meter).description(), QStringLiteral("meters"));
+    QCOMPARE(Converter().unit(QStringLiteral("meter")).id(), Meter);
+}
+
+void TestTranslation::templatesFollowTheCurrentLanguage()
+{
+    const Value value(1.5, QStringLiteral("km"));
+    QCOMPARE(value.toString(), QStringLiteral("1.5 kilometra"));
+    QCOMPARE(value.toSymbolString(), QStringLiteral("1.5 km (dł.)"));
+    setLanguage("en");
+    QCOMPARE(value.toString(), QStringLiteral("1.5 kilometers"));
+    QCOMPARE(value.toSymbolString(), QStringLiteral("1.5 km"));
+    setLanguage("pl");
+    QCOMPARE(value.toString(), QStringLiteral("1.5 kilometra"));
+}
+
+void TestTranslation::pluralFormsFollowTheLanguage_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("1") << 1.0 << "1 kilometr" << "1 kilometer";
+    QTest::newRow("2") << 2.0 << "2 kilometry" << "2 kilometers";
+    QTest::newRow("4") << 4.0 << "4 kilometry" << "4 kilometers";
+    QTest::newRow("5") << 5.0 << "5 kilometrów" << "5 kilometers";
+    QTest::newRow("12") << 12.0 << "12 kilometrów" << "12 kilometers";
+    QTest::newRow("22") << 22.0 << "22 kilometry" << "22 kilometers";
+    QTest::newRow("0") << 0.0 << "0 kilometrów" << "0 kilometers";
+    QTest::newRow("-1") << -1.0 << "-1 kilometr" << "-1 kilometer";
+}
+
+void TestTranslation::pluralFormsFollowTheLanguage()
+{
+    QFETCH(double, number);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    const Value value(number, QStringLiteral("km"));
+    QCOMPARE(value.toString(), polish);
+    setLanguage("en");
+    QCOMPARE(value.toString(), english);
+}
+
+void TestTranslation::numbersFollowTheLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const Value value(1234.5, QStringLiteral("km"));
+    QCOMPARE(value.toString(), QStringLiteral("1234,5 kilometra"));
+    QCOMPARE(Value(1234.0, QStringLiteral("km")).toString(), QStringLiteral("1234 kilometry"));
+}
+
+QTEST_GUILESS_MAIN(TestTranslation)
+#include "test_translation.moc"

@@ -1,0 +1,196 @@
+#include "fixture_p.h"
+
+#include <tallimo/converter.h>
+#include <tallimo/unitcategory.h>
+
+#include <QTest>
+
+using namespace Tallimo;
+using Fixture::makeCategory;
+using Fixture::makeUnit;
+
+class TestUnitCategory : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nullCategory();
+    void registrationSplitsSynonyms();
+    void lookupIsExact_data();
+    void lookupIsExact();
+    void laterRegistrationWins();
+    void rolesAndOrder();
+    void allUnitsSorted();
+    void convertByName();
+    void convertById();
+    void convertWithUnit();
+    void equality();
+};
+
+namespace
+{
+struct Lengths {
+    UnitCategory category = makeCategory(LengthCategory, "Length");
+    Unit meter = makeUnit(LengthCategory, Meter, 1.0, "m", "meter", "meters", QStringLiteral("meter;meters;m"));
+    Unit kilometer =
+        makeUnit(LengthCategory, Kilometer, 1000.0, "km", "kilometer", "kilometers", QStringLiteral("kilometer;;km;"));
+    Unit unnamed = makeUnit(LengthCategory, Yard, 0.9144, "", "yard", "yards", QStringLiteral("yard"));
+    Lengths()
+    {
+        category.addCommonUnit(kilometer);
+        category.addDefaultUnit(meter);
+        category.addUnit(unnamed);
+    }
+};
+} // namespace
+
+void TestUnitCategory::nullCategory()
+{
+    UnitCategory category;
+    QVERIFY(category.isNull());
+    QCOMPARE(category.id(), InvalidCategory);
+    QVERIFY(category.name().isEmpty());
+    QVERIFY(category.description().isEmpty());
+    QVERIFY(category.defaultUnit().isNull());
+    QVERIFY(category.units().isEmpty());
+    QVERIFY(category.mostCommonUnits().isEmpty());
+    QVERIFY(category.allUnits().isEmpty());
+    QVERIFY(!category.hasUnit(QStringLiteral("m")));
+    QVERIFY(category.unit(QStringLiteral("m")).isNull());
+    QVERIFY(category.unit(Meter).isNull());
+    QVERIFY(!category.hasOnlineConversionTable());
+    category.syncConversionTable(std::chrono::seconds(0));
+
+    const Lengths lengths;
+    const Value value(1.0, lengths.meter);
+    QVERIFY(category.convert(value, QStringLiteral("km")).isNull());
+    QVERIFY(category.convert(value, Kilometer).isNull());
+    QVERIFY(category.convert(value, lengths.kilometer).isNull());
+    category.addUnit(lengths.meter);
+    QVERIFY(category.units().isEmpty());
+}
+
+void TestUnitCategory::registrationSplitsSynonyms()
+{
+    const Lengths lengths;
+    // "kilometer;;km;": empty pieces are dropped.
+    QCOMPARE(lengths.category.allUnits(),
+             QStringList({QStringLiteral("kilometer"), QStringLiteral("km"), QStringLiteral("m"),
+                          QStringLiteral("meter"), QStringLiteral("meters"), QStringLiteral("yard")}));
+    QVERIFY(!lengths.category.hasUnit(QString()));
+    QCOMPARE(lengths.kilometer.category(), lengths.category);
+    // Neither symbol nor description is a name by itself.
+    QVERIFY(!lengths.category.hasUnit(QStringLiteral("kilometers")));
+}
+
+void TestUnitCategory::lookupIsExact_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("exact") << "km" << true;
+    QTest::newRow("upper case") << "KM" << false;
+    QTest::newRow("leading space") << " km" << false;
+    QTest::newRow("trailing space") << "km " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestUnitCategory::lookupIsExact()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    const Lengths lengths;
+    QCOMPARE(lengths.category.hasUnit(name), found);
+    QCOMPARE(lengths.category.unit(name) == lengths.kilometer, found);
+    QCOMPARE(lengths.category.unit(name).isNull(), !found);
+}
+
+void TestUnitCategory::laterRegistrationWins()
+{
+    UnitCategory category = makeCategory(LengthCategory, "Length");
+    const Unit first = makeUnit(LengthCategory, Meter, 1.0, "m", "meter", "meters", QStringLiteral("meter;m"));
+    const Unit second = makeUnit(LengthCategory, Mile, 1609.34, "mi", "mile", "miles", QStringLiteral("mile;m"));
+    category.addUnit(first);
+    category.addUnit(second);
+    QCOMPARE(category.unit(QStringLiteral("m")), second);
+    QCOMPARE(category.unit(QStringLiteral("meter")), first);
+    QCOMPARE(category.units(), (QList<Unit>{first, second}));
+}
+
+void TestUnitCategory::rolesAndOrder()
+{
+    UnitCategory category = makeCategory(LengthCategory, "Length");
+    const Unit a = makeUnit(LengthCategory, Kilometer, 1000.0, "km", "k", "k", QStringLiteral("km"));
+    const Unit b = makeUnit(LengthCategory, Meter, 1.0, "m", "m", "m", QStringLiteral("m"));
+    const Unit c = makeUnit(LengthCategory, Centimeter, 0.01, "cm", "c", "c", QStringLiteral("cm"));
+    const Unit other = makeUnit(LengthCategory, Mile, 1609.34, "mi", "mi", "mi", QStringLiteral("mi"));
+    category.addCommonUnit(a);
+    category.addUnit(other);
+    category.addDefaultUnit(b);
+    category.addCommonUnit(c);
+    QCOMPARE(category.mostCommonUnits(), (QList<Unit>{a, b, c}));
+    QCOMPARE(category.units(), (QList<Unit>{a, other, b, c}));
+    QCOMPARE(category.defaultUnit(), b);
+    // A later default replaces the default but stays among the common units.
+    category.addDefaultUnit(other);
+    QCOMPARE(category.defaultUnit(), other);
+    QCOMPARE(category.mostCommonUnits(), (QList<Unit>{a, b, c, other}));
+}
+
+void TestUnitCategory::allUnitsSorted()
+{
+    UnitCategory category = makeCategory(LengthCategory, "Length");
+    category.addUnit(makeUnit(LengthCategory, Meter, 1.0, "m", "meter", "meters", QStringLiteral("meter;meters;m")));
+    category.addUnit(makeUnit(LengthCategory, Yottameter, 1e24, "Ym", "y", "y", QStringLiteral("Ym")));
+    QCOMPARE(category.allUnits(), QStringList({QStringLiteral("Ym"), QStringLiteral("m"), QStringLiteral("meter"),
+                                               QStringLiteral("meters")}));
+}
+
+void TestUnitCategory::convertByName()
+{
+    Lengths lengths;
+    const Value value(2.0, lengths.kilometer);
+    const Value meters = lengths.category.convert(value, QStringLiteral("m"));
+    QVERIFY(meters.number() == 2000.0);
+    QCOMPARE(meters.unit(), lengths.meter);
+    // The empty name selects the default unit.
+    QCOMPARE(lengths.category.convert(value), meters);
+    QVERIFY(lengths.category.convert(value, QStringLiteral("mile")).isNull());
+    // The source must be valid: not null, with a symbol.
+    QVERIFY(lengths.category.convert(Value(2.0, Unit()), QStringLiteral("m")).isNull());
+    QVERIFY(lengths.category.convert(Value(2.0, lengths.unnamed), QStringLiteral("m")).isNull());
+    QVERIFY(lengths.category.convert(Value(), QStringLiteral("m")).isNull());
+}
+
+void TestUnitCategory::convertById()
+{
+    Lengths lengths;
+    const Value value(2.0, lengths.kilometer);
+    QVERIFY(lengths.category.convert(value, Meter).number() == 2000.0);
+    QVERIFY(lengths.category.convert(value, static_cast<UnitId>(1010)).isNull());
+    QVERIFY(lengths.category.convert(Value(2.0, lengths.unnamed), Meter).isNull());
+}
+
+void TestUnitCategory::convertWithUnit()
+{
+    Lengths lengths;
+    const Value value(2.0, lengths.kilometer);
+    QVERIFY(lengths.category.convert(value, Unit()).isNull());
+    // A unit of another category is accepted: the number goes through both reference units.
+    const Unit foreign = makeUnit(MassCategory, InvalidUnit, 10.0, "x", "x", "x", QStringLiteral("x"));
+    const Value converted = lengths.category.convert(value, foreign);
+    QVERIFY(converted.number() == 200.0);
+    QCOMPARE(converted.unit(), foreign);
+}
+
+void TestUnitCategory::equality()
+{
+    const Lengths lengths;
+    QVERIFY(lengths.category == UnitCategory(lengths.category));
+    QVERIFY(lengths.category == makeCategory(LengthCategory, "Other name"));
+    QVERIFY(lengths.category != makeCategory(AreaCategory, "Length"));
+    QVERIFY(lengths.category != UnitCategory());
+    QVERIFY(UnitCategory() == UnitCategory());
+}
+
+QTEST_GUILESS_MAIN(TestUnitCategory)
+#include "test_unitcategory.moc"

@@ -1,0 +1,181 @@
+#include <tallimo/converter.h>
+#include <tallimo/value.h>
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Tallimo;
+
+class TestValue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nullValue();
+    void constructors();
+    void unknownUnit();
+    void nanIsInvalid();
+    void equality();
+    void round_data();
+    void round();
+    void roundLeavesCopiesAlone();
+    void roundInvalid();
+    void convertTo();
+};
+
+static QString digits(double x)
+{
+    return QString::number(x, 'g', 17);
+}
+
+void TestValue::nullValue()
+{
+    const Value value;
+    QVERIFY(value.isNull());
+    QVERIFY(!value.isValid());
+    QVERIFY(value.number() == 0.0);
+    QVERIFY(value.unit().isNull());
+    QVERIFY(value.toString().isEmpty());
+    QVERIFY(value.toSymbolString().isEmpty());
+    QVERIFY(value.convertTo(QStringLiteral("km")).isNull());
+    QVERIFY(value.convertTo(Kilometer).isNull());
+    QVERIFY(value.convertTo(Converter().unit(QStringLiteral("km"))).isNull());
+    QVERIFY(value == Value());
+}
+
+void TestValue::constructors()
+{
+    const Unit km = Converter().unit(QStringLiteral("km"));
+    QVERIFY(Value(1.0, QStringLiteral("km")).isValid());
+    QCOMPARE(Value(1.0, QStringLiteral("km")).unit(), km);
+    QCOMPARE(Value(1.0, Kilometer).unit(), km);
+    QCOMPARE(Value(1.0, km).unit(), km);
+    QVERIFY(Value(QVariant(QStringLiteral("12.5")), QStringLiteral("m")).number() == 12.5);
+    QVERIFY(Value(QVariant(7), QStringLiteral("m")).number() == 7.0);
+    const Value unreadable(QVariant(QStringLiteral("twelve")), QStringLiteral("m"));
+    QVERIFY(unreadable.number() == 0.0);
+    QVERIFY(unreadable.isValid());
+}
+
+void TestValue::unknownUnit()
+{
+    for (const Value &value : {Value(3.0, QStringLiteral("furlong")), Value(3.0, UnitId(99999)), Value(3.0, Unit())}) {
+        QVERIFY(!value.isNull());
+        QVERIFY(!value.isValid());
+        QVERIFY(value.number() == 3.0);
+        QVERIFY(value.unit().isNull());
+        QVERIFY(value.toString().isEmpty());
+        QVERIFY(value.convertTo(QStringLiteral("m")).isNull());
+    }
+}
+
+void TestValue::nanIsInvalid()
+{
+    const Value value(qQNaN(), QStringLiteral("km"));
+    QVERIFY(!value.isNull());
+    QVERIFY(!value.isValid());
+    QVERIFY(value.toString().isEmpty());
+    QVERIFY(value.toSymbolString().isEmpty());
+    QVERIFY(value != value);
+    QVERIFY(!(value == value));
+    // The conversion is made; its number stays NaN.
+    const Value converted = value.convertTo(QStringLiteral("m"));
+    QVERIFY(!converted.isNull());
+    QVERIFY(std::isnan(converted.number()));
+}
+
+void TestValue::equality()
+{
+    QVERIFY(Value(2.0, QStringLiteral("km")) == Value(2.0, Kilometer));
+    QVERIFY(Value(2.0, QStringLiteral("km")) != Value(2.5, QStringLiteral("km")));
+    QVERIFY(Value(2.0, QStringLiteral("km")) != Value(2.0, QStringLiteral("m")));
+    QVERIFY(Value(0.0, QStringLiteral("km")) == Value(-0.0, QStringLiteral("km")));
+    QVERIFY(Value(2.0, QStringLiteral("km")) != Value());
+    QVERIFY(Value() != Value(2.0, QStringLiteral("km")));
+    const Value a(2.0, QStringLiteral("km"));
+    Value b;
+    b = a;
+    QVERIFY(a == b);
+}
+
+void TestValue::round_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<uint>("places");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("2.345 to 2") << 2.345 << 2u << 2.35;
+    QTest::newRow("0.125 to 2") << 0.125 << 2u << 0.13;
+    QTest::newRow("3.14159 to 3") << 3.14159 << 3u << 3.142;
+    QTest::newRow("2.5 to 0") << 2.5 << 0u << 3.0;
+    QTest::newRow("123.456 to 0") << 123.456 << 0u << 123.0;
+    QTest::newRow("99.999 to 2") << 99.999 << 2u << 100.0;
+    QTest::newRow("0.05 to 1") << 0.05 << 1u << 0.1;
+    QTest::newRow("zero") << 0.0 << 3u << 0.0;
+    QTest::newRow("9 places") << 1.0000000004 << 9u << 1.0;
+    // Negative numbers round to the nearest step, halves away from zero.
+    QTest::newRow("-2.5 to 0") << -2.5 << 0u << -3.0;
+    QTest::newRow("-2.4 to 0") << -2.4 << 0u << -2.0;
+    QTest::newRow("-2.6 to 0") << -2.6 << 0u << -3.0;
+    QTest::newRow("-1.26 to 1") << -1.26 << 1u << -1.3;
+    QTest::newRow("-2.345 to 2") << -2.345 << 2u << -2.35;
+    // Beyond the 32-bit range of the scaled number: rounded without overflow.
+    QTest::newRow("3e9 to 0") << 3000000000.4 << 0u << 3000000000.0;
+    QTest::newRow("-3e9 to 0") << -3000000000.6 << 0u << -3000000001.0;
+    QTest::newRow("2^31 boundary") << 2147483647.4 << 0u << 2147483647.0;
+    QTest::newRow("5e8 to 2") << 500000000.126 << 2u << 500000000.13;
+    QTest::newRow("huge") << 1e300 << 2u << 1e300;
+    QTest::newRow("infinity") << qInf() << 2u << qInf();
+    QTest::newRow("-infinity") << -qInf() << 0u << -qInf();
+    // More than nine places.
+    QTest::newRow("12 places") << 0.1234567890126 << 12u << 0.123456789013;
+    QTest::newRow("400 places") << 0.5 << 400u << 0.5;
+}
+
+void TestValue::round()
+{
+    QFETCH(double, number);
+    QFETCH(uint, places);
+    QFETCH(double, expected);
+    Value value(number, QStringLiteral("m"));
+    Value &same = value.round(places);
+    QCOMPARE(&same, &value);
+    QVERIFY2(value.number() == expected, qPrintable(digits(value.number()) + QLatin1String(" != ") + digits(expected)));
+    QCOMPARE(value.unit(), Converter().unit(QStringLiteral("m")));
+}
+
+void TestValue::roundLeavesCopiesAlone()
+{
+    const Value original(2.345, QStringLiteral("m"));
+    Value copy = original;
+    copy.round(1);
+    QVERIFY(copy.number() == 2.3);
+    QVERIFY(original.number() == 2.345);
+}
+
+void TestValue::roundInvalid()
+{
+    Value unknown(2.345, QStringLiteral("furlong"));
+    QVERIFY(unknown.round(1).number() == 2.345);
+    Value nan(qQNaN(), QStringLiteral("m"));
+    QVERIFY(std::isnan(nan.round(1).number()));
+    Value null;
+    QVERIFY(null.round(1).isNull());
+}
+
+void TestValue::convertTo()
+{
+    const Value value(10.0, QStringLiteral("km"));
+    const Value miles = value.convertTo(QStringLiteral("mi"));
+    QVERIFY(miles.isValid());
+    QCOMPARE(miles.unit().symbol(), QStringLiteral("mi"));
+    QVERIFY(miles.number() == 10000.0 / 1609.34);
+    QVERIFY(value.convertTo(Mile) == miles);
+    QVERIFY(value.convertTo(Converter().unit(Mile)) == miles);
+    QVERIFY(value.number() == 10.0); // unchanged
+    QVERIFY(value.convertTo(QStringLiteral("furlong")).isNull());
+}
+
+QTEST_GUILESS_MAIN(TestValue)
+#include "test_value.moc"
