@@ -1,0 +1,57 @@
+# Installs the build into a scratch prefix, then builds and runs an outside
+# application against it twice: through find_package(Tallimo) and through
+# pkg-config. Also checks that the library exports only namespace Tallimo.
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P run.cmake
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "failed: ${ARGN}\n${out}\n${err}")
+    endif()
+    set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+
+foreach(header converter.h unit.h unitcategory.h value.h identifiers.h tallimo_export.h)
+    if(NOT EXISTS ${prefix}/include/tallimo/${header})
+        message(FATAL_ERROR "not installed: include/tallimo/${header}")
+    endif()
+endforeach()
+
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+run(${WORK_DIR}/build/consumer)
+if(NOT out STREQUAL "6.21373 miles\n")
+    message(FATAL_ERROR "find_package consumer printed: ${out}")
+endif()
+
+file(GLOB pcdirs ${prefix}/lib*/pkgconfig ${prefix}/lib/*/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "${pcdirs}")
+run(pkg-config --cflags --libs tallimo)
+string(STRIP "${out}" flags)
+separate_arguments(flags UNIX_COMMAND "${flags}")
+run(c++ -std=c++17 -fPIC ${SOURCE_DIR}/main.cpp -o ${WORK_DIR}/pc-consumer ${flags})
+file(GLOB libdirs ${prefix}/lib*/libtallimo.so ${prefix}/lib/*/libtallimo.so)
+list(GET libdirs 0 lib)
+get_filename_component(libdir ${lib} DIRECTORY)
+set(ENV{LD_LIBRARY_PATH} ${libdir})
+run(${WORK_DIR}/pc-consumer)
+if(NOT out STREQUAL "6.21373 miles\n")
+    message(FATAL_ERROR "pkg-config consumer printed: ${out}")
+endif()
+
+# Exported symbols: the public classes of namespace Tallimo, nothing else.
+run(nm -D --defined-only --demangle ${lib})
+string(REPLACE "\n" ";" symbols "${out}")
+foreach(line ${symbols})
+    if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.*)$")
+        set(name "${CMAKE_MATCH_1}")
+        if(NOT name MATCHES "Tallimo::(Converter|UnitCategory|Unit|Value|Currency)[:( ]|^(typeinfo|typeinfo name|vtable) for Tallimo::(Unit|UnitCategory|Converter|Value|Currency)$")
+            message(FATAL_ERROR "unexpected exported symbol: ${name}")
+        endif()
+    endif()
+endforeach()
+message(STATUS "installed package works")
