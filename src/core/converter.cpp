@@ -15,6 +15,7 @@ ConverterPrivate *buildRegistry()
         const UnitCategory category = build();
         registry->categories.insert(category.id(), category);
     }
+    registry->buildIndexes();
     return registry;
 }
 
@@ -26,6 +27,23 @@ const QExplicitlySharedDataPointer<ConverterPrivate> &registry()
     return instance;
 }
 } // namespace
+
+void ConverterPrivate::buildIndexes()
+{
+    for (const UnitCategory &category : qAsConst(categories)) {
+        const UnitCategoryPrivate *data = Internal::Access::data(category);
+        for (auto it = data->nameMap.constBegin(); it != data->nameMap.constEnd(); ++it) {
+            if (!categoryByUnitName.contains(it.key()))
+                categoryByUnitName.insert(it.key(), category);
+            if (it.value().isValid() && !unitByName.contains(it.key()))
+                unitByName.insert(it.key(), it.value());
+        }
+        for (auto it = data->idMap.constBegin(); it != data->idMap.constEnd(); ++it) {
+            if (it.value().isValid() && !unitById.contains(it.key()))
+                unitById.insert(it.key(), it.value());
+        }
+    }
+}
 
 Converter::Converter()
     : d(registry())
@@ -73,37 +91,17 @@ Value Converter::convert(const Value &value, const Unit &toUnit) const
 
 UnitCategory Converter::categoryForUnit(const QString &unit) const
 {
-    if (d) {
-        for (const UnitCategory &category : d->categories) {
-            if (category.hasUnit(unit))
-                return category;
-        }
-    }
-    return UnitCategory();
+    return d ? d->categoryByUnitName.value(unit) : UnitCategory();
 }
 
 Unit Converter::unit(const QString &unitString) const
 {
-    if (d) {
-        for (const UnitCategory &category : d->categories) {
-            const Unit found = category.unit(unitString);
-            if (found.isValid())
-                return found;
-        }
-    }
-    return Unit();
+    return d ? d->unitByName.value(unitString) : Unit();
 }
 
 Unit Converter::unit(UnitId unitId) const
 {
-    if (d) {
-        for (const UnitCategory &category : d->categories) {
-            const Unit found = category.unit(unitId);
-            if (found.isValid())
-                return found;
-        }
-    }
-    return Unit();
+    return d ? d->unitById.value(unitId) : Unit();
 }
 
 UnitCategory Converter::category(const QString &category) const
