@@ -42,7 +42,7 @@ UnitCategory buildBinaryData();
 // registry stores the categories by identifier.
 inline constexpr Builder builders[] = {
     buildLength,
-    // buildArea,
+    buildArea,
     // buildVolume,
     // buildTemperature,
     // buildSpeed,
