@@ -43,7 +43,7 @@ UnitCategory buildBinaryData();
 inline constexpr Builder builders[] = {
     buildLength,
     buildArea,
-    // buildVolume,
+    buildVolume,
     // buildTemperature,
     // buildSpeed,
     // buildMass,
