@@ -46,7 +46,7 @@ inline constexpr Builder builders[] = {
     buildVolume,
     // buildTemperature,
     // buildSpeed,
-    // buildMass,
+    buildMass,
     // buildPressure,
     // buildEnergy,
     // buildCurrency,
