@@ -47,7 +47,7 @@ inline constexpr Builder builders[] = {
     // buildTemperature,
     // buildSpeed,
     buildMass,
-    // buildPressure,
+    buildPressure,
     // buildEnergy,
     // buildCurrency,
     // buildPower,
