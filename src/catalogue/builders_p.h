@@ -51,7 +51,7 @@ inline constexpr Builder builders[] = {
     // buildEnergy,
     // buildCurrency,
     // buildPower,
-    // buildTime,
+    buildTime,
     // buildFuelEfficiency,
     // buildDensity,
     // buildAcceleration,
