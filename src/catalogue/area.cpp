@@ -1,0 +1,40 @@
+#include "builders_p.h"
+#include "catalogue_p.h"
+
+namespace Tallimo
+{
+namespace Catalogue
+{
+
+UnitCategory buildArea()
+{
+    // Area is the one category whose name and description carry a context.
+    CategoryHeader header{AreaCategory, "Area", "Area", "area unit symbol", "%1 value, %2 unit symbol (area)"};
+    header.nameContext = "Unit Category: two dimensional size of a surface";
+    CategoryBuilder area(header);
+
+    // There is no hectare of its own: the square hectometer answers to its names.
+    // Four members also answer to "sq" and their linear symbol.
+    area.addSeries({SquareYottameter, "meter", "meters", "m", 2},
+                   {
+                       {Kilo, Role::Common, nullptr, "sq km"},
+                       {Hecto, Role::Common, nullptr, nullptr, "hectare;hectares"},
+                       {Unprefixed, Role::Default, nullptr, "sq m"},
+                       {Centi, Role::Other, nullptr, "sq cm"},
+                       {Milli, Role::Other, nullptr, "sq mm"},
+                   });
+
+    area.add({
+        {Acre, "acre", "acre", "acres", 4046.86, Role::Common, "acre;acres"},
+        {SquareFoot, "ft\u00b2", "square foot", "square feet", 0.092903, Role::Common,
+         "square foot;square feet;ft\u00b2;square ft;sq foot;sq ft;sq feet;feet\u00b2"},
+        {SquareInch, "in\u00b2", "square inch", "square inches", 0.00064516, Role::Other,
+         "square inch;square inches;in\u00b2;square inch;square in;sq inches;sq inch;sq in;inch\u00b2"},
+        {SquareMile, "mi\u00b2", "square mile", "square miles", 2589990.0, Role::Common,
+         "square mile;square miles;mi\u00b2;square mi;sq miles;sq mile;sq mi;mile\u00b2"},
+    });
+    return area.category();
+}
+
+} // namespace Catalogue
+} // namespace Tallimo

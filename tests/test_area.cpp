@@ -1,0 +1,234 @@
+#include <tallimo/converter.h>
+
+#include <QTest>
+
+using namespace Tallimo;
+
+class TestArea : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void header();
+    void unitsInRegistrationOrder();
+    void mostCommonUnits();
+    void lookup_data();
+    void lookup();
+    void conversion_data();
+    void conversion();
+    void rendering_data();
+    void rendering();
+    void unitTexts_data();
+    void unitTexts();
+};
+
+static UnitCategory area()
+{
+    return Converter().category(AreaCategory);
+}
+
+static QStringList symbols(const QList<Unit> &units)
+{
+    QStringList result;
+    for (const Unit &unit : units)
+        result.append(unit.symbol());
+    return result;
+}
+
+static QString exactMismatch(double actual, double expected)
+{
+    return QString::number(actual, 'g', 17) + QLatin1String(" != ") + QString::number(expected, 'g', 17);
+}
+
+void TestArea::header()
+{
+    QCOMPARE(area().id(), AreaCategory);
+    QCOMPARE(area().name(), QStringLiteral("Area"));
+    QCOMPARE(area().description(), QStringLiteral("Area"));
+    QCOMPARE(Converter().category(QStringLiteral("Area")), area());
+}
+
+void TestArea::unitsInRegistrationOrder()
+{
+    const QStringList expected =
+        QStringLiteral("Ym\u00b2 Zm\u00b2 Em\u00b2 Pm\u00b2 Tm\u00b2 Gm\u00b2 Mm\u00b2 km\u00b2 hm\u00b2 dam\u00b2 m\u00b2 "
+                       "dm\u00b2 cm\u00b2 mm\u00b2 \u00b5m\u00b2 nm\u00b2 pm\u00b2 fm\u00b2 am\u00b2 zm\u00b2 ym\u00b2 "
+                       "acre ft\u00b2 in\u00b2 mi\u00b2")
+            .split(QLatin1Char(' '));
+    QCOMPARE(symbols(area().units()), expected);
+    QList<int> ids;
+    for (const Unit &unit : area().units())
+        ids.append(unit.id());
+    QList<int> expectedIds;
+    for (int id = 1000; id <= 1024; ++id)
+        expectedIds.append(id);
+    QCOMPARE(ids, expectedIds);
+}
+
+void TestArea::mostCommonUnits()
+{
+    QCOMPARE(symbols(area().mostCommonUnits()),
+             QStringLiteral("km\u00b2 hm\u00b2 m\u00b2 acre ft\u00b2 mi\u00b2").split(QLatin1Char(' ')));
+    QCOMPARE(area().defaultUnit().id(), SquareMeter);
+    QVERIFY(area().defaultUnit().toDefault(1.0) == 1.0);
+}
+
+void TestArea::lookup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("symbol") << "km\u00b2" << int(SquareKilometer);
+    QTest::newRow("km2") << "km2" << int(SquareKilometer);
+    QTest::newRow("km^2") << "km^2" << int(SquareKilometer);
+    QTest::newRow("km/-2") << "km/-2" << int(SquareKilometer);
+    QTest::newRow("sq km") << "sq km" << int(SquareKilometer);
+    QTest::newRow("sq m") << "sq m" << int(SquareMeter);
+    QTest::newRow("sq cm") << "sq cm" << int(SquareCentimeter);
+    QTest::newRow("sq mm") << "sq mm" << int(SquareMillimeter);
+    QTest::newRow("sq dm") << "sq dm" << int(InvalidUnit);
+    QTest::newRow("sq hm") << "sq hm" << int(InvalidUnit);
+    QTest::newRow("hectare") << "hectare" << int(SquareHectometer);
+    QTest::newRow("hectares") << "hectares" << int(SquareHectometer);
+    QTest::newRow("Hectare") << "Hectare" << int(InvalidUnit);
+    QTest::newRow("cubic symbol") << "km\u00b3" << int(InvalidUnit);
+    QTest::newRow("length symbol") << "km" << int(InvalidUnit);
+    QTest::newRow("upper case") << "KM\u00b2" << int(InvalidUnit);
+    QTest::newRow("micro sign") << "\u00b5m\u00b2" << int(SquareMicrometer);
+    QTest::newRow("ascii micro") << "um\u00b2" << int(SquareMicrometer);
+    QTest::newRow("ascii micro, ascii power") << "um2" << int(InvalidUnit);
+    QTest::newRow("greek mu") << "\u03bcm\u00b2" << int(InvalidUnit);
+    QTest::newRow("acre") << "acre" << int(Acre);
+    QTest::newRow("acres") << "acres" << int(Acre);
+    QTest::newRow("sq ft") << "sq ft" << int(SquareFoot);
+    QTest::newRow("feet\u00b2") << "feet\u00b2" << int(SquareFoot);
+    QTest::newRow("square inch") << "square inch" << int(SquareInch);
+    QTest::newRow("inch\u00b2") << "inch\u00b2" << int(SquareInch);
+    QTest::newRow("sq mi") << "sq mi" << int(SquareMile);
+    QTest::newRow("mile\u00b2") << "mile\u00b2" << int(SquareMile);
+}
+
+void TestArea::lookup()
+{
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    QCOMPARE(int(area().unit(name).id()), id);
+    QCOMPARE(area().hasUnit(name), id != InvalidUnit);
+    // Only length is consulted before area, and it holds none of these names.
+    if (id != InvalidUnit)
+        QCOMPARE(int(Converter().unit(name).id()), id);
+}
+
+void TestArea::conversion_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("ft\u00b2 to in\u00b2") << 1.0 << "ft\u00b2" << "in\u00b2" << 143.999937999876;
+    QTest::newRow("mi\u00b2 to km\u00b2") << 1.0 << "mi\u00b2" << "km\u00b2" << 2.58999;
+    QTest::newRow("hectare to m\u00b2") << 1.0 << "hectare" << "m\u00b2" << 10000.0;
+    QTest::newRow("acre to m\u00b2") << 1.0 << "acre" << "sq m" << 4046.86;
+    QTest::newRow("km\u00b2 to hectares") << 1.0 << "km2" << "hectares" << 100.0;
+    QTest::newRow("Ym\u00b2 to ym\u00b2") << 1.0 << "Ym\u00b2" << "ym\u00b2" << 1e96;
+    QTest::newRow("to default") << 3.0 << "km\u00b2" << "" << 3000000.0;
+}
+
+void TestArea::conversion()
+{
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    const Value result = Converter().convert(Value(number, area().unit(from)), to);
+    QVERIFY(result.isValid());
+    QCOMPARE(result.unit(), to.isEmpty() ? area().defaultUnit() : area().unit(to));
+    QVERIFY2(result.number() == expected, qPrintable(exactMismatch(result.number(), expected)));
+}
+
+void TestArea::rendering_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
+
+    // A hectare is the square hectometer and renders as one.
+    QTest::newRow("hectares") << 2.0 << "hectares" << "2 square hectometers" << "2 hm\u00b2";
+    QTest::newRow("one hectare") << 1.0 << "hectare" << "1 square hectometer" << "1 hm\u00b2";
+    QTest::newRow("square kilometers") << 1.5 << "sq km" << "1.5 square kilometers" << "1.5 km\u00b2";
+    QTest::newRow("one square foot") << 1.0 << "sq ft" << "1 square foot" << "1 ft\u00b2";
+    QTest::newRow("square feet") << 2.0 << "sq ft" << "2 square feet" << "2 ft\u00b2";
+    QTest::newRow("acres") << 0.5 << "acre" << "0.5 acres" << "0.5 acre";
+}
+
+void TestArea::rendering()
+{
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    const Value value(number, area().unit(unit));
+    QCOMPARE(value.toString(), text);
+    QCOMPARE(value.toSymbolString(), symbolText);
+}
+
+void TestArea::unitTexts_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<double>("multiplier");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("yotta") << 1000 << "Ym\u00b2" << "square yottameters" << 1e48
+                           << "square yottameter;square yottameters;Ym\u00b2;Ym/-2;Ym^2;Ym2";
+    QTest::newRow("kilo") << 1007 << "km\u00b2" << "square kilometers" << 1e6
+                          << "square kilometer;square kilometers;sq km;km\u00b2;km/-2;km^2;km2";
+    QTest::newRow("hecto") << 1008 << "hm\u00b2" << "square hectometers" << 1e4
+                           << "square hectometer;square hectometers;hm\u00b2;hm/-2;hm^2;hm2;hectare;hectares";
+    QTest::newRow("deca") << 1009 << "dam\u00b2" << "square decameters" << 1e2
+                          << "square decameter;square decameters;dam\u00b2;dam/-2;dam^2;dam2";
+    QTest::newRow("unprefixed") << 1010 << "m\u00b2" << "square meters" << 1.0
+                                << "square meter;square meters;sq m;m\u00b2;m/-2;m^2;m2";
+    QTest::newRow("deci") << 1011 << "dm\u00b2" << "square decimeters" << 1e-2
+                          << "square decimeter;square decimeters;dm\u00b2;dm/-2;dm^2;dm2";
+    QTest::newRow("milli") << 1013 << "mm\u00b2" << "square millimeters" << 1e-6
+                           << "square millimeter;square millimeters;sq mm;mm\u00b2;mm/-2;mm^2;mm2";
+    QTest::newRow("micro") << 1014 << "\u00b5m\u00b2" << "square micrometers" << 1e-12
+                           << "square micrometer;square micrometers;\u00b5m\u00b2;um\u00b2;\u00b5m/-2;\u00b5m^2;\u00b5m2";
+    QTest::newRow("yocto") << 1020 << "ym\u00b2" << "square yoctometers" << 1e-48
+                           << "square yoctometer;square yoctometers;ym\u00b2;ym/-2;ym^2;ym2";
+    QTest::newRow("acre") << 1021 << "acre" << "acres" << 4046.86 << "acre;acres";
+    QTest::newRow("square inch") << 1023 << "in\u00b2" << "square inches" << 0.00064516
+                                 << "square inch;square inches;in\u00b2;square inch;square in;sq inches;sq inch;"
+                                    "sq in;inch\u00b2";
+    QTest::newRow("square mile") << 1024 << "mi\u00b2" << "square miles" << 2589990.0
+                                 << "square mile;square miles;mi\u00b2;square mi;sq miles;sq mile;sq mi;mile\u00b2";
+}
+
+void TestArea::unitTexts()
+{
+    QFETCH(int, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    const Unit unit = area().unit(UnitId(id));
+    QCOMPARE(unit.symbol(), symbol);
+    QCOMPARE(unit.description(), description);
+    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(exactMismatch(unit.toDefault(1.0), multiplier)));
+    QStringList expected = names.split(QLatin1Char(';'));
+    for (const QString &name : expected)
+        QCOMPARE(area().unit(name), unit);
+    // The unit answers to no name beyond its synonyms; a repeated one counts once.
+    expected.removeDuplicates();
+    int count = 0;
+    for (const QString &name : area().allUnits())
+        count += area().unit(name) == unit;
+    QCOMPARE(count, expected.size());
+}
+
+QTEST_GUILESS_MAIN(TestArea)
+#include "test_area.moc"

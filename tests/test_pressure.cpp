@@ -1,0 +1,222 @@
+#include <tallimo/converter.h>
+
+#include <QTest>
+
+using namespace Tallimo;
+
+class TestPressure : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unitsInRegistrationOrder();
+    void mostCommonUnits();
+    void lookup_data();
+    void lookup();
+    void conversion_data();
+    void conversion();
+    void rendering_data();
+    void rendering();
+    void unitTexts_data();
+    void unitTexts();
+};
+
+static UnitCategory pressure()
+{
+    return Converter().category(PressureCategory);
+}
+
+static QStringList symbols(const QList<Unit> &units)
+{
+    QStringList result;
+    for (const Unit &unit : units)
+        result.append(unit.symbol());
+    return result;
+}
+
+static QString exactMismatch(double actual, double expected)
+{
+    return QString::number(actual, 'g', 17) + QLatin1String(" != ") + QString::number(expected, 'g', 17);
+}
+
+void TestPressure::unitsInRegistrationOrder()
+{
+    QCOMPARE(pressure().name(), QStringLiteral("Pressure"));
+    QCOMPARE(pressure().description(), QStringLiteral("Pressure"));
+    const QStringList expected =
+        QStringLiteral("YPa|ZPa|EPa|PPa|TPa|GPa|MPa|kPa|hPa|daPa|Pa|dPa|cPa|mPa|\u00b5Pa|nPa|pPa|fPa|aPa|zPa|yPa|"
+                       "bar|mbar|dbar|Torr|at|atm|psi|inHg|mmHg")
+            .split(QLatin1Char('|'));
+    QCOMPARE(symbols(pressure().units()), expected);
+    QList<int> ids;
+    for (const Unit &unit : pressure().units())
+        ids.append(unit.id());
+    QList<int> expectedIds;
+    for (int id = 5000; id <= 5029; ++id)
+        expectedIds.append(id);
+    QCOMPARE(ids, expectedIds);
+}
+
+void TestPressure::mostCommonUnits()
+{
+    QCOMPARE(symbols(pressure().mostCommonUnits()),
+             QStringLiteral("MPa hPa Pa bar atm psi inHg").split(QLatin1Char(' ')));
+    QCOMPARE(pressure().defaultUnit().id(), Pascal);
+    QVERIFY(pressure().defaultUnit().toDefault(1.0) == 1.0);
+}
+
+void TestPressure::lookup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("Torr") << "Torr" << int(Torr);
+    QTest::newRow("torr") << "torr" << int(InvalidUnit);
+    QTest::newRow("MPa") << "MPa" << int(Megapascal);
+    QTest::newRow("mPa") << "mPa" << int(Millipascal);
+    QTest::newRow("mpa") << "mpa" << int(InvalidUnit);
+    QTest::newRow("daPa") << "daPa" << int(Decapascal);
+    QTest::newRow("micro sign") << "\u00b5Pa" << int(Micropascal);
+    QTest::newRow("ascii micro") << "uPa" << int(Micropascal);
+    QTest::newRow("greek mu") << "\u03bcPa" << int(InvalidUnit);
+    QTest::newRow("bar") << "bar" << int(Bar);
+    QTest::newRow("bars") << "bars" << int(Bar);
+    QTest::newRow("mb") << "mb" << int(Millibar);
+    QTest::newRow("mbar") << "mbar" << int(Millibar);
+    QTest::newRow("dbar") << "dbar" << int(Decibar);
+    QTest::newRow("at") << "at" << int(TechnicalAtmosphere);
+    QTest::newRow("atm") << "atm" << int(Atmosphere);
+    QTest::newRow("psi") << "psi" << int(PoundForcePerSquareInch);
+    QTest::newRow("pound-force per square inches") << "pound-force per square inches" << int(PoundForcePerSquareInch);
+    QTest::newRow("inHg") << "inHg" << int(InchesOfMercury);
+    QTest::newRow("in and quotation mark") << "in\"" << int(InchesOfMercury);
+    QTest::newRow("inch of mercury") << "inch of mercury" << int(InchesOfMercury);
+    QTest::newRow("mmHg") << "mmHg" << int(MillimetersOfMercury);
+    QTest::newRow("millimeter of mercury") << "millimeter of mercury" << int(MillimetersOfMercury);
+}
+
+void TestPressure::lookup()
+{
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    QCOMPARE(int(pressure().unit(name).id()), id);
+    QCOMPARE(pressure().hasUnit(name), id != InvalidUnit);
+}
+
+void TestPressure::conversion_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("Torr to mmHg") << 1.0 << "Torr" << "mmHg" << 1.0;
+    QTest::newRow("mmHg to Torr") << 1.0 << "mmHg" << "Torr" << 1.0;
+    QTest::newRow("bar to atm") << 1.0 << "bar" << "atm" << 0.9869232667160128;
+    QTest::newRow("atm to bar") << 1.0 << "atm" << "bar" << 1.01325;
+    QTest::newRow("atm to psi") << 1.0 << "atm" << "psi" << 14.695943005992957;
+    QTest::newRow("mmHg to atm") << 760.0 << "mmHg" << "atm" << 0.9999972366148532;
+    QTest::newRow("at to Pa") << 1.0 << "at" << "Pa" << 98066.5;
+    QTest::newRow("mbar to hPa") << 1.0 << "mb" << "hPa" << 1.0;
+    QTest::newRow("MPa to mPa") << 1.0 << "MPa" << "mPa" << 1e9;
+    QTest::newRow("to default") << 2.0 << "bar" << "" << 200000.0;
+}
+
+void TestPressure::conversion()
+{
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    const Value result = Converter().convert(Value(number, pressure().unit(from)), to);
+    QVERIFY(result.isValid());
+    QCOMPARE(result.unit(), to.isEmpty() ? pressure().defaultUnit() : pressure().unit(to));
+    QVERIFY2(result.number() == expected, qPrintable(exactMismatch(result.number(), expected)));
+}
+
+void TestPressure::rendering_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
+
+    // Mercury columns are named in the plural even for a count of one.
+    QTest::newRow("one inch of mercury") << 1.0 << "inHg" << "1 inches of mercury" << "1 inHg";
+    QTest::newRow("one millimeter of mercury") << 1.0 << "mmHg" << "1 millimeters of mercury" << "1 mmHg";
+    QTest::newRow("millimeters of mercury") << 1.5 << "mmHg" << "1.5 millimeters of mercury" << "1.5 mmHg";
+    // The torr is listed as "Torr" but written "torr" in amounts.
+    QTest::newRow("one torr") << 1.0 << "Torr" << "1 torr" << "1 Torr";
+    QTest::newRow("torr") << 2.5 << "Torr" << "2.5 torr" << "2.5 Torr";
+    // Only amounts that are not whole read "square inches".
+    QTest::newRow("one psi") << 1.0 << "psi" << "1 pound-force per square inch" << "1 psi";
+    QTest::newRow("two psi") << 2.0 << "psi" << "2 pound-force per square inch" << "2 psi";
+    QTest::newRow("fraction of a psi") << 1.5 << "psi" << "1.5 pound-force per square inches" << "1.5 psi";
+    QTest::newRow("one bar") << 1.0 << "bar" << "1 bar" << "1 bar";
+    QTest::newRow("bars") << 2.0 << "bar" << "2 bars" << "2 bar";
+}
+
+void TestPressure::rendering()
+{
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    const Value value(number, pressure().unit(unit));
+    QCOMPARE(value.toString(), text);
+    QCOMPARE(value.toSymbolString(), symbolText);
+}
+
+void TestPressure::unitTexts_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<double>("multiplier");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("yottapascal") << 5000 << "YPa" << "yottapascals" << 1e24 << "yottapascal;yottapascals;YPa";
+    QTest::newRow("decapascal") << 5009 << "daPa" << "decapascals" << 1e1 << "decapascal;decapascals;daPa";
+    QTest::newRow("pascal") << 5010 << "Pa" << "pascals" << 1.0 << "pascal;pascals;Pa";
+    QTest::newRow("micropascal") << 5014 << "\u00b5Pa" << "micropascals" << 1e-6
+                                 << "micropascal;micropascals;\u00b5Pa;uPa";
+    QTest::newRow("yoctopascal") << 5020 << "yPa" << "yoctopascals" << 1e-24 << "yoctopascal;yoctopascals;yPa";
+    QTest::newRow("bar") << 5021 << "bar" << "bars" << 100000.0 << "bar;bars;bar";
+    QTest::newRow("millibar") << 5022 << "mbar" << "millibars" << 100.0 << "millibar;millibars;mbar;mb";
+    QTest::newRow("decibar") << 5023 << "dbar" << "decibars" << 10000.0 << "decibar;decibars;dbar";
+    QTest::newRow("torr") << 5024 << "Torr" << "Torr" << 133.322 << "Torr";
+    QTest::newRow("technical atmosphere") << 5025 << "at" << "technical atmospheres" << 98066.5
+                                          << "technical atmosphere;technical atmospheres;at";
+    QTest::newRow("atmosphere") << 5026 << "atm" << "atmospheres" << 101325.0 << "atmosphere;atmospheres;atm";
+    QTest::newRow("psi") << 5027 << "psi" << "pound-force per square inch" << 6894.76
+                         << "pound-force per square inch;pound-force per square inches;psi";
+    QTest::newRow("inches of mercury") << 5028 << "inHg" << "inches of mercury" << 3386.39
+                                       << "inch of mercury;inches of mercury;inHg;in\"";
+    QTest::newRow("millimeters of mercury") << 5029 << "mmHg" << "millimeters of mercury" << 133.322
+                                            << "millimeter of mercury;millimeters of mercury;mmHg";
+}
+
+void TestPressure::unitTexts()
+{
+    QFETCH(int, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    const Unit unit = pressure().unit(UnitId(id));
+    QCOMPARE(unit.symbol(), symbol);
+    QCOMPARE(unit.description(), description);
+    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(exactMismatch(unit.toDefault(1.0), multiplier)));
+    QStringList expected = names.split(QLatin1Char(';'));
+    for (const QString &name : expected)
+        QCOMPARE(pressure().unit(name), unit);
+    // The unit answers to no name beyond its synonyms; a repeated one counts once.
+    expected.removeDuplicates();
+    int count = 0;
+    for (const QString &name : pressure().allUnits())
+        count += pressure().unit(name) == unit;
+    QCOMPARE(count, expected.size());
+}
+
+QTEST_GUILESS_MAIN(TestPressure)
+#include "test_pressure.moc"
