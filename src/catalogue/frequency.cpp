@@ -1,0 +1,29 @@
+#include "builders_p.h"
+#include "catalogue_p.h"
+
+namespace Tallimo
+{
+namespace Catalogue
+{
+
+UnitCategory buildFrequency()
+{
+    CategoryBuilder frequency({FrequencyCategory, "Frequency", "Frequency", "frequency unit symbol",
+                               "%1 value, %2 unit symbol (frequency"});
+
+    // The plural "hertzs" stands in every text the series derives from it.
+    frequency.addSeries({Yottahertz, "hertz", "hertzs", "Hz"}, {
+        {Giga, Role::Common},
+        {Mega, Role::Common},
+        {Kilo, Role::Common},
+        {Unprefixed, Role::Default},
+    });
+    // One revolution per minute is a sixtieth of a hertz; its synonyms put
+    // the plural first.
+    frequency.add({RevolutionPerMinute, "RPM", "revolution per minute", "revolutions per minute",
+                   0.016666666666666666, Role::Common, "revolutions per minute;revolution per minute;RPM"});
+    return frequency.category();
+}
+
+} // namespace Catalogue
+} // namespace Tallimo

@@ -1,0 +1,185 @@
+#include <tallimo/converter.h>
+
+#include <QTest>
+
+using namespace Tallimo;
+
+class TestFrequency : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unitsInRegistrationOrder();
+    void mostCommonUnits();
+    void lookup_data();
+    void lookup();
+    void unitTexts_data();
+    void unitTexts();
+    void conversion_data();
+    void conversion();
+    void rendering_data();
+    void rendering();
+};
+
+static UnitCategory frequency()
+{
+    return Converter().category(FrequencyCategory);
+}
+
+static QStringList symbols(const QList<Unit> &units)
+{
+    QStringList result;
+    for (const Unit &unit : units)
+        result.append(unit.symbol());
+    return result;
+}
+
+void TestFrequency::unitsInRegistrationOrder()
+{
+    QCOMPARE(frequency().name(), QStringLiteral("Frequency"));
+    QCOMPARE(frequency().description(), QStringLiteral("Frequency"));
+    const QStringList expected = QStringLiteral("YHz ZHz EHz PHz THz GHz MHz kHz hHz daHz Hz dHz cHz mHz \u00b5Hz nHz "
+                                                "pHz fHz aHz zHz yHz RPM")
+                                     .split(QLatin1Char(' '));
+    QCOMPARE(symbols(frequency().units()), expected);
+    QList<int> ids;
+    for (const Unit &unit : frequency().units())
+        ids.append(unit.id());
+    QList<int> expectedIds;
+    for (int id = 17000; id <= 17021; ++id)
+        expectedIds.append(id);
+    QCOMPARE(ids, expectedIds);
+}
+
+void TestFrequency::mostCommonUnits()
+{
+    QCOMPARE(symbols(frequency().mostCommonUnits()), QStringLiteral("GHz MHz kHz Hz RPM").split(QLatin1Char(' ')));
+    QCOMPARE(frequency().defaultUnit().id(), Hertz);
+    QVERIFY(frequency().defaultUnit().toDefault(1.0) == 1.0);
+}
+
+void TestFrequency::lookup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("Hz") << "Hz" << int(Hertz);
+    QTest::newRow("hertz") << "hertz" << int(Hertz);
+    QTest::newRow("hertzs") << "hertzs" << int(Hertz);
+    QTest::newRow("lower-case hz") << "hz" << int(InvalidUnit);
+    QTest::newRow("upper-case MHZ") << "MHZ" << int(InvalidUnit);
+    QTest::newRow("megahertzs") << "megahertzs" << int(Megahertz);
+    QTest::newRow("kHz") << "kHz" << int(Kilohertz);
+    QTest::newRow("micro sign") << "\u00b5Hz" << int(Microhertz);
+    QTest::newRow("ascii micro") << "uHz" << int(Microhertz);
+    QTest::newRow("greek mu") << "\u03bcHz" << int(InvalidUnit);
+    QTest::newRow("RPM") << "RPM" << int(RevolutionPerMinute);
+    QTest::newRow("lower-case rpm") << "rpm" << int(InvalidUnit);
+    QTest::newRow("revolution per minute") << "revolution per minute" << int(RevolutionPerMinute);
+}
+
+void TestFrequency::lookup()
+{
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    QCOMPARE(int(frequency().unit(name).id()), id);
+    QCOMPARE(frequency().hasUnit(name), id != InvalidUnit);
+}
+
+void TestFrequency::unitTexts_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<double>("multiplier");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("yotta") << 17000 << "YHz" << "yottahertzs" << 1e24 << "yottahertz;yottahertzs;YHz";
+    QTest::newRow("mega") << 17006 << "MHz" << "megahertzs" << 1e6 << "megahertz;megahertzs;MHz";
+    QTest::newRow("deca") << 17009 << "daHz" << "decahertzs" << 1e1 << "decahertz;decahertzs;daHz";
+    QTest::newRow("unprefixed") << 17010 << "Hz" << "hertzs" << 1.0 << "hertz;hertzs;Hz";
+    QTest::newRow("micro") << 17014 << "\u00b5Hz" << "microhertzs" << 1e-6 << "microhertz;microhertzs;\u00b5Hz;uHz";
+    QTest::newRow("yocto") << 17020 << "yHz" << "yoctohertzs" << 1e-24 << "yoctohertz;yoctohertzs;yHz";
+    QTest::newRow("RPM") << 17021 << "RPM" << "revolutions per minute" << 0.016666666666666666
+                         << "revolutions per minute;revolution per minute;RPM";
+}
+
+void TestFrequency::unitTexts()
+{
+    QFETCH(int, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    const Unit unit = frequency().unit(UnitId(id));
+    QCOMPARE(unit.symbol(), symbol);
+    QCOMPARE(unit.description(), description);
+    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(QString::number(unit.toDefault(1.0), 'g', 17)));
+    const QStringList synonyms = names.split(QLatin1Char(';'));
+    for (const QString &name : synonyms)
+        QCOMPARE(frequency().unit(name), unit);
+    // The unit answers to no name beyond its synonyms.
+    int count = 0;
+    for (const QString &name : frequency().allUnits())
+        count += frequency().unit(name) == unit;
+    QCOMPARE(count, synonyms.size());
+}
+
+void TestFrequency::conversion_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("RPM to Hz") << 60.0 << "RPM" << "Hz" << 1.0;
+    QTest::newRow("Hz to RPM") << 1.0 << "Hz" << "RPM" << 60.0;
+    QTest::newRow("GHz to RPM") << 1.0 << "GHz" << "RPM" << 60000000000.0;
+    QTest::newRow("MHz to kHz") << 2.5 << "MHz" << "kHz" << 2500.0;
+    QTest::newRow("to default") << 3.0 << "kHz" << "" << 3000.0;
+}
+
+void TestFrequency::conversion()
+{
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    const Value result = Converter().convert(Value(number, frequency().unit(from)), to);
+    QVERIFY(result.isValid());
+    QCOMPARE(result.unit().categoryId(), FrequencyCategory);
+    QVERIFY2(result.number() == expected,
+             qPrintable(QString::number(result.number(), 'g', 17) + QLatin1String(" != ") +
+                        QString::number(expected, 'g', 17)));
+}
+
+void TestFrequency::rendering_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
+
+    // The plural of hertz is "hertzs" in every template.
+    QTest::newRow("one hertz") << 1.0 << "Hz" << "1 hertz" << "1 Hz";
+    QTest::newRow("two hertzs") << 2.0 << "Hz" << "2 hertzs" << "2 Hz";
+    QTest::newRow("real hertzs") << 2.5 << "Hz" << "2.5 hertzs" << "2.5 Hz";
+    QTest::newRow("one megahertz") << 1.0 << "MHz" << "1 megahertz" << "1 MHz";
+    QTest::newRow("real megahertzs") << 2.5 << "MHz" << "2.5 megahertzs" << "2.5 MHz";
+    QTest::newRow("one RPM") << 1.0 << "RPM" << "1 revolution per minute" << "1 RPM";
+    QTest::newRow("RPMs") << 33.5 << "RPM" << "33.5 revolutions per minute" << "33.5 RPM";
+}
+
+void TestFrequency::rendering()
+{
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    const Value value(number, frequency().unit(unit));
+    QCOMPARE(value.toString(), text);
+    QCOMPARE(value.toSymbolString(), symbolText);
+}
+
+QTEST_GUILESS_MAIN(TestFrequency)
+#include "test_frequency.moc"
