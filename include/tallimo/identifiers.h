@@ -89,18 +89,95 @@ enum UnitId : int {
     // Pressure
 
     // Temperature
+    Kelvin = 6000,
+    Celsius,
+    Fahrenheit,
+    Rankine,
+    Delisle,
+    TemperatureNewton,
+    Reaumur,
+    Romer,
 
     // Energy
+    Yottajoule = 7000,
+    Zettajoule,
+    Exajoule,
+    Petajoule,
+    Terajoule,
+    Gigajoule,
+    Megajoule,
+    Kilojoule,
+    Hectojoule,
+    Decajoule,
+    Joule,
+    Decijoule,
+    Centijoule,
+    Millijoule,
+    Microjoule,
+    Nanojoule,
+    Picojoule,
+    Femtojoule,
+    Attojoule,
+    Zeptojoule,
+    Yoctojoule,
+    GuidelineDailyAmount,
+    Electronvolt,
+    Rydberg,
+    Kilocalorie,
+    PhotonWavelength,
+    KilojoulePerMole,
+    JoulePerMole,
+    BritishThermalUnit,
+    Erg,
 
     // Currency
 
     // Speed
+    MeterPerSecond = 9000,
+    KilometerPerHour,
+    MilePerHour,
+    FootPerSecond,
+    InchPerSecond,
+    Knot,
+    Mach,
+    SpeedOfLight,
+    Beaufort,
 
     // Power
+    Yottawatt = 10000,
+    Zettawatt,
+    Exawatt,
+    Petawatt,
+    Terawatt,
+    Gigawatt,
+    Megawatt,
+    Kilowatt,
+    Hectowatt,
+    Decawatt,
+    Watt,
+    Deciwatt,
+    Centiwatt,
+    Milliwatt,
+    Microwatt,
+    Nanowatt,
+    Picowatt,
+    Femtowatt,
+    Attowatt,
+    Zeptowatt,
+    Yoctowatt,
+    Horsepower,
+    DecibelKilowatt,
+    DecibelWatt,
+    DecibelMilliwatt,
+    DecibelMicrowatt,
 
     // Time
 
     // Fuel efficiency
+    LiterPer100Kilometers = 12000,
+    MilePerUsGallon,
+    MilePerImperialGallon,
+    KilometerPerLiter,
 
     // Density
 
@@ -109,6 +186,11 @@ enum UnitId : int {
     // Force
 
     // Angle
+    Degree = 16000,
+    Radian,
+    Gradian,
+    AngleMinute,
+    AngleSecond,
 
     // Frequency
 
@@ -123,6 +205,40 @@ enum UnitId : int {
     // Electrical resistance
 
     // Binary data
+    Yobibyte = 34000,
+    Yobibit,
+    Yottabyte,
+    Yottabit,
+    Zebibyte,
+    Zebibit,
+    Zettabyte,
+    Zettabit,
+    Exbibyte,
+    Exbibit,
+    Exabyte,
+    Exabit,
+    Pebibyte,
+    Pebibit,
+    Petabyte,
+    Petabit,
+    Tebibyte,
+    Tebibit,
+    Terabyte,
+    Terabit,
+    Gibibyte,
+    Gibibit,
+    Gigabyte,
+    Gigabit,
+    Mebibyte,
+    Mebibit,
+    Megabyte,
+    Megabit,
+    Kibibyte,
+    Kibibit,
+    Kilobyte,
+    Kilobit,
+    Byte,
+    Bit,
 };
 
 } // namespace Tallimo
