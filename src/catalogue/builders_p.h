@@ -44,7 +44,7 @@ inline constexpr Builder builders[] = {
     buildLength,
     // buildArea,
     // buildVolume,
-    // buildTemperature,
+    buildTemperature,
     // buildSpeed,
     // buildMass,
     // buildPressure,
