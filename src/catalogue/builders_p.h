@@ -45,7 +45,7 @@ inline constexpr Builder builders[] = {
     // buildArea,
     // buildVolume,
     buildTemperature,
-    // buildSpeed,
+    buildSpeed,
     // buildMass,
     // buildPressure,
     // buildEnergy,
