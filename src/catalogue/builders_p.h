@@ -48,7 +48,7 @@ inline constexpr Builder builders[] = {
     buildSpeed,
     // buildMass,
     // buildPressure,
-    // buildEnergy,
+    buildEnergy,
     // buildCurrency,
     // buildPower,
     // buildTime,
