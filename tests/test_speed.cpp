@@ -131,6 +131,8 @@ void TestSpeed::conversion_data()
     QTest::newRow("1 m/s in km/h") << 1.0 << "m/s" << "km/h" << 3.5999971200023038;
     QTest::newRow("1 mph in km/h") << 1.0 << "mph" << "km/h" << 1.6093427125258297;
     QTest::newRow("1 kt in km/h") << 1.0 << "kt" << "km/h" << 1.8519969184024652;
+    QTest::newRow("1 ft/s in m/s") << 1.0 << "ft/s" << "m/s" << 0.3048;
+    QTest::newRow("1 in/s in m/s") << 1.0 << "in/s" << "m/s" << 0.0254;
     QTest::newRow("1 Ma in m/s") << 1.0 << "Ma" << "m/s" << 343.0;
     QTest::newRow("1 c in m/s") << 1.0 << "c" << "m/s" << 299792458.0;
     QTest::newRow("0 bft in m/s") << 0.0 << "Bft" << "m/s" << 0.0;
