@@ -50,7 +50,7 @@ inline constexpr Builder builders[] = {
     // buildPressure,
     buildEnergy,
     // buildCurrency,
-    // buildPower,
+    buildPower,
     // buildTime,
     // buildFuelEfficiency,
     // buildDensity,
