@@ -65,7 +65,7 @@ inline constexpr Builder builders[] = {
     // buildElectricalCurrent,
     // buildElectricalResistance,
     // buildPermeability,
-    // buildBinaryData,
+    buildBinaryData,
 };
 
 } // namespace Catalogue
