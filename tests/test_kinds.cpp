@@ -123,6 +123,15 @@ void TestKinds::formula_data()
     row("373.15 K in Ro", Kind::Romer, 1, out, 373.15, 60);
     row("273.15 K in Ro", Kind::Romer, 1, out, 273.15, 7.5);
     row("7.5 Ro in K", Kind::Romer, 1, in, 7.5, 273.15);
+    // Figures that tell "x * 9 / 5" apart from a folded "x * 1.8", and so on.
+    row("0 F in K", Kind::Fahrenheit, 1, in, 0, 255.3722222222222);
+    row("37 K in F", Kind::Fahrenheit, 1, out, 37, -393.07000000000005);
+    row("97 De in K", Kind::Delisle, 1, in, 97, 308.4833333333333);
+    row("48 N in K", Kind::Newton, 1, in, 48, 418.6045454545455);
+    row("0 K in N", Kind::Newton, 1, out, 0, -90.13949999999998);
+    row("1 K in Re", Kind::Reaumur, 1, out, 1, -217.71999999999997);
+    row("27 Ro in K", Kind::Romer, 1, in, 27, 310.29285714285714);
+    row("4 K in Ro", Kind::Romer, 1, out, 4, -133.80374999999998);
     row("+inf C", Kind::Celsius, 1, in, inf, inf);
     row("-inf F", Kind::Fahrenheit, 1, in, -inf, -inf);
     row("+inf De reverses", Kind::Delisle, 1, in, inf, -inf);
@@ -144,6 +153,8 @@ void TestKinds::formula_data()
     row("1 nm, multiplier ignored", Kind::Photo, 5, in, 1, 1.9864455003959034e-16);
     row("500 nm", Kind::Photo, 1, in, 500, 3.9728910007918066e-19);
     row("-500 nm", Kind::Photo, 1, in, -500, -3.9728910007918066e-19);
+    row("3 nm", Kind::Photo, 1, in, 3, 6.621485001319678e-17);
+    row("1e-19 J in nm", Kind::Photo, 1, out, 1e-19, 1986.4455003959035);
 
     // Decibel levels: the multiplier is the reference power in watts.
     row("0 dBm in W", Kind::Decibel, 0.001, in, 0, 0.001);
@@ -168,6 +179,8 @@ void TestKinds::formula_data()
     // Radians, against the degree.
     row("pi rad", Kind::Radians, 1, in, 3.141592653589793, 180);
     row("1 rad", Kind::Radians, 1, in, 1, 57.29577951308232);
+    row("7 rad", Kind::Radians, 1, in, 7, 401.0704565915763);
+    row("3 deg in rad", Kind::Radians, 1, out, 3, 0.05235987755982988);
     row("180 deg in rad", Kind::Radians, 1, out, 180, 3.141592653589793);
 
     // Powers of two: the multiplier is the exponent, against the bit.
