@@ -1,0 +1,172 @@
+#include "catalogue_checks.h"
+
+#include <limits>
+
+using namespace Tallimo;
+using namespace CatalogueChecks;
+
+class TestSpeed : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void units();
+    void unitTexts_data();
+    void unitTexts();
+    void lookup_data();
+    void lookup();
+    void conversion_data();
+    void conversion();
+    void beaufortOutOfDomain();
+};
+
+static UnitCategory speed()
+{
+    return Converter().category(SpeedCategory);
+}
+
+void TestSpeed::units()
+{
+    const UnitCategory category = speed();
+    QCOMPARE(category.name(), QStringLiteral("Speed"));
+    QCOMPARE(category.description(), QStringLiteral("Speed"));
+    QCOMPARE(ids(category.units()), (QList<int>{9000, 9001, 9002, 9003, 9004, 9005, 9006, 9007, 9008}));
+    QCOMPARE(symbols(category.mostCommonUnits()), QStringLiteral("m/s km/h mph kt Ma").split(QLatin1Char(' ')));
+    QCOMPARE(category.defaultUnit().id(), MeterPerSecond);
+}
+
+void TestSpeed::unitTexts_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("one");      // 1 with the integer template
+    QTest::addColumn<QString>("two");      // 2 with the integer template
+    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
+
+    QTest::newRow("m/s") << int(MeterPerSecond) << "m/s" << "meters per second"
+                         << "meter per second;meters per second;m/s;ms" << "1 meter per second"
+                         << "2 meters per second" << "1.5 meters per second";
+    QTest::newRow("km/h") << int(KilometerPerHour) << "km/h" << "kilometers per hour"
+                          << "kilometer per hour;kilometers per hour;km/h;kmh;kph" << "1 kilometer per hour"
+                          << "2 kilometers per hour" << "1.5 kilometers per hour";
+    QTest::newRow("mph") << int(MilePerHour) << "mph" << "miles per hour" << "mile per hour;miles per hour;mph"
+                         << "1 mile per hour" << "2 miles per hour" << "1.5 miles per hour";
+    QTest::newRow("ft/s") << int(FootPerSecond) << "ft/s" << "feet per second"
+                          << "foot per second;feet per second;ft/s;ft/sec;fps" << "1 foot per second"
+                          << "2 feet per second" << "1.5 feet per second";
+    QTest::newRow("in/s") << int(InchPerSecond) << "in/s" << "inches per second"
+                          << "inch per second;inches per second;in/s;in/sec;ips" << "1 inch per second"
+                          << "2 inches per second" << "1.5 inches per second";
+    QTest::newRow("kt") << int(Knot) << "kt" << "knots" << "knot;knots;kt;nautical miles per hour" << "1 knot"
+                        << "2 knots" << "1.5 knots";
+    // The number follows the word.
+    QTest::newRow("Ma") << int(Mach) << "Ma" << "Mach" << "mach;machs;Ma;speed of sound" << "Mach 1" << "Mach 2"
+                        << "Mach 1.5";
+    QTest::newRow("c") << int(SpeedOfLight) << "c" << "speed of light" << "speed of light;c" << "1 speed of light"
+                       << "2 speed of light" << "1.5 speed of light";
+    // The symbol is not among the names.
+    QTest::newRow("bft") << int(Beaufort) << "bft" << "Beaufort" << "Beaufort;Bft" << "1 on the Beaufort scale"
+                         << "2 on the Beaufort scale" << "1.5 on the Beaufort scale";
+}
+
+void TestSpeed::unitTexts()
+{
+    QFETCH(int, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(QString, names);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QString, fraction);
+    const UnitCategory category = speed();
+    const Unit unit = category.unit(UnitId(id));
+    QCOMPARE(unit.symbol(), symbol);
+    QCOMPARE(unit.description(), description);
+    QCOMPARE(namesOf(category, unit), nameSet(names));
+    QCOMPARE(Value(1.0, unit).toString(), one);
+    QCOMPARE(Value(2.0, unit).toString(), two);
+    QCOMPARE(Value(1.5, unit).toString(), fraction);
+    QCOMPARE(Value(1.5, unit).toSymbolString(), QLatin1String("1.5 ") + symbol);
+}
+
+void TestSpeed::lookup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("bft is no name") << "bft" << int(InvalidUnit);
+    QTest::newRow("Bft") << "Bft" << int(Beaufort);
+    QTest::newRow("Beaufort") << "Beaufort" << int(Beaufort);
+    QTest::newRow("mach") << "mach" << int(Mach);
+    QTest::newRow("machs") << "machs" << int(Mach);
+    QTest::newRow("speed of sound") << "speed of sound" << int(Mach);
+    QTest::newRow("Mach is only the description") << "Mach" << int(InvalidUnit);
+    // Speed is searched before time, so "ms" is meters per second everywhere.
+    QTest::newRow("ms") << "ms" << int(MeterPerSecond);
+    QTest::newRow("kph") << "kph" << int(KilometerPerHour);
+}
+
+void TestSpeed::lookup()
+{
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    QCOMPARE(int(speed().unit(name).id()), id);
+    if (id != InvalidUnit) {
+        QCOMPARE(int(Converter().unit(name).id()), id);
+        QCOMPARE(Converter().categoryForUnit(name).id(), SpeedCategory);
+    }
+}
+
+void TestSpeed::conversion_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("expected");
+
+    // Through the six-decimal kilometer-per-hour multiplier.
+    QTest::newRow("100 km/h in m/s") << 100.0 << "km/h" << "m/s" << 27.777800000000003;
+    QTest::newRow("1 m/s in km/h") << 1.0 << "m/s" << "km/h" << 3.5999971200023038;
+    QTest::newRow("1 mph in km/h") << 1.0 << "mph" << "km/h" << 1.6093427125258297;
+    QTest::newRow("1 kt in km/h") << 1.0 << "kt" << "km/h" << 1.8519969184024652;
+    QTest::newRow("1 ft/s in m/s") << 1.0 << "ft/s" << "m/s" << 0.3048;
+    QTest::newRow("1 in/s in m/s") << 1.0 << "in/s" << "m/s" << 0.0254;
+    QTest::newRow("1 Ma in m/s") << 1.0 << "Ma" << "m/s" << 343.0;
+    QTest::newRow("1 c in m/s") << 1.0 << "c" << "m/s" << 299792458.0;
+    QTest::newRow("0 bft in m/s") << 0.0 << "Bft" << "m/s" << 0.0;
+    QTest::newRow("1 bft in m/s") << 1.0 << "Bft" << "m/s" << 0.836;
+    QTest::newRow("12 bft in m/s") << 12.0 << "Bft" << "m/s" << 34.75186740306195;
+    QTest::newRow("100 km/h in bft") << 100.0 << "km/h" << "Bft" << 10.335410078353787;
+    // No shortcut for a round trip: both formulas round.
+    QTest::newRow("4 bft in bft") << 4.0 << "Bft" << "Bft" << 3.9999999999999996;
+}
+
+void TestSpeed::conversion()
+{
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    const Value result = Converter().convert(Value(number, speed().unit(from)), to);
+    QVERIFY(result.isValid());
+    CHECK_NUMBER(result.number(), expected);
+}
+
+void TestSpeed::beaufortOutOfDomain()
+{
+    const Converter converter;
+    const UnitCategory category = speed();
+    // A negative base raised to a non-integral power.
+    const Value fromSpeed = converter.convert(Value(-1.0, category.unit(KilometerPerHour)), Beaufort);
+    QVERIFY(!fromSpeed.isNull());
+    QVERIFY(!fromSpeed.isValid());
+    QVERIFY(std::isnan(fromSpeed.number()));
+    QVERIFY(std::isnan(converter.convert(Value(-2.0, category.unit(Beaufort)), MeterPerSecond).number()));
+    const double inf = std::numeric_limits<double>::infinity();
+    CHECK_NUMBER(converter.convert(Value(inf, category.unit(Beaufort)), MeterPerSecond).number(), inf);
+}
+
+QTEST_GUILESS_MAIN(TestSpeed)
+#include "test_speed.moc"

@@ -1,0 +1,178 @@
+#include "catalogue_checks.h"
+
+#include <limits>
+
+using namespace Tallimo;
+using namespace CatalogueChecks;
+
+class TestTemperature : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void units();
+    void unitTexts_data();
+    void unitTexts();
+    void lookup_data();
+    void lookup();
+    void conversion_data();
+    void conversion();
+    void nonFiniteInput();
+};
+
+static UnitCategory temperature()
+{
+    return Converter().category(TemperatureCategory);
+}
+
+void TestTemperature::units()
+{
+    const UnitCategory category = temperature();
+    QCOMPARE(category.name(), QStringLiteral("Temperature"));
+    QCOMPARE(category.description(), QStringLiteral("Temperature"));
+    QCOMPARE(ids(category.units()), (QList<int>{6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007}));
+    QCOMPARE(ids(category.mostCommonUnits()), (QList<int>{Kelvin, Celsius, Fahrenheit}));
+    QCOMPARE(category.defaultUnit().id(), Kelvin);
+}
+
+void TestTemperature::unitTexts_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("one");      // 1 with the integer template
+    QTest::addColumn<QString>("two");      // 2 with the integer template
+    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
+
+    QTest::newRow("kelvin") << int(Kelvin) << "K" << "kelvins" << "kelvin;kelvins;K" << "1 kelvin" << "2 kelvins"
+                            << "1.5 kelvins";
+    QTest::newRow("Celsius") << int(Celsius) << "\u00b0C" << "Celsius" << "Celsius;\u00b0C;C" << "1 degree Celsius"
+                             << "2 degrees Celsius" << "1.5 degrees Celsius";
+    QTest::newRow("Fahrenheit") << int(Fahrenheit) << "\u00b0F" << "Fahrenheit" << "Fahrenheit;\u00b0F;F"
+                                << "1 degree Fahrenheit" << "2 degrees Fahrenheit" << "1.5 degrees Fahrenheit";
+    QTest::newRow("Rankine") << int(Rankine) << "R" << "Rankine" << "Rankine;\u00b0R;R;Ra" << "1 Rankine"
+                             << "2 Rankine" << "1.5 Rankine";
+    QTest::newRow("Delisle") << int(Delisle) << "\u00b0De" << "Delisle" << "Delisle;\u00b0De;De"
+                             << "1 degree Delisle" << "2 degrees Delisle" << "1.5 degrees Delisle";
+    QTest::newRow("Newton") << int(TemperatureNewton) << "\u00b0N" << "Newton" << "Newton;\u00b0N;N"
+                            << "1 degree Newton" << "2 degrees Newton" << "1.5 degrees Newton";
+    QTest::newRow("R\u00e9aumur") << int(Reaumur) << "\u00b0R\u00e9" << "R\u00e9aumur"
+                                  << "R\u00e9aumur;\u00b0R\u00e9;R\u00e9;Reaumur;\u00b0Re;Re"
+                                  << "1 degree R\u00e9aumur" << "2 degrees R\u00e9aumur" << "1.5 degrees R\u00e9aumur";
+    QTest::newRow("R\u00f8mer") << int(Romer) << "\u00b0R\u00f8" << "R\u00f8mer"
+                                << "R\u00f8mer;\u00b0R\u00f8;R\u00f8;Romer;\u00b0Ro;Ro"
+                                << "1 degree R\u00f8mer" << "2 degrees R\u00f8mer" << "1.5 degrees R\u00f8mer";
+}
+
+void TestTemperature::unitTexts()
+{
+    QFETCH(int, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(QString, names);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QString, fraction);
+    const UnitCategory category = temperature();
+    const Unit unit = category.unit(UnitId(id));
+    QCOMPARE(unit.symbol(), symbol);
+    QCOMPARE(unit.description(), description);
+    QCOMPARE(namesOf(category, unit), nameSet(names));
+    QCOMPARE(Value(1.0, unit).toString(), one);
+    QCOMPARE(Value(2.0, unit).toString(), two);
+    QCOMPARE(Value(1.5, unit).toString(), fraction);
+    QCOMPARE(Value(1.5, unit).toSymbolString(), QLatin1String("1.5 ") + symbol);
+}
+
+void TestTemperature::lookup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("C") << "C" << int(Celsius);
+    QTest::newRow("F") << "F" << int(Fahrenheit);
+    QTest::newRow("Ra") << "Ra" << int(Rankine);
+    QTest::newRow("\u00b0R") << "\u00b0R" << int(Rankine);
+    QTest::newRow("De") << "De" << int(Delisle);
+    QTest::newRow("Re") << "Re" << int(Reaumur);
+    QTest::newRow("Ro") << "Ro" << int(Romer);
+    // The Newton scale, ahead of the newtons of mass and force.
+    QTest::newRow("N") << "N" << int(TemperatureNewton);
+    QTest::newRow("lower-case k") << "k" << int(InvalidUnit);
+    QTest::newRow("lower-case c") << "c" << int(InvalidUnit);
+    QTest::newRow("description with degrees") << "degrees Celsius" << int(InvalidUnit);
+}
+
+void TestTemperature::lookup()
+{
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    QCOMPARE(int(temperature().unit(name).id()), id);
+    if (id != InvalidUnit)
+        QCOMPARE(int(Converter().unit(name).id()), id);
+}
+
+void TestTemperature::conversion_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("0 C in K") << 0.0 << "\u00b0C" << "K" << 273.15;
+    QTest::newRow("0 C in F") << 0.0 << "\u00b0C" << "\u00b0F" << 31.999999999999943;
+    QTest::newRow("100 C in F") << 100.0 << "\u00b0C" << "\u00b0F" << 211.99999999999994;
+    QTest::newRow("212 F in C") << 212.0 << "\u00b0F" << "\u00b0C" << 100.00000000000006;
+    QTest::newRow("-40 F in C") << -40.0 << "\u00b0F" << "\u00b0C" << -40.0;
+    QTest::newRow("32 F in C") << 32.0 << "\u00b0F" << "\u00b0C" << 0.0;
+    QTest::newRow("100 C in De") << 100.0 << "\u00b0C" << "\u00b0De" << 0.0;
+    QTest::newRow("0 C in De") << 0.0 << "\u00b0C" << "\u00b0De" << 150.0;
+    QTest::newRow("0 K in De") << 0.0 << "K" << "\u00b0De" << 559.7249999999999;
+    QTest::newRow("100 C in N") << 100.0 << "\u00b0C" << "\u00b0N" << 33.0;
+    QTest::newRow("100 C in Re") << 100.0 << "\u00b0C" << "\u00b0R\u00e9" << 80.0;
+    QTest::newRow("100 C in Ro") << 100.0 << "\u00b0C" << "\u00b0R\u00f8" << 60.0;
+    QTest::newRow("0 C in N") << 0.0 << "\u00b0C" << "\u00b0N" << 0.0;
+    QTest::newRow("0 C in Re") << 0.0 << "\u00b0C" << "\u00b0R\u00e9" << 0.0;
+    QTest::newRow("0 C in Ro") << 0.0 << "\u00b0C" << "\u00b0R\u00f8" << 7.5;
+    // Rankine is linear with the six-decimal 0.555556, not 5/9.
+    QTest::newRow("273.15 K in R") << 273.15 << "K" << "R" << 491.6696066643146;
+    QTest::newRow("491.67 R in K") << 491.67 << "R" << "K" << 273.15021852;
+    // Below absolute zero converts without complaint.
+    QTest::newRow("-300 C in K") << -300.0 << "\u00b0C" << "K" << -26.850000000000023;
+    QTest::newRow("to default") << 0.0 << "\u00b0C" << "" << 273.15;
+}
+
+void TestTemperature::conversion()
+{
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    const Value result = Converter().convert(Value(number, temperature().unit(from)), to);
+    QVERIFY(result.isValid());
+    CHECK_NUMBER(result.number(), expected);
+}
+
+void TestTemperature::nonFiniteInput()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const Converter converter;
+    const UnitCategory category = temperature();
+
+    // Infinities keep their sign, except through the reversed Delisle scale.
+    const Value hot = converter.convert(Value(inf, category.unit(Celsius)), Fahrenheit);
+    QVERIFY(hot.isValid());
+    CHECK_NUMBER(hot.number(), inf);
+    CHECK_NUMBER(converter.convert(Value(inf, category.unit(Celsius)), Delisle).number(), -inf);
+    CHECK_NUMBER(converter.convert(Value(-inf, category.unit(Delisle)), Kelvin).number(), inf);
+
+    // NaN stays NaN, and the result is not valid.
+    const Value nan = converter.convert(Value(std::numeric_limits<double>::quiet_NaN(), category.unit(Romer)), Celsius);
+    QVERIFY(!nan.isNull());
+    QVERIFY(!nan.isValid());
+    QVERIFY(std::isnan(nan.number()));
+}
+
+QTEST_GUILESS_MAIN(TestTemperature)
+#include "test_temperature.moc"
