@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace Tallimo;
 
@@ -149,7 +150,8 @@ void TestCurrency::multipliers()
         } else {
             ++floating;
             QVERIFY2(std::isnan(multiplier), qPrintable(unit.symbol()));
-            QVERIFY2(memcmp(&multiplier, &nan, sizeof nan) == 0, qPrintable(unit.symbol() + QLatin1String(" is not qSNaN()")));
+            QVERIFY2(memcmp(&multiplier, &nan, sizeof nan) == 0,
+                     qPrintable(unit.symbol() + QLatin1String(" is not qSNaN()")));
         }
     }
     QCOMPARE(floating, 34);
@@ -183,7 +185,8 @@ void TestCurrency::synonyms_data()
                                    + QLocale::countryToString(QLocale::Country(105))
                                    + QStringLiteral(";Israeli New Shekel");
     QTest::newRow("ruble: Qt's country name")
-        << int(Rub) << QStringLiteral("ruble;rubles;rouble;roubles;RUB;") + QLocale::countryToString(QLocale::Country(178))
+        << int(Rub)
+        << QStringLiteral("ruble;rubles;rouble;roubles;RUB;") + QLocale::countryToString(QLocale::Country(178))
                + QStringLiteral(";Russian Ruble");
     QTest::newRow("krona") << int(Isk)
                            << QStringLiteral("Icelandic krona;Icelandic crown;ISK;")

@@ -86,6 +86,21 @@ bool hasNetworkInterface()
     return false;
 }
 
+// A self-signed certificate for the address 127.0.0.1, valid for two days.
+bool makeCertificate(const QString &certificate, const QString &key, QString *error)
+{
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral(TALLIMO_OPENSSL),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
+                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
+                   certificate});
+    if (openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0)
+        return true;
+    *error = QStringLiteral("openssl could not make a certificate: ") + QString::fromLocal8Bit(openssl.readAll());
+    return false;
+}
+
 // One HTTPS server process (tests/rates_server.py) on 127.0.0.1.
 class RatesServer
 {
@@ -212,22 +227,14 @@ void TestCurrencyTable::initTestCase()
     // A certificate for 127.0.0.1, made now and trusted by this process only.
     m_certificate = m_temp.filePath(QStringLiteral("server.pem"));
     m_key = m_temp.filePath(QStringLiteral("server.key"));
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral(TALLIMO_OPENSSL),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
-                   m_key, QStringLiteral("-out"), m_certificate});
-    QVERIFY2(openssl.waitForFinished(30000) && openssl.exitCode() == 0, openssl.readAll().constData());
+    QString error;
+    QVERIFY2(makeCertificate(m_certificate, m_key, &error), qPrintable(error));
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(m_certificate);
     QCOMPARE(certificates.size(), 1);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(tls.caCertificates() + certificates);
     QSslConfiguration::setDefaultConfiguration(tls);
 
-    QString error;
     QVERIFY2(m_server.start(m_certificate, m_key, m_served, &error), qPrintable(error));
 
     CurrencyTable::setDownloadTimeout(5s);
@@ -418,7 +425,8 @@ void TestCurrencyTable::serverFaults_data()
     QTest::addColumn<QString>("message");
 
     const QByteArray none;
-    QTest::newRow("404") << "status/404" << none << networkError + QStringLiteral(" QNetworkReply::ContentNotFoundError");
+    QTest::newRow("404") << "status/404" << none
+                         << networkError + QStringLiteral(" QNetworkReply::ContentNotFoundError");
     QTest::newRow("500") << "status/500" << none
                          << networkError + QStringLiteral(" QNetworkReply::InternalServerError");
     QTest::newRow("connection reset") << "reset" << none << networkError;
@@ -623,17 +631,9 @@ void TestCurrencyTable::untrustedCertificate()
     // A second server with a certificate that nobody trusts.
     const QString certificate = m_temp.filePath(QStringLiteral("untrusted.pem"));
     const QString key = m_temp.filePath(QStringLiteral("untrusted.key"));
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral(TALLIMO_OPENSSL),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
-                   key, QStringLiteral("-out"), certificate});
-    QVERIFY2(openssl.waitForFinished(30000) && openssl.exitCode() == 0, openssl.readAll().constData());
-    RatesServer untrusted;
     QString error;
+    QVERIFY2(makeCertificate(certificate, key, &error), qPrintable(error));
+    RatesServer untrusted;
     QVERIFY2(untrusted.start(certificate, key, m_served, &error), qPrintable(error));
     writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
     qputenv(CurrencyTable::ratesUrlVariable, untrusted.url(QStringLiteral("files/eurofxref-daily.xml")).toUtf8());
@@ -809,8 +809,9 @@ void TestCurrencyTable::commandLine_data()
     const QByteArray daily = fixture("eurofxref-daily.xml");
     QTest::newRow("converts with cached rates")
         << QStringList{"100", "USD", "EUR"} << daily << false << 0 << "85.3825 euros\n" << QString();
-    QTest::newRow("downloads off") << QStringList{"100", "USD", "EUR"} << none << false << 1 << QString()
-                                   << "USD (United States Dollar): downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD";
+    QTest::newRow("downloads off")
+        << QStringList{"100", "USD", "EUR"} << none << false << 1 << QString()
+        << "no exchange rate for USD (United States Dollar): downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD";
     QTest::newRow("download fails") << QStringList{"100", "EUR", "JPY"} << none << true << 1 << QString()
                                     << "JPY (Japanese Yen): the download of the exchange-rate table failed";
     QTest::newRow("not in the table") << QStringList{"100", "EEK", "EUR"} << daily << false << 1 << QString()

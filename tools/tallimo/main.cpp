@@ -243,7 +243,8 @@ int convert(const Converter &converter, const QStringList &args, bool symbol, in
         out() << render(result, symbol, precision) << Qt::endl;
     }
     if (!withoutRate.isEmpty())
-        fail(QStringLiteral("no exchange rate for %1: %2").arg(withoutRate.join(QLatin1String(", ")), missingRateReason()));
+        fail(QStringLiteral("no exchange rate for %1: %2")
+                 .arg(withoutRate.join(QLatin1String(", ")), missingRateReason()));
     return allNumbers ? ExitOk : ExitBadInput;
 }
 } // namespace
