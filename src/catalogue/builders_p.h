@@ -49,7 +49,7 @@ inline constexpr Builder builders[] = {
     buildMass,
     buildPressure,
     buildEnergy,
-    // buildCurrency,
+    buildCurrency,
     buildPower,
     buildTime,
     buildFuelEfficiency,

@@ -112,7 +112,7 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
     return texts;
 }
 
-CategoryBuilder::CategoryBuilder(const CategoryHeader &header)
+CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory create)
     : m_header(header)
 {
     const auto categoryText = [&header](const char *text) {
@@ -120,14 +120,16 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header)
                                    : lumoi18nd(I18n::domain, text))
             .toString();
     };
-    m_data = new UnitCategoryPrivate(header.id, categoryText(header.name), categoryText(header.description));
+    const QString name = categoryText(header.name);
+    const QString description = categoryText(header.description);
+    m_data = create ? create(header.id, name, description) : new UnitCategoryPrivate(header.id, name, description);
     m_category = Internal::Access::category(m_data);
     m_symbolTemplate = lumoi18ndc(I18n::domain, header.symbolStringContext, "%1 %2");
 }
 
-CategoryBuilder::Rendered CategoryBuilder::render(const UnitTexts &texts) const
+RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
 {
-    return Rendered{
+    return RenderedTexts{
         lumoi18ndc(I18n::domain, m_header.symbolContext, texts.symbol.constData()).toString(),
         lumoi18ndc(I18n::domain, "unit description in lists", texts.description.constData()).toString(),
         lumoi18ndc(I18n::domain, "unit synonyms for matching user input", texts.synonyms.constData()).toString(),

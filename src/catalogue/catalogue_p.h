@@ -13,6 +13,7 @@
 #include <tallimo/unitcategory.h>
 
 #include <QByteArray>
+#include <QString>
 
 #include <initializer_list>
 #include <utility>
@@ -97,19 +98,41 @@ double seriesMultiplier(const PrefixSeries &series, PrefixOffset offset);
 // The double nearest 10^exponent, for -72 <= exponent <= 72, from its decimal literal.
 double powerOfTen(int exponent);
 
+// The texts of one unit as the unit keeps them: rendered symbol, description
+// and synonyms, and the two amount templates as messages.
+struct RenderedTexts {
+    QString symbol;
+    QString description;
+    QString synonyms;
+    LumoLocalizedString realTemplate;
+    LumoLocalizedString integerTemplate;
+};
+
+// Creates the shared data of a category of a kind of its own (one that
+// overrides the conversion, such as currency).
+using CategoryFactory = UnitCategoryPrivate *(*)(CategoryId id, const QString &name, const QString &description);
+
 // Builds one category: renders its header, then creates and registers each
 // unit in the order the add functions are called.
 class CategoryBuilder
 {
 public:
-    explicit CategoryBuilder(const CategoryHeader &header);
+    // The category's data is a plain UnitCategoryPrivate unless `create` is given.
+    explicit CategoryBuilder(const CategoryHeader &header, CategoryFactory create = nullptr);
 
     // A unit of kind Kind (a linear UnitPrivate unless given) from its texts;
     // `extra` follows the common constructor arguments of the kind.
     template<class Kind = UnitPrivate, class... Extra>
     void add(UnitId id, double multiplier, Role role, const UnitTexts &texts, Extra &&...extra)
     {
-        const Rendered r = render(texts);
+        addRendered<Kind>(id, multiplier, role, render(texts), std::forward<Extra>(extra)...);
+    }
+
+    // A unit whose texts the category composes itself, with contexts of its
+    // own; it still gets the category's symbol-string message.
+    template<class Kind = UnitPrivate, class... Extra>
+    void addRendered(UnitId id, double multiplier, Role role, const RenderedTexts &r, Extra &&...extra)
+    {
         registerUnit(new Kind(m_header.id, id, multiplier, r.symbol, r.description, r.synonyms, m_symbolTemplate,
                               r.realTemplate, r.integerTemplate, std::forward<Extra>(extra)...),
                      role);
@@ -131,14 +154,7 @@ public:
     UnitCategory category() const { return m_category; }
 
 private:
-    struct Rendered {
-        QString symbol;
-        QString description;
-        QString synonyms;
-        LumoLocalizedString realTemplate;
-        LumoLocalizedString integerTemplate;
-    };
-    Rendered render(const UnitTexts &texts) const;
+    RenderedTexts render(const UnitTexts &texts) const;
     void registerUnit(UnitPrivate *data, Role role);
 
     CategoryHeader m_header;

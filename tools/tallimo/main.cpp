@@ -4,19 +4,27 @@
 //   tallimo 10 km             10 kilometers in each common length unit
 //   tallimo --categories      the categories
 //   tallimo --units Length    the units of a category
+//   tallimo 100 USD EUR       with the current exchange rates
+//   tallimo --rates           the time of the cached exchange-rate table
+//   tallimo --sync            updates the exchange-rate table now
 
 #include <tallimo/converter.h>
+#include <tallimo/currency.h>
 #include <tallimo/unit.h>
 #include <tallimo/unitcategory.h>
 #include <tallimo/value.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
+#include <QLoggingCategory>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -142,6 +150,55 @@ int listUnits(const Converter &converter, const QString &name)
     return ExitOk;
 }
 
+QString formatTime(const QDateTime &time)
+{
+    return QLocale::c().toString(time.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss t"));
+}
+
+// Why no exchange-rate table could be downloaded, in words the user can act on.
+QString downloadProblem()
+{
+    if (qEnvironmentVariableIsSet("ORVEL5TALLIMO_NO_DOWNLOAD"))
+        return QStringLiteral("downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD is set)");
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        if (interface.flags().testFlag(QNetworkInterface::IsUp)
+            && !interface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            return QStringLiteral("the download of the exchange-rate table failed");
+    }
+    return QStringLiteral("no network interface is up");
+}
+
+// Why a currency has no rate after a conversion has tried to get one.
+QString missingRateReason()
+{
+    const QDateTime table = Currency::lastConversionTableUpdate();
+    if (table.isValid() && table.secsTo(QDateTime::currentDateTime()) <= 86400)
+        return QStringLiteral("the exchange-rate table of %1 lists no rate for it").arg(formatTime(table));
+    return downloadProblem();
+}
+
+int showRates()
+{
+    const QDateTime table = Currency::lastConversionTableUpdate();
+    if (table.isValid())
+        out() << "exchange-rate table of " << formatTime(table) << Qt::endl;
+    else
+        out() << "no exchange-rate table is cached" << Qt::endl;
+    return ExitOk;
+}
+
+int syncRates(const Converter &converter)
+{
+    UnitCategory currency = converter.category(CurrencyCategory);
+    currency.syncConversionTable(std::chrono::seconds(0));
+    // A table that is due is downloaded now; one not a second old is kept.
+    const QDateTime table = Currency::lastConversionTableUpdate();
+    if (!table.isValid() || table.secsTo(QDateTime::currentDateTime()) > 1)
+        return fail(QStringLiteral("cannot update the exchange-rate table: %1").arg(downloadProblem()));
+    out() << "exchange-rate table updated: " << formatTime(table) << Qt::endl;
+    return ExitOk;
+}
+
 int convert(const Converter &converter, const QStringList &args, bool symbol, int precision)
 {
     const std::optional<double> number = parseNumber(args.at(0));
@@ -173,10 +230,21 @@ int convert(const Converter &converter, const QStringList &args, bool symbol, in
     }
 
     bool allNumbers = true;
+    QStringList withoutRate; // currencies whose exchange rate is not known
     for (const Value &result : results) {
         allNumbers = allNumbers && !std::isnan(result.number());
+        if (std::isnan(result.number()) && from.category().hasOnlineConversionTable()) {
+            const Unit missing = std::isnan(from.toDefault(1.0)) ? from : result.unit();
+            const QString name = QStringLiteral("%1 (%2)").arg(missing.symbol(), missing.description());
+            if (!withoutRate.contains(name))
+                withoutRate.append(name);
+            continue;
+        }
         out() << render(result, symbol, precision) << Qt::endl;
     }
+    if (!withoutRate.isEmpty())
+        fail(QStringLiteral("no exchange rate for %1: %2")
+                 .arg(withoutRate.join(QLatin1String(", ")), missingRateReason()));
     return allNumbers ? ExitOk : ExitBadInput;
 }
 } // namespace
@@ -185,6 +253,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallimo"));
+    // The tool says in its own words when exchange rates are missing; the
+    // library's messages still show where QT_LOGGING_RULES turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvel.tallimo.info=false\norvel.tallimo.critical=false"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -201,6 +272,7 @@ int main(int argc, char **argv)
         "  tallimo -p 3 1 ft in             three significant digits\n"
         "  tallimo --categories             the categories\n"
         "  tallimo --units Length           the units of a category\n"
+        "  tallimo 100 USD EUR              with the current exchange rates\n"
         "\n"
         "Exit status: 0 on success, 1 for input that cannot be converted,\n"
         "2 for a usage error."));
@@ -216,7 +288,10 @@ int main(int argc, char **argv)
     const QCommandLineOption unitsOption(QStringLiteral("units"),
                                          QStringLiteral("List the units of <category> (name or identifier)."),
                                          QStringLiteral("category"));
-    parser.addOptions({symbolOption, precisionOption, categoriesOption, unitsOption});
+    const QCommandLineOption ratesOption(QStringLiteral("rates"),
+                                         QStringLiteral("Show the time of the cached exchange-rate table."));
+    const QCommandLineOption syncOption(QStringLiteral("sync"), QStringLiteral("Update the exchange-rate table now."));
+    parser.addOptions({symbolOption, precisionOption, categoriesOption, unitsOption, ratesOption, syncOption});
     parser.addPositionalArgument(QStringLiteral("value"), QStringLiteral("The amount, such as 10 or -3.5e2."));
     parser.addPositionalArgument(QStringLiteral("unit"), QStringLiteral("The unit of the amount, such as km."));
     parser.addPositionalArgument(QStringLiteral("target"), QStringLiteral("The unit to convert to (optional)."),
@@ -237,6 +312,10 @@ int main(int argc, char **argv)
         return listCategories(converter);
     if (parser.isSet(unitsOption))
         return listUnits(converter, parser.value(unitsOption));
+    if (parser.isSet(ratesOption))
+        return showRates();
+    if (parser.isSet(syncOption))
+        return syncRates(converter);
 
     int precision = -1;
     if (parser.isSet(precisionOption)) {

@@ -1,0 +1,889 @@
+// The exchange-rate table: cache file, refresh rule, downloads from a local
+// HTTPS server with a certificate made for this run, faults, and threads.
+//
+// The table's state lives for the whole process (the rates in the units'
+// multipliers, conversionTableLoaded), so every test starts from the state
+// of a new process: no cache file, the multipliers as the catalogue made
+// them, nothing loaded. Downloads are off unless a test switches them on, and
+// the feed address always points at the local server.
+
+#include "logcapture.h"
+
+#include "core/unit_p.h"
+#include "currency/currency_p.h"
+
+#include <tallimo/converter.h>
+#include <tallimo/currency.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+using namespace Tallimo;
+using namespace std::chrono_literals;
+
+namespace
+{
+const QString networkError = QStringLiteral("currency conversion table network error");
+const QString parseError = QStringLiteral("currency conversion fetch could not parse obtained XML, update aborted");
+const QString noNetwork = QStringLiteral("currency conversion table update has no network connection, abort update");
+const QString obtained = QStringLiteral("currency conversion table data obtained via network");
+const QString syncStarted = QStringLiteral("currency conversion table sync started");
+const QString updated = QStringLiteral("currency updated:");
+
+QString exact(double a, double b)
+{
+    return QString::number(a, 'g', 17) + QLatin1String(" != ") + QString::number(b, 'g', 17);
+}
+
+#define COMPARE_EXACT(actual, expected)                                                                               \
+    do {                                                                                                              \
+        const double a_ = (actual);                                                                                   \
+        const double e_ = (expected);                                                                                 \
+        QVERIFY2(a_ == e_, qPrintable(exact(a_, e_)));                                                                \
+    } while (false)
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(TALLIMO_TEST_DATA "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test fixture %s", name);
+    return file.readAll();
+}
+
+// A rate document in the bank's shape with the given entries.
+QByteArray document(const QByteArray &entries)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+           "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+           "\t<gesmes:subject>Reference rates</gesmes:subject>\n"
+           "\t<Cube>\n\t\t<Cube time='2026-12-21'>\n"
+        + entries + "\t\t</Cube>\n\t</Cube>\n</gesmes:Envelope>\n";
+}
+
+bool hasNetworkInterface()
+{
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        if (interface.flags().testFlag(QNetworkInterface::IsUp)
+            && !interface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return false;
+}
+
+// A self-signed certificate for the address 127.0.0.1, valid for two days.
+bool makeCertificate(const QString &certificate, const QString &key, QString *error)
+{
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral(TALLIMO_OPENSSL),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
+                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
+                   certificate});
+    if (openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0)
+        return true;
+    *error = QStringLiteral("openssl could not make a certificate: ") + QString::fromLocal8Bit(openssl.readAll());
+    return false;
+}
+
+// One HTTPS server process (tests/rates_server.py) on 127.0.0.1.
+class RatesServer
+{
+public:
+    ~RatesServer() { stop(); }
+
+    bool start(const QString &certificate, const QString &key, const QString &directory, QString *error)
+    {
+        m_process.setProgram(QStringLiteral(TALLIMO_PYTHON));
+        m_process.setArguments({QStringLiteral(TALLIMO_RATES_SERVER), certificate, key, directory});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted(10000) || !m_process.waitForReadyRead(10000)) {
+            *error = QStringLiteral("the rates server did not start: ") + m_process.errorString();
+            return false;
+        }
+        bool ok = false;
+        m_port = m_process.readLine().trimmed().toInt(&ok);
+        if (!ok) {
+            *error = QStringLiteral("the rates server did not tell its port");
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel(); // the server ends when its input closes
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QString url(const QString &path, const QString &host = QStringLiteral("127.0.0.1")) const
+    {
+        return QStringLiteral("https://%1:%2/%3").arg(host).arg(m_port).arg(path);
+    }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+} // namespace
+
+class TestCurrencyTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void freshCacheReadOncePerProcess();
+    void staleCacheDownloaded();
+    void period_data();
+    void period();
+    void noDownloadReadsStaleCacheOnEveryConversion();
+    void failedDownloadLeavesCacheUnread();
+    void serverFaults_data();
+    void serverFaults();
+    void entriesThatAreSkipped();
+    void olderDocument();
+    void truncatedCacheFile();
+    void unwritableCacheDirectory();
+    void fixedRatesWithoutTable();
+    void lastConversionTableUpdate();
+    void syncWithPeriodZero();
+    void untrustedCertificate();
+    void ratesUrlSetting_data();
+    void ratesUrlSetting();
+    void conversionDuringDownload();
+    void conversionDuringDownloadWhileAnotherThreadWaits();
+    void threadsConvertWhileOneRefreshes();
+    void commandLine_data();
+    void commandLine();
+
+private:
+    UnitCategory currency() const { return Converter().category(CurrencyCategory); }
+    CurrencyCategoryPrivate *table() const
+    {
+        return static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(currency()));
+    }
+    Unit unit(const char *code) const { return currency().unit(QLatin1String(code)); }
+    double multiplier(const char *code) const { return Internal::Access::data(unit(code))->multiplier(); }
+    // One dollar in euros: a conversion, so it runs the refresh rule.
+    double dollarInEuros() const { return Value(1.0, unit("USD")).convertTo(Eur).number(); }
+
+    QString cachePath() const { return CurrencyCategoryPrivate::conversionTableCachePath(); }
+    void writeCache(const QByteArray &content, std::chrono::milliseconds age);
+    void setCacheAge(std::chrono::milliseconds age);
+    QByteArray cacheContent() const;
+    void serve(const QString &path) { qputenv(CurrencyTable::ratesUrlVariable, m_server.url(path).toUtf8()); }
+    void writeServed(const QString &name, const QByteArray &content);
+    bool allowDownloads();
+
+    QTemporaryDir m_temp;
+    QString m_dataHome;
+    QString m_served;
+    QString m_certificate;
+    QString m_key;
+    RatesServer m_server;
+    QMap<UnitId, double> m_initialMultipliers;
+};
+
+void TestCurrencyTable::initTestCase()
+{
+    if (QLatin1String(TALLIMO_PYTHON).isEmpty() || QLatin1String(TALLIMO_OPENSSL).isEmpty())
+        QSKIP("python3 and openssl are needed for the local HTTPS server (scripts/setup.sh installs them)");
+    if (!QSslSocket::supportsSsl())
+        QSKIP("Qt has no TLS support here");
+    QVERIFY(m_temp.isValid());
+    m_dataHome = m_temp.filePath(QStringLiteral("data"));
+    m_served = m_temp.filePath(QStringLiteral("served"));
+    QVERIFY(QDir().mkpath(m_served));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("test-currency-table"));
+    QVERIFY(cachePath().startsWith(m_dataHome + QLatin1Char('/')));
+
+    // A certificate for 127.0.0.1, made now and trusted by this process only.
+    m_certificate = m_temp.filePath(QStringLiteral("server.pem"));
+    m_key = m_temp.filePath(QStringLiteral("server.key"));
+    QString error;
+    QVERIFY2(makeCertificate(m_certificate, m_key, &error), qPrintable(error));
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(m_certificate);
+    QCOMPARE(certificates.size(), 1);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(tls.caCertificates() + certificates);
+    QSslConfiguration::setDefaultConfiguration(tls);
+
+    QVERIFY2(m_server.start(m_certificate, m_key, m_served, &error), qPrintable(error));
+
+    CurrencyTable::setDownloadTimeout(5s);
+    for (const Unit &u : currency().units())
+        m_initialMultipliers.insert(u.id(), Internal::Access::data(u)->multiplier());
+}
+
+void TestCurrencyTable::init()
+{
+    // The state of a new process.
+    QDir(m_dataHome).removeRecursively();
+    for (auto it = m_initialMultipliers.cbegin(); it != m_initialMultipliers.cend(); ++it)
+        Internal::Access::setMultiplier(currency().unit(it.key()), it.value());
+    table()->conversionTableLoaded = false;
+
+    qputenv(CurrencyTable::noDownloadVariable, "1");
+    serve(QStringLiteral("status/404")); // a download no test asked for fails, locally
+    CurrencyTable::setDownloadTimeout(5s);
+}
+
+void TestCurrencyTable::cleanupTestCase()
+{
+    m_server.stop();
+}
+
+void TestCurrencyTable::writeCache(const QByteArray &content, std::chrono::milliseconds age)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(cachePath()).absolutePath()));
+    QFile file(cachePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    setCacheAge(age);
+}
+
+void TestCurrencyTable::setCacheAge(std::chrono::milliseconds age)
+{
+    QFile file(cachePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addMSecs(-age.count()), QFileDevice::FileModificationTime));
+}
+
+QByteArray TestCurrencyTable::cacheContent() const
+{
+    QFile file(cachePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestCurrencyTable::writeServed(const QString &name, const QByteArray &content)
+{
+    QFile file(m_served + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+bool TestCurrencyTable::allowDownloads()
+{
+    // The library downloads only when some interface besides loopback is up,
+    // even to a server on 127.0.0.1.
+    if (!hasNetworkInterface())
+        return false;
+    qunsetenv(CurrencyTable::noDownloadVariable);
+    return true;
+}
+
+#define ALLOW_DOWNLOADS()                                                                                             \
+    do {                                                                                                              \
+        if (!allowDownloads())                                                                                        \
+            QSKIP("no network interface other than loopback is up, so the library never downloads");                \
+    } while (false)
+
+void TestCurrencyTable::freshCacheReadOncePerProcess()
+{
+    ALLOW_DOWNLOADS(); // a download would fail (404) and leave the file unread
+    writeCache(fixture("eurofxref-daily.xml"), 10min);
+    LogCapture log;
+
+    COMPARE_EXACT(dollarInEuros(), 1.0 * (1.0 / 1.1712));
+    QVERIFY(table()->conversionTableLoaded);
+    COMPARE_EXACT(multiplier("ZAR"), 1.0 / 19.8730);
+    QVERIFY(std::isnan(multiplier("EEK"))); // not published any more
+    QCOMPARE(log.count(QtDebugMsg, updated), 29);
+    QCOMPARE(log.count(QtDebugMsg, QStringLiteral("currency updated: \"United States Dollar\" 1.1712")), 1);
+    QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
+
+    // A second conversion only looks at the file's age: new content is not read.
+    writeCache(fixture("eurofxref-2010-06-01.xml"), 10min);
+    log.clear();
+    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    QCOMPARE(log.entries().size(), 0);
+}
+
+void TestCurrencyTable::staleCacheDownloaded()
+{
+    ALLOW_DOWNLOADS();
+    writeCache(fixture("eurofxref-2010-06-01.xml"), 48h);
+    serve(QStringLiteral("files/eurofxref-daily.xml"));
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    LogCapture log;
+
+    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    QVERIFY(table()->conversionTableLoaded);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 1);
+    QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
+    QCOMPARE(cacheContent(), fixture("eurofxref-daily.xml"));
+    QVERIFY(std::isnan(multiplier("EEK"))); // the stale file was replaced before it was read
+    QVERIFY(qAbs(Currency::lastConversionTableUpdate().secsTo(QDateTime::currentDateTime())) < 60);
+
+    // Fresh now: the next conversion does nothing.
+    log.clear();
+    COMPARE_EXACT(Value(100.0, unit("EUR")).convertTo(QStringLiteral("JPY")).number(), 100.0 / (1.0 / 182.35));
+    QCOMPARE(log.entries().size(), 0);
+}
+
+void TestCurrencyTable::period_data()
+{
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("downloaded");
+    // The age is taken in whole seconds; half a second of margin either way.
+    QTest::newRow("exactly one day: not due") << 86400 << false;
+    QTest::newRow("one day and a second: due") << 86401 << true;
+    QTest::newRow("modified in the future: never due") << -3600 << false;
+}
+
+void TestCurrencyTable::period()
+{
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, downloaded);
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    serve(QStringLiteral("files/eurofxref-daily.xml"));
+    writeCache(fixture("eurofxref-2010-06-01.xml"), std::chrono::milliseconds(ageSeconds * 1000LL + 500));
+    LogCapture log;
+
+    const double rate = downloaded ? 1.1712 : 1.2238;
+    COMPARE_EXACT(dollarInEuros(), 1.0 / rate);
+    QCOMPARE(log.count(QtInfoMsg, obtained), downloaded ? 1 : 0);
+    QCOMPARE(cacheContent(), fixture(downloaded ? "eurofxref-daily.xml" : "eurofxref-2010-06-01.xml"));
+}
+
+void TestCurrencyTable::noDownloadReadsStaleCacheOnEveryConversion()
+{
+    qputenv(CurrencyTable::noDownloadVariable, ""); // set, though empty
+    serve(QStringLiteral("files/eurofxref-daily.xml"));
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    writeCache(fixture("eurofxref-2010-06-01.xml"), 48h);
+    LogCapture log;
+
+    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.2238);
+    QCOMPARE(log.count(QtInfoMsg, noNetwork), 1);
+    QVERIFY(table()->conversionTableLoaded);
+
+    // Still stale: every conversion reads the file again, and downloads nothing.
+    QByteArray edited = fixture("eurofxref-2010-06-01.xml");
+    edited.replace("rate='1.2238'", "rate='1.5'");
+    writeCache(edited, 48h);
+    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.5);
+    QCOMPARE(log.count(QtInfoMsg, noNetwork), 2);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 0);
+    QCOMPARE(cacheContent(), edited);
+}
+
+void TestCurrencyTable::failedDownloadLeavesCacheUnread()
+{
+    ALLOW_DOWNLOADS();
+    writeCache(fixture("eurofxref-2010-06-01.xml"), 48h);
+    const QDateTime modified = QFileInfo(cachePath()).lastModified();
+    LogCapture log;
+
+    QVERIFY(std::isnan(dollarInEuros()));
+    QCOMPARE(log.messages(QtCriticalMsg),
+             QStringList{networkError + QStringLiteral(" QNetworkReply::ContentNotFoundError")});
+    QVERIFY(!table()->conversionTableLoaded);
+    QCOMPARE(cacheContent(), fixture("eurofxref-2010-06-01.xml"));
+    QCOMPARE(QFileInfo(cachePath()).lastModified(), modified);
+
+    // The next conversion tries again.
+    QVERIFY(std::isnan(dollarInEuros()));
+    QCOMPARE(log.count(QtCriticalMsg, networkError), 2);
+    // Fixed rates never needed the table.
+    COMPARE_EXACT(Value(1.0, unit("DEM")).convertTo(Eur).number(), 0.511292);
+}
+
+void TestCurrencyTable::serverFaults_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body"); // served as the file "body.xml" when not empty
+    QTest::addColumn<QString>("message");
+
+    const QByteArray none;
+    QTest::newRow("404") << "status/404" << none
+                         << networkError + QStringLiteral(" QNetworkReply::ContentNotFoundError");
+    QTest::newRow("500") << "status/500" << none
+                         << networkError + QStringLiteral(" QNetworkReply::InternalServerError");
+    QTest::newRow("connection reset") << "reset" << none << networkError;
+    // Cut off by the library: no progress for too long, or too large a body.
+    const QString cutOff = networkError + QStringLiteral(" QNetworkReply::OperationCanceledError");
+    QTest::newRow("never answers") << "hang" << none << cutOff;
+    QTest::newRow("over the size limit") << "big" << none << cutOff;
+    QTest::newRow("over the size limit, declared") << "big-declared" << none << cutOff;
+    QTest::newRow("redirect, not followed") << "status/301" << none << parseError;
+    QTest::newRow("empty body") << "status/200" << none << parseError;
+    QTest::newRow("html page") << "html" << none << parseError;
+
+    const QByteArray daily = fixture("eurofxref-daily.xml");
+    QTest::newRow("truncated document") << "files/body.xml" << daily.left(daily.indexOf("GBP") + 8) << parseError;
+    QTest::newRow("not xml") << "files/body.xml" << QByteArray("USD 1.1712\nJPY 182.35\n") << parseError;
+    QTest::newRow("unknown code") << "files/body.xml" << document("<Cube currency='XAU' rate='0.0005'/>\n")
+                                  << parseError;
+    QTest::newRow("zero rate") << "files/body.xml" << document("<Cube currency='USD' rate='0'/>\n") << parseError;
+    QTest::newRow("negative rate") << "files/body.xml" << document("<Cube currency='USD' rate='-1.17'/>\n")
+                                   << parseError;
+    QTest::newRow("non-numeric rate") << "files/body.xml" << document("<Cube currency='USD' rate='n/a'/>\n")
+                                      << parseError;
+    QTest::newRow("no rate") << "files/body.xml" << document("<Cube currency='USD'/>\n") << parseError;
+    QTest::newRow("no entries") << "files/body.xml" << document(QByteArray()) << parseError;
+}
+
+void TestCurrencyTable::serverFaults()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    ALLOW_DOWNLOADS();
+    CurrencyTable::setDownloadTimeout(300ms);
+    if (!body.isEmpty())
+        writeServed(QStringLiteral("body.xml"), body);
+    serve(path);
+    writeCache(fixture("eurofxref-2010-06-01.xml"), 48h);
+    const QDateTime modified = QFileInfo(cachePath()).lastModified();
+    LogCapture log;
+
+    QVERIFY(std::isnan(dollarInEuros()));
+    const QStringList critical = log.messages(QtCriticalMsg);
+    QCOMPARE(critical.size(), 1);
+    QVERIFY2(critical.first().startsWith(message), qPrintable(critical.first()));
+    QVERIFY(!table()->conversionTableLoaded);
+    // The good cache file stays as it was, and is not read.
+    QCOMPARE(cacheContent(), fixture("eurofxref-2010-06-01.xml"));
+    QCOMPARE(QFileInfo(cachePath()).lastModified(), modified);
+    QCOMPARE(log.count(QtDebugMsg, updated), 0);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 0);
+}
+
+void TestCurrencyTable::entriesThatAreSkipped()
+{
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("mixed.xml"), document("\t\t\t<Cube currency='USD' rate='1.5'/>\n"
+                                                      "\t\t\t<Cube currency='JPY' rate='0'/>\n"
+                                                      "\t\t\t<Cube currency='GBP' rate='-0.87'/>\n"
+                                                      "\t\t\t<Cube currency='CHF' rate='abc'/>\n"
+                                                      "\t\t\t<Cube currency='CAD'/>\n"
+                                                      "\t\t\t<Cube currency='AUD' rate='inf'/>\n"
+                                                      "\t\t\t<Cube currency='NZD' rate='nan'/>\n"
+                                                      "\t\t\t<Cube currency='SEK' rate='1e-13'/>\n"
+                                                      "\t\t\t<Cube currency='XAU' rate='0.0005'/>\n"
+                                                      "\t\t\t<Cube currency='usd' rate='2'/>\n"
+                                                      "\t\t\t<Cube rate='3'/>\n"
+                                                      "\t\t\t<Cube currency='USD' rate='1.25'/>\n"));
+    serve(QStringLiteral("files/mixed.xml"));
+    LogCapture log;
+
+    // The later of two entries stays: 1.25 dollars a euro.
+    COMPARE_EXACT(dollarInEuros(), 0.8);
+    COMPARE_EXACT(Value(1.0, unit("EUR")).convertTo(QStringLiteral("USD")).number(), 1.25);
+    QVERIFY(table()->conversionTableLoaded);
+    for (const char *code : {"JPY", "GBP", "CHF", "CAD", "AUD", "NZD", "SEK"})
+        QVERIFY2(std::isnan(multiplier(code)), code);
+    QCOMPARE(log.messages(QtDebugMsg).filter(updated),
+             (QStringList{updated + QStringLiteral(" \"United States Dollar\" 1.5"),
+                          updated + QStringLiteral(" \"United States Dollar\" 1.25")}));
+    QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
+}
+
+void TestCurrencyTable::olderDocument()
+{
+    // An old document lists currencies the bank has dropped since, and a
+    // fixed-rate one, whose constant it overrides.
+    qputenv(CurrencyTable::noDownloadVariable, "1");
+    writeCache(fixture("eurofxref-2010-06-01.xml"), 1h);
+    COMPARE_EXACT(Value(1.0, unit("EUR")).convertTo(QStringLiteral("EEK")).number(), 1.0 / (1.0 / 15.6466));
+    COMPARE_EXACT(multiplier("HRK"), 1.0 / 7.2680);
+    COMPARE_EXACT(multiplier("BGN"), 1.0 / 1.9558);
+    QVERIFY(std::isnan(multiplier("ILS")));
+
+    // Today's document: what it does not list keeps the rate it had.
+    writeCache(fixture("eurofxref-daily.xml"), 1h);
+    table()->conversionTableLoaded = false; // as after a failed pass
+    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_EXACT(multiplier("EEK"), 1.0 / 15.6466);
+    COMPARE_EXACT(multiplier("HRK"), 1.0 / 7.2680);
+    COMPARE_EXACT(multiplier("ILS"), 1.0 / 3.7825);
+}
+
+void TestCurrencyTable::truncatedCacheFile()
+{
+    const QByteArray daily = fixture("eurofxref-daily.xml");
+    writeCache(daily.left(daily.indexOf("GBP") + 8), 10min); // cut inside the pound's entry
+    LogCapture log;
+
+    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_EXACT(multiplier("DKK"), 1.0 / 7.4692);
+    QVERIFY(std::isnan(multiplier("GBP")));
+    QCOMPARE(log.messages(QtCriticalMsg), QStringList{parseError});
+    QVERIFY(!table()->conversionTableLoaded);
+
+    // While the file stays fresh, every conversion parses it again.
+    dollarInEuros();
+    QCOMPARE(log.messages(QtCriticalMsg), (QStringList{parseError, parseError}));
+}
+
+void TestCurrencyTable::unwritableCacheDirectory()
+{
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    serve(QStringLiteral("files/eurofxref-daily.xml"));
+    // A file where the cache directory should be: no directory can be made
+    // there, whoever runs the test.
+    const QString directory = QFileInfo(cachePath()).absolutePath();
+    QVERIFY(QDir().mkpath(QFileInfo(directory).absolutePath()));
+    QFile blocker(directory);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a directory");
+    blocker.close();
+    LogCapture log;
+
+    QVERIFY(std::isnan(dollarInEuros()));
+    // Nothing could be stored and nothing is there to read; no error is recorded.
+    QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 0);
+    QVERIFY(table()->conversionTableLoaded);
+    QVERIFY(QFileInfo(directory).isFile());
+    QVERIFY(!Currency::lastConversionTableUpdate().isValid());
+
+    // With no cache file, the next conversion tries again.
+    QVERIFY(std::isnan(dollarInEuros()));
+    QCOMPARE(log.count(QtDebugMsg, syncStarted), 2);
+}
+
+void TestCurrencyTable::fixedRatesWithoutTable()
+{
+    ALLOW_DOWNLOADS(); // every download fails
+    LogCapture log;
+    COMPARE_EXACT(Value(1.0, unit("DEM")).convertTo(QStringLiteral("FRF")).number(), 0.511292 / 0.152449);
+    COMPARE_EXACT(Value(2.0, unit("EUR")).convertTo(QStringLiteral("HRK")).number(), 2.0 / 0.13272280841462605);
+    QVERIFY(!Value(1.0, unit("EUR")).convertTo(QStringLiteral("USD")).isValid());
+    QCOMPARE(log.count(QtCriticalMsg, networkError), 3);
+}
+
+void TestCurrencyTable::lastConversionTableUpdate()
+{
+    QVERIFY(!Currency::lastConversionTableUpdate().isValid());
+    writeCache("<not read/>", 0ms);
+    const QDateTime when = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678), Qt::UTC);
+    QFile file(cachePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(Currency::lastConversionTableUpdate(), when);
+    // The file's time, whether or not the file was ever read.
+    QVERIFY(!table()->conversionTableLoaded);
+}
+
+void TestCurrencyTable::syncWithPeriodZero()
+{
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("eurofxref-2010-06-01.xml"), fixture("eurofxref-2010-06-01.xml"));
+    serve(QStringLiteral("files/eurofxref-2010-06-01.xml"));
+    writeCache(fixture("eurofxref-daily.xml"), 2s);
+    LogCapture log;
+
+    UnitCategory category = currency();
+    category.syncConversionTable(0s);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 1);
+    COMPARE_EXACT(multiplier("USD"), 1.0 / 1.2238);
+    QCOMPARE(cacheContent(), fixture("eurofxref-2010-06-01.xml"));
+
+    // Written just now: not a second old, so not due, and already read.
+    serve(QStringLiteral("status/404"));
+    setCacheAge(0ms);
+    category.syncConversionTable(0s);
+    QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
+    QVERIFY(table()->conversionTableLoaded);
+
+    // Other categories have no table to sync.
+    UnitCategory length = Converter().category(LengthCategory);
+    length.syncConversionTable(0s);
+    QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
+}
+
+void TestCurrencyTable::untrustedCertificate()
+{
+    ALLOW_DOWNLOADS();
+    // A second server with a certificate that nobody trusts.
+    const QString certificate = m_temp.filePath(QStringLiteral("untrusted.pem"));
+    const QString key = m_temp.filePath(QStringLiteral("untrusted.key"));
+    QString error;
+    QVERIFY2(makeCertificate(certificate, key, &error), qPrintable(error));
+    RatesServer untrusted;
+    QVERIFY2(untrusted.start(certificate, key, m_served, &error), qPrintable(error));
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    qputenv(CurrencyTable::ratesUrlVariable, untrusted.url(QStringLiteral("files/eurofxref-daily.xml")).toUtf8());
+    LogCapture log;
+
+    QVERIFY(std::isnan(dollarInEuros()));
+    QCOMPARE(log.messages(QtCriticalMsg),
+             QStringList{networkError + QStringLiteral(" QNetworkReply::SslHandshakeFailedError")});
+    QVERIFY(!QFile::exists(cachePath()));
+}
+
+void TestCurrencyTable::ratesUrlSetting_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("https") << QByteArray("https://127.0.0.1:8443/rates.xml") << true;
+    QTest::newRow("http") << QByteArray("http://127.0.0.1:8080/rates.xml") << false;
+    QTest::newRow("file") << QByteArray("file:///tmp/rates.xml") << false;
+    QTest::newRow("no scheme") << QByteArray("127.0.0.1/rates.xml") << false;
+    QTest::newRow("no host") << QByteArray("https:///rates.xml") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestCurrencyTable::ratesUrlSetting()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, accepted);
+    qunsetenv(CurrencyTable::ratesUrlVariable);
+    const QUrl builtIn = CurrencyTable::ratesUrl();
+    QCOMPARE(builtIn.scheme(), QStringLiteral("https"));
+    QVERIFY(builtIn.path().endsWith(QLatin1String("/eurofxref-daily.xml")));
+
+    qputenv(CurrencyTable::ratesUrlVariable, value);
+    LogCapture log;
+    const QUrl url = CurrencyTable::ratesUrl();
+    if (accepted) {
+        QCOMPARE(url, QUrl(QString::fromUtf8(value)));
+        QCOMPARE(log.entries().size(), 0);
+    } else {
+        QCOMPARE(url, builtIn);
+        const QStringList warnings = log.messages(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QLatin1String("ORVEL5TALLIMO_RATES_URL")), qPrintable(warnings.first()));
+    }
+}
+
+void TestCurrencyTable::conversionDuringDownload()
+{
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    serve(QStringLiteral("files/eurofxref-daily.xml"));
+    LogCapture log;
+
+    // Runs inside the download's event loop, on this thread, which holds both
+    // locks: it converts with the rates as they are, and asks for no refresh.
+    bool ran = false;
+    double inner = 0;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        ran = true;
+        inner = dollarInEuros();
+        UnitCategory category = currency();
+        category.syncConversionTable(0s);
+    });
+    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    QVERIFY(ran);
+    QVERIFY(std::isnan(inner));
+    QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 1);
+}
+
+void TestCurrencyTable::conversionDuringDownloadWhileAnotherThreadWaits()
+{
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    serve(QStringLiteral("slow/eurofxref-daily.xml"));
+    LogCapture log;
+
+    // This thread refreshes through the public sync (table lock only); a
+    // worker's conversion takes the conversion lock and waits for the table
+    // lock; then this thread converts from inside its download's event loop.
+    // Waiting for the conversion lock there would never end.
+    std::atomic<bool> workerStarted{false};
+    std::atomic<double> workerResult{0.0};
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        workerStarted = true;
+        workerResult = dollarInEuros();
+    }));
+    bool ran = false;
+    double inner = 0;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        worker->start();
+        QDeadlineTimer started(5000);
+        while (!workerStarted && !started.hasExpired())
+            QThread::msleep(1);
+        QThread::msleep(200); // let it reach the locks
+        ran = true;
+        inner = dollarInEuros();
+    });
+    UnitCategory category = currency();
+    category.syncConversionTable(0s);
+
+    QVERIFY(ran);
+    QVERIFY(std::isnan(inner));
+    QVERIFY2(worker->wait(QDeadlineTimer(60000)), "the waiting conversion never finished");
+    COMPARE_EXACT(workerResult.load(), 1.0 / 1.1712);
+    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+}
+
+void TestCurrencyTable::threadsConvertWhileOneRefreshes()
+{
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("a.xml"), document("<Cube currency='USD' rate='1.25'/>\n"));
+    writeServed(QStringLiteral("b.xml"), document("<Cube currency='USD' rate='1.6'/>\n"));
+    serve(QStringLiteral("alternate/a.xml/b.xml"));
+    LogCapture log;
+    UnitCategory category = currency();
+    category.syncConversionTable(0s);
+    QVERIFY(multiplier("USD") == 0.8 || multiplier("USD") == 0.625);
+    log.clear();
+
+    // Readers convert both ways while this thread installs new rates; every
+    // result is one of the two rates' exact figures, never a mix of bits.
+    constexpr int readers = 8;
+    constexpr int conversionsEach = 5000;
+    constexpr int refreshes = 10;
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::atomic<int> conversions{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < readers; ++i) {
+        threads.emplace_back(QThread::create([&] {
+            const Unit usd = unit("USD");
+            const Unit eur = unit("EUR");
+            for (int n = 0; n < conversionsEach && !stop; ++n) {
+                const double toEuro = Value(1.0, usd).convertTo(eur).number();
+                const double toDollar = Value(1.0, eur).convertTo(usd).number();
+                if (!((toEuro == 0.8 && toDollar == 1.25) || (toEuro == 0.625 && toDollar == 1.6)
+                      || (toEuro == 0.8 && toDollar == 1.6) || (toEuro == 0.625 && toDollar == 1.25)))
+                    ++wrong;
+                ++conversions;
+            }
+        }));
+        threads.back()->start();
+    }
+    for (int i = 0; i < refreshes; ++i) {
+        setCacheAge(1h); // due for a sync with period 0, fresh for conversions
+        category.syncConversionTable(0s);
+    }
+    stop = true;
+    for (const auto &thread : threads)
+        QVERIFY2(thread->wait(QDeadlineTimer(60000)), "a reader never finished");
+
+    QCOMPARE(wrong.load(), 0);
+    QVERIFY(conversions.load() > 0);
+    QCOMPARE(log.count(QtInfoMsg, obtained), refreshes);
+    QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
+    // Readers found the table fresh and loaded: only the refreshes ran passes.
+    QCOMPARE(log.count(QtDebugMsg, syncStarted), refreshes);
+}
+
+void TestCurrencyTable::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("cache"); // the tool's cache file, if any
+    QTest::addColumn<bool>("downloads");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error"); // a part of the one line on standard error
+
+    const QByteArray none;
+    const QByteArray daily = fixture("eurofxref-daily.xml");
+    QTest::newRow("converts with cached rates")
+        << QStringList{"100", "USD", "EUR"} << daily << false << 0 << "85.3825 euros\n" << QString();
+    QTest::newRow("downloads off")
+        << QStringList{"100", "USD", "EUR"} << none << false << 1 << QString()
+        << "no exchange rate for USD (United States Dollar): downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD";
+    QTest::newRow("download fails") << QStringList{"100", "EUR", "JPY"} << none << true << 1 << QString()
+                                    << "JPY (Japanese Yen): the download of the exchange-rate table failed";
+    QTest::newRow("not in the table") << QStringList{"100", "EEK", "EUR"} << daily << false << 1 << QString()
+                                      << "EEK (Estonian Kroon): the exchange-rate table of ";
+    QTest::newRow("fixed rates need no table")
+        << QStringList{"100", "DEM", "EUR"} << none << false << 0 << "51.1292 euros\n" << QString();
+    QTest::newRow("rates: none") << QStringList{"--rates"} << none << false << 0
+                                 << "no exchange-rate table is cached\n" << QString();
+    QTest::newRow("rates: cached") << QStringList{"--rates"} << daily << false << 0
+                                   << "exchange-rate table of 2026-01-02 03:04:05 UTC\n" << QString();
+    QTest::newRow("sync with downloads off") << QStringList{"--sync"} << none << false << 1 << QString()
+                                             << "downloads are switched off";
+}
+
+void TestCurrencyTable::commandLine()
+{
+#ifndef TALLIMO_CLI
+    QSKIP("the command-line converter is not built");
+#else
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, cache);
+    QFETCH(bool, downloads);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    if (downloads && !hasNetworkInterface())
+        QSKIP("no network interface other than loopback is up, so the tool never downloads");
+
+    // The tool keeps its own cache, under its own name; it does not trust
+    // this run's certificate, so its downloads fail.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    if (!cache.isEmpty()) {
+        const QString path = home.filePath(QStringLiteral("tallimo/libtallimo/currency.xml"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(cache);
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = arguments == QStringList{"--rates"}
+            ? QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC)
+            : QDateTime::currentDateTime().addSecs(-600);
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    environment.insert(QString::fromLatin1(CurrencyTable::ratesUrlVariable),
+                       m_server.url(QStringLiteral("files/eurofxref-daily.xml")));
+    if (downloads)
+        environment.remove(QString::fromLatin1(CurrencyTable::noDownloadVariable));
+    else
+        environment.insert(QString::fromLatin1(CurrencyTable::noDownloadVariable), QStringLiteral("1"));
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(TALLIMO_CLI), arguments);
+    QVERIFY(tool.waitForFinished(60000));
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), status);
+    QCOMPARE(out, output);
+    if (error.isEmpty()) {
+        QCOMPARE(err, QString());
+    } else {
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(err.contains(error), qPrintable(err));
+    }
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestCurrencyTable)
+#include "test_currency_table.moc"
