@@ -88,27 +88,68 @@ struct ParsedValue {
 class TALLIMO_EXPORT Converter
 {
 public:
+    /** A handle to the process-wide catalogue; the first one in the process builds it. Never fails. */
     Converter();
+    /** A handle sharing @p other's catalogue. */
     Converter(const Converter &other);
+    /** Drops this handle's reference; the catalogue goes with the last Converter or Value. */
     ~Converter();
+    /** Makes this handle share @p other's catalogue; returns this handle. */
     Converter &operator=(const Converter &other);
 
-    /** @p value converted to the unit named @p toUnit in the value's category; the null value on failure. */
+    /**
+     * @p value converted to the unit named @p toUnit (exact, case-sensitive)
+     * of the value's own category; an empty @p toUnit selects that
+     * category's default unit.
+     * @return the converted value; the null value when the value's unit is
+     *         not valid (a null value included) or its category holds no unit
+     *         of that name. A number that cannot be computed (a currency
+     *         without a rate) gives a value whose number is NaN.
+     */
     Value convert(const Value &value, const QString &toUnit = QString()) const;
-    /** @p value converted to the unit with identifier @p toUnit in the value's category; the null value on failure. */
+    /**
+     * @p value converted to the unit with identifier @p toUnit of the value's
+     * own category.
+     * @return the converted value; the null value when the value's unit is
+     *         not valid or its category holds no unit with that identifier.
+     */
     Value convert(const Value &value, UnitId toUnit) const;
-    /** @p value converted to @p toUnit; the null value when either unit is not valid. */
+    /**
+     * @p value converted to @p toUnit, which may belong to any category (the
+     * number then passes through both categories' reference units).
+     * @return the converted value; the null value when @p toUnit or the
+     *         value's unit is not valid.
+     */
     Value convert(const Value &value, const Unit &toUnit) const;
 
-    /** The first category (by CategoryId) that knows @p unit as a name; a null category if none. */
+    /**
+     * The first category, in ascending CategoryId order, that holds @p unit
+     * as a lookup name (exact, case-sensitive).
+     * @return the category; a null category when no category holds the name.
+     */
     UnitCategory categoryForUnit(const QString &unit) const;
-    /** The first valid unit (by CategoryId) found under @p unitString; a null unit if none. */
+    /**
+     * The unit named @p unitString (exact, case-sensitive): the first valid
+     * unit in ascending CategoryId order, so "ms" answers meters per second
+     * before milliseconds. See findUnits() for forgiving matching.
+     * @return the unit; a null unit when no category holds the name.
+     */
     Unit unit(const QString &unitString) const;
-    /** The unit with identifier @p unitId; a null unit if none. */
+    /**
+     * The unit with identifier @p unitId.
+     * @return the unit; a null unit for InvalidUnit or an identifier that no category holds.
+     */
     Unit unit(UnitId unitId) const;
-    /** The first category whose name equals @p category exactly; a null category if none. */
+    /**
+     * The first category whose name (in the language the catalogue was built
+     * in) equals @p category exactly; descriptions are not compared.
+     * @return the category; a null category when no name is equal.
+     */
     UnitCategory category(const QString &category) const;
-    /** The category with identifier @p categoryId; a null category if none. */
+    /**
+     * The category with identifier @p categoryId.
+     * @return the category; a null category for InvalidCategory or an unknown identifier.
+     */
     UnitCategory category(CategoryId categoryId) const;
     /** Every category, in ascending CategoryId order; empty without a catalogue. */
     QList<UnitCategory> categories() const;
@@ -161,8 +202,9 @@ public:
      */
     ParsedValue parseValue(const QString &text) const;
 
-    /** All converters share one catalogue, so any two converters are equal. */
+    /** True: all converters share one catalogue, so any two converters are equal. */
     bool operator==(const Converter &other) const;
+    /** The negation of operator==(): false for any two converters. */
     bool operator!=(const Converter &other) const;
 
 private:
