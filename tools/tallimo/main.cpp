@@ -6,6 +6,9 @@
 //   tallimo --find ms         every unit a name may mean
 //   tallimo --categories      the categories
 //   tallimo --units Length    the units of a category
+//   tallimo 100 USD EUR       with the current exchange rates
+//   tallimo --rates           the time of the cached exchange-rate table
+//   tallimo --sync            updates the exchange-rate table now
 //
 // The options, examples and texts of --help and of the manual page are in
 // usage.h.
@@ -25,6 +28,16 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
+
+#ifdef TALLIMO_CLI_CURRENCY
+#include <tallimo/currency.h>
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QNetworkInterface>
+
+#include <chrono>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -292,6 +305,57 @@ std::optional<QList<Value>> convert(const Converter &converter, const Request &r
     return std::nullopt;
 }
 
+#ifdef TALLIMO_CLI_CURRENCY
+QString formatTime(const QDateTime &time)
+{
+    return QLocale::c().toString(time.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss t"));
+}
+
+// Why no exchange-rate table could be downloaded, in words the user can act on.
+QString downloadProblem()
+{
+    if (qEnvironmentVariableIsSet("ORVEL5TALLIMO_NO_DOWNLOAD"))
+        return QStringLiteral("downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD is set)");
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        if (interface.flags().testFlag(QNetworkInterface::IsUp)
+            && !interface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            return QStringLiteral("the download of the exchange-rate table failed");
+    }
+    return QStringLiteral("no network interface is up");
+}
+
+// Why a currency has no rate after a conversion has tried to get one.
+QString missingRateReason()
+{
+    const QDateTime table = Currency::lastConversionTableUpdate();
+    if (table.isValid() && table.secsTo(QDateTime::currentDateTime()) <= 86400)
+        return QStringLiteral("the exchange-rate table of %1 lists no rate for it").arg(formatTime(table));
+    return downloadProblem();
+}
+
+int showRates()
+{
+    const QDateTime table = Currency::lastConversionTableUpdate();
+    if (table.isValid())
+        out() << "exchange-rate table of " << formatTime(table) << Qt::endl;
+    else
+        out() << "no exchange-rate table is cached" << Qt::endl;
+    return ExitOk;
+}
+
+int syncRates(const Converter &converter)
+{
+    UnitCategory currency = converter.category(CurrencyCategory);
+    currency.syncConversionTable(std::chrono::seconds(0));
+    // A table that is due is downloaded now; one not a second old is kept.
+    const QDateTime table = Currency::lastConversionTableUpdate();
+    if (!table.isValid() || table.secsTo(QDateTime::currentDateTime()) > 1)
+        return fail(QStringLiteral("cannot update the exchange-rate table: %1").arg(downloadProblem()));
+    out() << "exchange-rate table updated: " << formatTime(table) << Qt::endl;
+    return ExitOk;
+}
+#endif
+
 // Runs one conversion and writes its results; returns the exit status.
 // `line` is the input line in --batch, which prefixes every message.
 int runConversion(const Converter &converter, const QStringList &words, const Style &style, int line = 0)
@@ -312,12 +376,27 @@ int runConversion(const Converter &converter, const QStringList &words, const St
         return line > 0 ? ExitBadInput : failure.status;
     }
     bool allNumbers = true;
+    QStringList withoutRate; // currencies whose exchange rate is not known
     for (const Value &result : qAsConst(*results)) {
         allNumbers = allNumbers && !std::isnan(result.number());
+        if (std::isnan(result.number()) && from.unit().category().hasOnlineConversionTable()) {
+            const Unit missing = std::isnan(from.unit().toDefault(1.0)) ? from.unit() : result.unit();
+            const QString name = QStringLiteral("%1 (%2)").arg(missing.symbol(), missing.description());
+            if (!withoutRate.contains(name))
+                withoutRate.append(name);
+            continue;
+        }
         out() << (style.json ? renderJson(from, result, style, line) : render(result, style.symbol, style.precision))
               << '\n';
     }
     out().flush();
+#ifdef TALLIMO_CLI_CURRENCY
+    if (!withoutRate.isEmpty()) {
+        const QString where = line > 0 ? QStringLiteral("line %1: ").arg(line) : QString();
+        fail(where + QStringLiteral("no exchange rate for %1: %2")
+                         .arg(withoutRate.join(QLatin1String(", ")), missingRateReason()));
+    }
+#endif
     return allNumbers ? ExitOk : ExitBadInput;
 }
 
@@ -495,6 +574,11 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("tallimo"));
     out().setCodec("UTF-8");
     err().setCodec("UTF-8");
+#ifdef TALLIMO_CLI_CURRENCY
+    // The tool says in its own words when exchange rates are missing; the
+    // library's messages still show where QT_LOGGING_RULES turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvel.tallimo.info=false\norvel.tallimo.critical=false"));
+#endif
 
     QCommandLineParser parser;
     parser.setApplicationDescription(helpDescription());
@@ -539,6 +623,12 @@ int main(int argc, char **argv)
         return listUnits(converter, parser.value(QStringLiteral("units")));
     if (parser.isSet(QStringLiteral("find")))
         return listCandidates(converter, parser.value(QStringLiteral("find")));
+#ifdef TALLIMO_CLI_CURRENCY
+    if (parser.isSet(QStringLiteral("rates")))
+        return showRates();
+    if (parser.isSet(QStringLiteral("sync")))
+        return syncRates(converter);
+#endif
 
     Style style;
     style.symbol = parser.isSet(QStringLiteral("symbol"));

@@ -8,6 +8,11 @@
 // Text conventions: plain sentences; <word> names an option's value, and
 // "quoted" text is written as typed.
 
+// The exchange-rate commands exist where the library has its currency table.
+#if __has_include(<tallimo/currency.h>)
+#define TALLIMO_CLI_CURRENCY 1
+#endif
+
 namespace Usage
 {
 
@@ -33,6 +38,10 @@ inline constexpr Option options[] = {
      "<text> begins, and names a few letters away."},
     {"categories", nullptr, "List the categories with their identifiers."},
     {"units", "category", "List the units of <category> (name or identifier)."},
+#ifdef TALLIMO_CLI_CURRENCY
+    {"rates", nullptr, "Show the time of the cached exchange-rate table."},
+    {"sync", nullptr, "Update the exchange-rate table now."},
+#endif
 };
 
 // Command lines, as the synopsis shows them.
@@ -41,6 +50,9 @@ inline constexpr const char *synopsis[] = {
     "tallimo [options] \"<value> <unit>\" [[to] <target>]",
     "tallimo [options] --batch",
     "tallimo --find <text> | --categories | --units <category>",
+#ifdef TALLIMO_CLI_CURRENCY
+    "tallimo --rates | --sync",
+#endif
 };
 
 inline constexpr const char *summary = "converts quantities between units of measure";
@@ -77,6 +89,9 @@ inline constexpr Example examples[] = {
     {"tallimo --find ms", "every unit that \"ms\" may name"},
     {"tallimo --categories", "the categories"},
     {"tallimo --units Length", "the units of a category"},
+#ifdef TALLIMO_CLI_CURRENCY
+    {"tallimo 100 USD EUR", "with the current exchange rates"},
+#endif
 };
 
 inline constexpr const char *exitStatus[] = {
