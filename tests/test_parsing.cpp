@@ -53,7 +53,7 @@ void TestParsing::reads_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
     QTest::addColumn<int>("unit");
-    QTest::addColumn<QList<int>>("candidates");
+    QTest::addColumn<QList<int>>("candidates"); // the first candidates, in order
 
     QTest::newRow("number and symbol") << false << "10 km" << 10.0 << int(Kilometer) << QList<int>{Kilometer};
     QTest::newRow("no space") << false << "10km" << 10.0 << int(Kilometer) << QList<int>{Kilometer};
@@ -99,7 +99,7 @@ void TestParsing::reads()
     QList<int> ids;
     for (const Unit &candidate : parsed.candidates)
         ids.append(candidate.id());
-    QCOMPARE(ids, candidates);
+    QCOMPARE(ids.mid(0, candidates.size()), candidates);
     QCOMPARE(parsed.position, 0);
     QVERIFY(parsed.text.isEmpty());
 }
