@@ -195,21 +195,10 @@ QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults) const
         }
     }
 
-    // One candidate per unit, with its best match.
-    std::sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
-        if (a.unit != b.unit)
-            return a.unit < b.unit;
-        if (a.kind != b.kind)
-            return a.kind < b.kind;
-        if (a.distance != b.distance)
-            return a.distance < b.distance;
-        return a.name < b.name;
-    });
-    hits.erase(std::unique(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) { return a.unit == b.unit; }),
-               hits.end());
-
-    // Exact candidates in category order, as Converter::unit() chooses; the
-    // others by distance, common units first, then the catalogue's order.
+    // Best first: exact candidates in category order, as Converter::unit()
+    // chooses; the others by distance, common units first, then the
+    // catalogue's order. A unit found under several names keeps its first,
+    // best-ranked one.
     const auto better = [this](const Hit &a, const Hit &b) {
         if (a.kind != b.kind)
             return a.kind < b.kind;
@@ -227,19 +216,19 @@ QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults) const
             return x.order < y.order;
         return a.name < b.name;
     };
-    auto end = hits.end();
-    if (maxResults > 0 && maxResults < int(hits.size())) {
-        end = hits.begin() + maxResults;
-        std::partial_sort(hits.begin(), end, hits.end(), better);
-    } else {
-        std::sort(hits.begin(), hits.end(), better);
-    }
+    std::sort(hits.begin(), hits.end(), better);
 
     QList<UnitMatch> result;
-    result.reserve(int(end - hits.begin()));
-    for (auto it = hits.begin(); it != end; ++it) {
-        const Name &name = names[it->name];
-        result.append(UnitMatch{name.unit, name.name, UnitMatch::Kind(it->kind), it->distance});
+    std::vector<const UnitPrivate *> seen;
+    seen.reserve(hits.size());
+    for (const Hit &hit : hits) {
+        if (std::find(seen.begin(), seen.end(), hit.unit) != seen.end())
+            continue;
+        seen.push_back(hit.unit);
+        const Name &name = names[hit.name];
+        result.append(UnitMatch{name.unit, name.name, UnitMatch::Kind(hit.kind), hit.distance});
+        if (maxResults > 0 && result.size() == maxResults)
+            break;
     }
     return result;
 }
