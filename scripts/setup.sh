@@ -12,7 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-"$here/build"}
 [ $# -gt 0 ] && shift
 
-packages=(cmake g++ make qtbase5-dev gettext openssl python3 pkg-config)
+packages=(cmake g++ make qtbase5-dev gettext openssl python3 pkg-config doxygen)
 [ -n "${TALLIMO_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TALLIMO_EXTRA_PACKAGES" && packages+=("${extra[@]}")
 
 missing=()

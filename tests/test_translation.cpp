@@ -28,6 +28,9 @@ private Q_SLOTS:
     void pluralFormsFollowTheLanguage_data();
     void pluralFormsFollowTheLanguage();
     void numbersFollowTheLocale();
+    void renderedAmountsReadBack_data();
+    void renderedAmountsReadBack();
+    void readingFollowsTheCurrentLanguage();
     void cleanup();
 };
 
@@ -141,6 +144,55 @@ void TestTranslation::numbersFollowTheLocale()
     const Value value(1234.5, QStringLiteral("km"));
     QCOMPARE(value.toString(), QStringLiteral("1234,5 kilometra"));
     QCOMPARE(Value(1234.0, QStringLiteral("km")).toString(), QStringLiteral("1234 kilometry"));
+}
+
+void TestTranslation::renderedAmountsReadBack_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("pl real") << "pl" << 1.5 << "1,5 kilometra" << "1,5 km (dł.)";
+    QTest::newRow("pl one") << "pl" << 1.0 << "1 kilometr" << "1 km (dł.)";
+    QTest::newRow("pl few") << "pl" << 22.0 << "22 kilometry" << "22 km (dł.)";
+    QTest::newRow("pl many") << "pl" << 5.0 << "5 kilometrów" << "5 km (dł.)";
+    QTest::newRow("pl negative") << "pl" << -1234.5 << "-1234,5 kilometra" << "-1234,5 km (dł.)";
+    QTest::newRow("en real") << "en" << 1.5 << "1,5 kilometers" << "1,5 km";
+    QTest::newRow("en one") << "en" << 1.0 << "1 kilometer" << "1 km";
+}
+
+// Amounts rendered in Polish, with a Polish locale's decimal comma, read back.
+void TestTranslation::renderedAmountsReadBack()
+{
+    QFETCH(QString, language);
+    QFETCH(double, number);
+    QFETCH(QString, named);
+    QFETCH(QString, symbol);
+    setLanguage(language.toLatin1().constData());
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const Value value(number, Kilometer);
+    QCOMPARE(value.toString(), named);
+    QCOMPARE(value.toSymbolString(), symbol);
+    for (const QString &text : {named, symbol}) {
+        const ParsedValue parsed = Converter().parseValue(text);
+        QVERIFY2(parsed.isValid(), qPrintable(text));
+        QVERIFY2(parsed.value == value, qPrintable(text));
+    }
+}
+
+// The templates read are those of the language current at each call.
+void TestTranslation::readingFollowsTheCurrentLanguage()
+{
+    const Converter converter;
+    const QString polish = QStringLiteral("1.5 kilometra");
+    QCOMPARE(converter.parseValue(polish).value, Value(1.5, Kilometer));
+    setLanguage("en");
+    const ParsedValue english = converter.parseValue(polish);
+    QCOMPARE(english.error, ParsedValue::BadUnit);
+    QCOMPARE(english.text, QStringLiteral("kilometra"));
+    QCOMPARE(converter.parseValue(QStringLiteral("1.5 kilometers")).value, Value(1.5, Kilometer));
+    setLanguage("pl");
+    QCOMPARE(converter.parseValue(polish).value, Value(1.5, Kilometer));
 }
 
 QTEST_GUILESS_MAIN(TestTranslation)

@@ -17,6 +17,65 @@ namespace Tallimo
 class ConverterPrivate;
 
 /**
+ * One candidate unit for a piece of user input, as Converter::findUnits()
+ * answers it: the unit, the lookup name through which it was found, and how
+ * that name matched.
+ */
+struct UnitMatch {
+    /** How the input matched the name; candidates are ranked in this order. */
+    enum Kind {
+        Exact,     ///< the input is the lookup name, exactly (what Converter::unit() finds)
+        OtherCase, ///< the input is the lookup name written in another letter case
+        Prefix,    ///< the input begins the lookup name, in any letter case
+        Close      ///< the input is a few edits (insert, delete, replace, swap two neighbours) from the lookup name, in any letter case
+    };
+
+    /** The candidate unit; never null in a result of Converter::findUnits(). */
+    Unit unit;
+    /** The lookup name of the unit (one of its synonyms, as the catalogue holds it) that matched. */
+    QString name;
+    /** How #name matched the input. */
+    Kind kind = Exact;
+    /**
+     * How far #name is from the input: 0 for Exact and OtherCase, the number
+     * of characters still missing for Prefix, the edit distance for Close.
+     */
+    int distance = 0;
+};
+
+/**
+ * What Converter::parseValue() read from a piece of text: the value, or the
+ * part of the text that could not be read.
+ */
+struct ParsedValue {
+    /** Which part of the text could not be read. */
+    enum Error {
+        NoError,   ///< the text was read; #value holds it
+        BadNumber, ///< no number could be read (also for empty text)
+        BadUnit    ///< a number was read, but the rest names no unit (or is missing)
+    };
+
+    /** The value read; the null value unless #error is NoError. */
+    Value value;
+    /**
+     * Every unit the text may mean, the one in #value first: where names or
+     * renderings of several units coincide ("ms", "nm"), a caller can pick
+     * another one, such as the first whose category holds a target unit.
+     * Empty unless #error is NoError.
+     */
+    QList<Unit> candidates;
+    /** NoError, or which part of the text could not be read. */
+    Error error = BadNumber;
+    /** Where the part that could not be read starts (an index into the text); 0 when #error is NoError. */
+    int position = 0;
+    /** The part that could not be read, without surrounding spaces (empty for a missing part); empty when #error is NoError. */
+    QString text;
+
+    /** True when the text was read (#error is NoError). */
+    bool isValid() const { return error == NoError; }
+};
+
+/**
  * The entry point to the catalogue: finds categories and units and converts
  * values.
  *
@@ -29,33 +88,123 @@ class ConverterPrivate;
 class TALLIMO_EXPORT Converter
 {
 public:
+    /** A handle to the process-wide catalogue; the first one in the process builds it. Never fails. */
     Converter();
+    /** A handle sharing @p other's catalogue. */
     Converter(const Converter &other);
+    /** Drops this handle's reference; the catalogue goes with the last Converter or Value. */
     ~Converter();
+    /** Makes this handle share @p other's catalogue; returns this handle. */
     Converter &operator=(const Converter &other);
 
-    /** @p value converted to the unit named @p toUnit in the value's category; the null value on failure. */
+    /**
+     * @p value converted to the unit named @p toUnit (exact, case-sensitive)
+     * of the value's own category; an empty @p toUnit selects that
+     * category's default unit.
+     * @return the converted value; the null value when the value's unit is
+     *         not valid (a null value included) or its category holds no unit
+     *         of that name. A number that cannot be computed (a currency
+     *         without a rate) gives a value whose number is NaN.
+     */
     Value convert(const Value &value, const QString &toUnit = QString()) const;
-    /** @p value converted to the unit with identifier @p toUnit in the value's category; the null value on failure. */
+    /**
+     * @p value converted to the unit with identifier @p toUnit of the value's
+     * own category.
+     * @return the converted value; the null value when the value's unit is
+     *         not valid or its category holds no unit with that identifier.
+     */
     Value convert(const Value &value, UnitId toUnit) const;
-    /** @p value converted to @p toUnit; the null value when either unit is not valid. */
+    /**
+     * @p value converted to @p toUnit, which may belong to any category (the
+     * number then passes through both categories' reference units).
+     * @return the converted value; the null value when @p toUnit or the
+     *         value's unit is not valid.
+     */
     Value convert(const Value &value, const Unit &toUnit) const;
 
-    /** The first category (by CategoryId) that knows @p unit as a name; a null category if none. */
+    /**
+     * The first category, in ascending CategoryId order, that holds @p unit
+     * as a lookup name (exact, case-sensitive).
+     * @return the category; a null category when no category holds the name.
+     */
     UnitCategory categoryForUnit(const QString &unit) const;
-    /** The first valid unit (by CategoryId) found under @p unitString; a null unit if none. */
+    /**
+     * The unit named @p unitString (exact, case-sensitive): the first valid
+     * unit in ascending CategoryId order, so "ms" answers meters per second
+     * before milliseconds. See findUnits() for forgiving matching.
+     * @return the unit; a null unit when no category holds the name.
+     */
     Unit unit(const QString &unitString) const;
-    /** The unit with identifier @p unitId; a null unit if none. */
+    /**
+     * The unit with identifier @p unitId.
+     * @return the unit; a null unit for InvalidUnit or an identifier that no category holds.
+     */
     Unit unit(UnitId unitId) const;
-    /** The first category whose name equals @p category exactly; a null category if none. */
+    /**
+     * The first category whose name (in the language the catalogue was built
+     * in) equals @p category exactly; descriptions are not compared.
+     * @return the category; a null category when no name is equal.
+     */
     UnitCategory category(const QString &category) const;
-    /** The category with identifier @p categoryId; a null category if none. */
+    /**
+     * The category with identifier @p categoryId.
+     * @return the category; a null category for InvalidCategory or an unknown identifier.
+     */
     UnitCategory category(CategoryId categoryId) const;
-    /** Every category, in ascending CategoryId order. */
+    /** Every category, in ascending CategoryId order; empty without a catalogue. */
     QList<UnitCategory> categories() const;
 
-    /** All converters share one catalogue, so any two converters are equal. */
+    /**
+     * Every unit that @p text may name, across all categories, ranked.
+     *
+     * Unlike unit(), which answers an exact, case-sensitive name only, this
+     * also finds names written in another letter case, names that @p text
+     * begins, and names within a small edit distance of @p text (one edit
+     * for inputs of up to four characters, two for longer ones; none for a
+     * single character). Each unit appears once, with its best-matching name.
+     *
+     * Ranking: by UnitMatch::Kind (Exact, OtherCase, Prefix, Close). Exact
+     * candidates follow ascending CategoryId, the order in which unit()
+     * chooses among categories, so when unit(@p text) finds a unit it is the
+     * first candidate. The other kinds follow UnitMatch::distance, then the
+     * units their category offers first (mostCommonUnits()), then CategoryId
+     * and the category's own order.
+     *
+     * @param text the user input, possibly partial, in any letter case
+     * @param maxResults the most candidates to return; -1 (the default) returns all
+     * @return the candidates, best first; empty for empty @p text, when
+     *         nothing matches, or without a catalogue
+     */
+    QList<UnitMatch> findUnits(const QString &text, int maxResults = -1) const;
+
+    /**
+     * Reads a quantity such as "10 km", "10km", "1.5 kilometers" or
+     * "-3.2e4 m²".
+     *
+     * The number may be written in the C locale ("1.5", "-3.2e4") or with
+     * the current locale's decimal separator, digits and signs ("1,5" under
+     * a Polish locale); group separators are not accepted. Everything that
+     * Value::toString() and Value::toSymbolString() render in the current
+     * language reads back, including templates with text before the number
+     * ("Mach 2") and translated templates; that text reads back to the unit
+     * that rendered it. Otherwise the text after the number (spaces around
+     * it ignored) is a unit name, looked up exactly as unit() does. Where
+     * several units render the same text or share the name, the one with the
+     * lowest CategoryId is taken and the others are listed in
+     * ParsedValue::candidates.
+     *
+     * The templates of the current language are prepared once per language
+     * and kept for later calls.
+     *
+     * @return the value read; on failure a ParsedValue whose error says
+     *         whether the number or the unit could not be read, with its
+     *         position and text. Without a catalogue, every unit is BadUnit.
+     */
+    ParsedValue parseValue(const QString &text) const;
+
+    /** True: all converters share one catalogue, so any two converters are equal. */
     bool operator==(const Converter &other) const;
+    /** The negation of operator==(): false for any two converters. */
     bool operator!=(const Converter &other) const;
 
 private:

@@ -27,10 +27,13 @@ namespace Internal { struct Access; }
 class TALLIMO_EXPORT Unit
 {
 public:
-    /** The null unit. */
+    /** The null unit: isNull() is true and every query answers its neutral value. */
     Unit();
+    /** A handle to the same unit as @p other (null if @p other is null). */
     Unit(const Unit &other);
+    /** Drops this handle; the unit itself lives on in the catalogue. */
     virtual ~Unit();
+    /** Makes this handle refer to @p other's unit; returns this handle. */
     Unit &operator=(const Unit &other);
 
     /** True when the unit has no data (a default-constructed unit). */
@@ -75,8 +78,12 @@ public:
     QString toSymbolString(qreal value, int fieldWidth = 0, char format = 'g', int precision = -1,
                            const QChar &fillChar = QLatin1Char(' ')) const;
 
-    /** Units are equal when both are null, or when their identifiers and symbols are equal. */
+    /**
+     * True when both units are null, or when neither is and their identifiers
+     * and symbols are equal; a null and a non-null unit are unequal.
+     */
     bool operator==(const Unit &other) const;
+    /** The negation of operator==(). */
     bool operator!=(const Unit &other) const;
 
 private:

@@ -30,10 +30,13 @@ class UnitCategoryPrivate;
 class TALLIMO_EXPORT UnitCategory
 {
 public:
-    /** The null category. */
+    /** The null category: isNull() is true and every query answers its neutral value. */
     UnitCategory();
+    /** A handle to the same category as @p other (null if @p other is null). */
     UnitCategory(const UnitCategory &other);
+    /** Drops this handle; the category itself lives on in the catalogue. */
     virtual ~UnitCategory();
+    /** Makes this handle refer to @p other's category; returns this handle. */
     UnitCategory &operator=(const UnitCategory &other);
 
     /** True when the category has no data. */
@@ -77,15 +80,19 @@ public:
     /** Refreshes the online table when it is older than @p updateSkipPeriod; no effect otherwise or when null. */
     void syncConversionTable(std::chrono::seconds updateSkipPeriod = std::chrono::hours(24));
 
-    /** Registers @p unit as the default unit (and a common one). Library-internal use. */
+    /** Registers @p unit as the default unit (and a common one). Library-internal use; does nothing on a null category. */
     void addDefaultUnit(const Unit &unit);
-    /** Registers @p unit as a common unit. Library-internal use. */
+    /** Registers @p unit as a common unit. Library-internal use; does nothing on a null category. */
     void addCommonUnit(const Unit &unit);
-    /** Registers @p unit. Library-internal use. */
+    /** Registers @p unit under its synonyms and identifier. Library-internal use; does nothing on a null category. */
     void addUnit(const Unit &unit);
 
-    /** Categories are equal when both are null or when their identifiers are equal. */
+    /**
+     * True when both categories are null, or when neither is and their
+     * identifiers are equal; a null and a non-null category are unequal.
+     */
     bool operator==(const UnitCategory &other) const;
+    /** The negation of operator==(). */
     bool operator!=(const UnitCategory &other) const;
 
 private:

@@ -27,8 +27,9 @@ class ValuePrivate;
 class TALLIMO_EXPORT Value
 {
 public:
-    /** The null value. */
+    /** The null value: isNull() is true, isValid() false, number() 0.0, unit() the null unit. */
     Value();
+    /** A value sharing @p other's data until either changes (copy-on-write). */
     Value(const Value &other);
     /** @p number in @p unit; the unit is stored as given, even if null. */
     Value(qreal number, const Unit &unit);
@@ -38,7 +39,9 @@ public:
     Value(qreal number, UnitId unitId);
     /** @p number converted to a real (0.0 if it does not convert), in the unit named @p unitName. */
     Value(const QVariant &number, const QString &unitName);
+    /** Drops this value's reference to its data. */
     ~Value();
+    /** Makes this value share @p other's data; returns this value. */
     Value &operator=(const Value &other);
 
     /** True when the value has no data. */
@@ -72,8 +75,13 @@ public:
      */
     Value &round(unsigned int decimals = 0);
 
-    /** Values are equal when both are null, or when their numbers (as doubles) and units are equal. */
+    /**
+     * True when both values are null, or when neither is and their numbers
+     * are equal as doubles (so a NaN number is never equal) and their units
+     * are equal; a null and a non-null value are unequal.
+     */
     bool operator==(const Value &other) const;
+    /** The negation of operator==() (true for a NaN number). */
     bool operator!=(const Value &other) const;
 
 private:

@@ -43,6 +43,7 @@ void ConverterPrivate::buildIndexes()
                 unitById.insert(it.key(), it.value());
         }
     }
+    matching.build(categories);
 }
 
 Converter::Converter()
@@ -123,6 +124,11 @@ UnitCategory Converter::category(CategoryId categoryId) const
 QList<UnitCategory> Converter::categories() const
 {
     return d ? d->categories.values() : QList<UnitCategory>();
+}
+
+QList<UnitMatch> Converter::findUnits(const QString &text, int maxResults) const
+{
+    return d ? d->matching.find(text, maxResults) : QList<UnitMatch>();
 }
 
 bool Converter::operator==(const Converter &other) const

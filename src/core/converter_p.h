@@ -5,9 +5,15 @@
 #include <tallimo/converter.h>
 #include <tallimo/unitcategory.h>
 
+#include <QByteArray>
 #include <QHash>
 #include <QMap>
+#include <QMutex>
+#include <QPair>
 #include <QSharedData>
+
+#include <memory>
+#include <vector>
 
 namespace Tallimo
 {
@@ -16,16 +22,61 @@ namespace Tallimo
 // answers of the cross-category lookups, computed once when the registry is
 // built. Each index holds what a scan of the categories in ascending
 // identifier order would find first, so a lookup is one hash search.
+// Every lookup name of every category, prepared for ranked matching
+// (Converter::findUnits): case-folded, sorted for prefix searches, and
+// grouped by length with character and bigram signatures, so that only
+// names that can be within the edit distance reach the distance check.
+struct MatchIndex {
+    struct Name {
+        QString name;   // as the category holds it
+        QString folded; // case-folded
+        Unit unit;      // what the category answers under the name
+        int category;   // CategoryId
+        int order;      // the unit's place in its category's units()
+        bool common;    // the unit is among the category's mostCommonUnits()
+    };
+    struct Signature {
+        quint64 characters; // one bit per character (hashed)
+        quint64 bigrams;    // one bit per pair of neighbouring characters (hashed)
+        int name;           // index into names
+    };
+
+    void build(const QMap<CategoryId, UnitCategory> &categories);
+    QList<UnitMatch> find(const QString &text, int maxResults) const;
+    // The units held exactly under name, ascending category (as Converter::unit() scans).
+    QList<Unit> exact(const QString &name) const;
+
+    std::vector<Name> names;                  // categories in ascending order, names in map order
+    QHash<QString, std::vector<int>> byFolded; // folded name -> names, ascending category
+    std::vector<int> sorted;                  // names ordered by folded text
+    std::vector<std::vector<Signature>> byLength; // folded length -> signatures
+};
+
+// The templates of every unit rendered in one language, split around the
+// number, so that rendered amounts read back (Converter::parseValue).
+struct TemplateIndex {
+    // (text before the number, text after it) -> units, ascending category.
+    QHash<QPair<QString, QString>, QList<Unit>> units;
+};
+
 class ConverterPrivate : public QSharedData
 {
 public:
     // Fills the indexes from `categories`; called once, after every builder ran.
     void buildIndexes();
 
+    // The template index of the current language, built on first use.
+    std::shared_ptr<const TemplateIndex> templates() const;
+
     QMap<CategoryId, UnitCategory> categories;
     QHash<QString, Unit> unitByName;                 // first valid unit under each name
     QHash<QString, UnitCategory> categoryByUnitName; // first category holding each name
     QHash<int, Unit> unitById;                       // first valid unit under each identifier
+    MatchIndex matching;
+
+private:
+    mutable QMutex templatesMutex;
+    mutable QHash<QByteArray, std::shared_ptr<const TemplateIndex>> templatesByLanguage;
 };
 
 } // namespace Tallimo

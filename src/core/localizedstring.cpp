@@ -5,6 +5,7 @@
 #include <libintl.h>
 
 #include <atomic>
+#include <clocale>
 #include <mutex>
 
 namespace Tallimo
@@ -15,6 +16,7 @@ namespace
 std::atomic<I18n::MessageRecorder> recorder{nullptr};
 std::once_flag boundOnce;
 std::mutex bindMutex;
+std::atomic<int> directoryGeneration{0};
 
 void bindDomain(const char *directory)
 {
@@ -119,6 +121,14 @@ LumoLocalizedString LumoLocalizedString::subs(const QString &value, int fieldWid
     return result;
 }
 
+LumoLocalizedString LumoLocalizedString::withCount(long count) const
+{
+    LumoLocalizedString result(*this);
+    result.m_count = count;
+    result.m_hasCount = true;
+    return result;
+}
+
 QString LumoLocalizedString::translatedText() const
 {
     if (m_text.isEmpty())
@@ -174,6 +184,18 @@ void setLocaleDirectory(const QByteArray &directory)
 {
     ensureDomainBound();
     bindDomain(directory.constData());
+    ++directoryGeneration;
+}
+
+QByteArray languageKey()
+{
+    QByteArray key;
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        key.append(qgetenv(variable)).append('\0');
+    if (const char *locale = std::setlocale(LC_MESSAGES, nullptr))
+        key.append(locale);
+    key.append('\0').append(QByteArray::number(directoryGeneration.load()));
+    return key;
 }
 
 void setMessageRecorder(MessageRecorder r)

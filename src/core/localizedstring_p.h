@@ -30,6 +30,10 @@ public:
     LumoLocalizedString subs(int value, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
     LumoLocalizedString subs(const QString &value, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
 
+    // The same message with its plural form chosen by count, as if count had
+    // been substituted first, but without filling a placeholder.
+    LumoLocalizedString withCount(long count) const;
+
     // The message in the current language with the arguments filled in.
     QString toString() const;
 
@@ -73,6 +77,11 @@ void setLocaleDirectory(const QByteArray &directory);
 
 // Called with each message as it is created, when set: lets a build tool list
 // every message of the catalogue (context, singular and plural text).
+// Identifies the language in which messages render now: the settings that
+// gettext reads (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the locale of
+// LC_MESSAGES) and the catalogue directory. Equal keys render alike.
+QByteArray languageKey();
+
 using MessageRecorder = void (*)(const char *context, const QByteArray &text, const QByteArray &plural);
 void setMessageRecorder(MessageRecorder recorder);
 } // namespace I18n

@@ -1,7 +1,9 @@
 # Installs the build into a scratch prefix, then builds and runs an outside
 # application against it twice: through find_package(Tallimo) and through
-# pkg-config. Also checks that the library exports only namespace Tallimo.
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P run.cmake
+# pkg-config; then builds the example applications (EXAMPLES_DIR) against it
+# and runs them. Also checks that the library exports only namespace Tallimo
+# and that the manual page is installed.
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DEXAMPLES_DIR=... -DWORK_DIR=... -P run.cmake
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -20,6 +22,9 @@ foreach(header converter.h unit.h unitcategory.h value.h identifiers.h tallimo_e
         message(FATAL_ERROR "not installed: include/tallimo/${header}")
     endif()
 endforeach()
+if(EXISTS ${BUILD_DIR}/bin/tallimo AND NOT EXISTS ${prefix}/share/man/man1/tallimo.1)
+    message(FATAL_ERROR "not installed: share/man/man1/tallimo.1")
+endif()
 
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
@@ -41,6 +46,21 @@ set(ENV{LD_LIBRARY_PATH} ${libdir})
 run(${WORK_DIR}/pc-consumer)
 if(NOT out STREQUAL "6.21373 miles\n")
     message(FATAL_ERROR "pkg-config consumer printed: ${out}")
+endif()
+
+# The examples, built against the installed package and run.
+if(EXAMPLES_DIR)
+    run(${CMAKE_COMMAND} -S ${EXAMPLES_DIR} -B ${WORK_DIR}/examples -DCMAKE_PREFIX_PATH=${prefix})
+    run(${CMAKE_COMMAND} --build ${WORK_DIR}/examples)
+    run(${WORK_DIR}/examples/convert "10 km" mi)
+    if(NOT out STREQUAL "10 km = 6.21373 miles (6.21373 mi)\n")
+        message(FATAL_ERROR "example convert printed: ${out}")
+    endif()
+    execute_process(COMMAND ${WORK_DIR}/examples/convert "10 kilometre" mi
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 1 OR NOT err MATCHES "did you mean \"kilometer\"")
+        message(FATAL_ERROR "example convert of a misspelt unit: status ${status}\n${out}\n${err}")
+    endif()
 endif()
 
 # Exported symbols: the public classes of namespace Tallimo, nothing else.

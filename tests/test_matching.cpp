@@ -1,0 +1,212 @@
+// Ranked matching of user input against the catalogue's names.
+//
+// Rows marked "full" need names that several categories share; they are
+// skipped while only some categories are built.
+
+#include <tallimo/converter.h>
+
+#include <QSet>
+#include <QTest>
+
+using namespace Tallimo;
+
+Q_DECLARE_METATYPE(Tallimo::UnitMatch::Kind)
+
+class TestMatching : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ranked_data();
+    void ranked();
+    void exactCandidatesFollowTheLookup();
+    void everyNameInAnotherCase();
+    void rankingIsOrdered_data();
+    void rankingIsOrdered();
+    void maxResults();
+    void nothingMatches_data();
+    void nothingMatches();
+};
+
+static bool fullCatalogue()
+{
+    return Converter().categories().size() >= 25;
+}
+
+void TestMatching::ranked_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<UnitMatch::Kind>("kind");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<QList<int>>("exact"); // every exact candidate, in order
+
+    QTest::newRow("symbol") << false << "km" << int(Kilometer) << "km" << UnitMatch::Exact << 0 << QList<int>{Kilometer};
+    QTest::newRow("name") << false << "miles" << int(Mile) << "miles" << UnitMatch::Exact << 0 << QList<int>{Mile};
+    QTest::newRow("upper case") << false << "KM" << int(Kilometer) << "km" << UnitMatch::OtherCase << 0 << QList<int>{};
+    QTest::newRow("mixed case") << false << "KiloMeter" << int(Kilometer) << "kilometer" << UnitMatch::OtherCase << 0
+                                << QList<int>{};
+    QTest::newRow("plain letters") << false << "angstrom" << int(Angstrom) << "Angstrom" << UnitMatch::OtherCase << 0
+                                   << QList<int>{};
+    QTest::newRow("greek mu") << false << QString::fromUtf8("\u03bcm") << int(Micrometer) << QString::fromUtf8("\u00b5m")
+                              << UnitMatch::OtherCase << 0 << QList<int>{};
+    QTest::newRow("prefix") << false << "kilomet" << int(Kilometer) << "kilometer" << UnitMatch::Prefix << 2
+                            << QList<int>{};
+    QTest::newRow("prefix any case") << false << "NAUT" << int(NauticalMile) << "nautical mile" << UnitMatch::Prefix
+                                     << 9 << QList<int>{};
+    QTest::newRow("british spelling") << false << "kilometre" << int(Kilometer) << "kilometer" << UnitMatch::Close << 1
+                                      << QList<int>{};
+    QTest::newRow("missing letter") << false << "milimeter" << int(Millimeter) << "millimeter" << UnitMatch::Close << 1
+                                    << QList<int>{};
+    QTest::newRow("two slips") << false << "centimtre" << int(Centimeter) << "centimeter" << UnitMatch::Close << 2
+                               << QList<int>{};
+    QTest::newRow("swapped letters") << false << "yrad" << int(Yard) << "yard" << UnitMatch::Close << 1 << QList<int>{};
+
+    QTest::newRow("ms: speed before time") << true << "ms" << 9000 << "ms" << UnitMatch::Exact << 0
+                                           << QList<int>{9000, 11013};
+    QTest::newRow("g: gram before standard gravity") << true << "g" << 4010 << "g" << UnitMatch::Exact << 0
+                                                     << QList<int>{4010, 14002};
+    QTest::newRow("N: temperature, mass, force") << true << "N" << 6005 << "N" << UnitMatch::Exact << 0
+                                                 << QList<int>{6005, 4026, 15010};
+    QTest::newRow("nm: length before energy") << true << "nm" << int(Nanometer) << "nm" << UnitMatch::Exact << 0
+                                              << QList<int>{Nanometer, 7025};
+}
+
+void TestMatching::ranked()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, input);
+    QFETCH(int, unit);
+    QFETCH(QString, name);
+    QFETCH(UnitMatch::Kind, kind);
+    QFETCH(int, distance);
+    QFETCH(QList<int>, exact);
+    if (full && !fullCatalogue())
+        QSKIP("needs the full catalogue");
+
+    const QList<UnitMatch> matches = Converter().findUnits(input);
+    QVERIFY(!matches.isEmpty());
+    const UnitMatch &best = matches.first();
+    QCOMPARE(int(best.unit.id()), unit);
+    QCOMPARE(best.name, name);
+    QCOMPARE(best.kind, kind);
+    QCOMPARE(best.distance, distance);
+    QList<int> exactIds;
+    for (const UnitMatch &match : matches) {
+        if (match.kind == UnitMatch::Exact)
+            exactIds.append(match.unit.id());
+    }
+    QCOMPARE(exactIds, exact);
+}
+
+// For every name of the catalogue the exact candidates are the units that
+// the categories hold under it, in ascending category order, so the first
+// candidate is what Converter::unit() answers.
+void TestMatching::exactCandidatesFollowTheLookup()
+{
+    const Converter converter;
+    const QList<UnitCategory> categories = converter.categories();
+    for (const UnitCategory &owner : categories) {
+        for (const QString &name : owner.allUnits()) {
+            QList<Unit> scan;
+            for (const UnitCategory &category : categories) {
+                if (category.unit(name).isValid())
+                    scan.append(category.unit(name));
+            }
+            const QList<UnitMatch> matches = converter.findUnits(name);
+            QList<Unit> exact;
+            for (const UnitMatch &match : matches) {
+                if (match.kind == UnitMatch::Exact) {
+                    QCOMPARE(match.name, name);
+                    exact.append(match.unit);
+                }
+            }
+            QVERIFY2(exact == scan, qPrintable(name));
+            QVERIFY2(matches.first().unit == converter.unit(name), qPrintable(name));
+        }
+    }
+}
+
+// Any name typed in upper case finds its unit, as exact (where the upper-case
+// form is itself a name) or as another case.
+void TestMatching::everyNameInAnotherCase()
+{
+    const Converter converter;
+    for (const UnitCategory &category : converter.categories()) {
+        for (const QString &name : category.allUnits()) {
+            const QString upper = name.toUpper();
+            const Unit unit = category.unit(name);
+            bool found = false;
+            for (const UnitMatch &match : converter.findUnits(upper)) {
+                if (match.unit == unit) {
+                    found = match.kind == UnitMatch::Exact || match.kind == UnitMatch::OtherCase;
+                    break;
+                }
+            }
+            QVERIFY2(found, qPrintable(upper));
+        }
+    }
+}
+
+void TestMatching::rankingIsOrdered_data()
+{
+    QTest::addColumn<QString>("input");
+    for (const char *input : {"m", "me", "meter", "MM", "mi", "k", "kilo", "inch", "metres", "foot", "ft", "yards"})
+        QTest::newRow(input) << QString::fromUtf8(input);
+}
+
+// Kinds never go back, distances within a kind never decrease, and each
+// unit stands once.
+void TestMatching::rankingIsOrdered()
+{
+    QFETCH(QString, input);
+    const QList<UnitMatch> matches = Converter().findUnits(input);
+    QVERIFY(!matches.isEmpty());
+    QSet<QPair<int, QString>> seen;
+    for (int i = 0; i < matches.size(); ++i) {
+        const UnitMatch &match = matches.at(i);
+        QVERIFY(!match.unit.isNull());
+        QVERIFY2(!seen.contains(qMakePair(int(match.unit.id()), match.unit.symbol())), qPrintable(match.name));
+        seen.insert(qMakePair(int(match.unit.id()), match.unit.symbol()));
+        QVERIFY(match.unit.category().hasUnit(match.name));
+        if (i == 0)
+            continue;
+        const UnitMatch &before = matches.at(i - 1);
+        QVERIFY(before.kind <= match.kind);
+        if (before.kind == match.kind && match.kind != UnitMatch::Exact)
+            QVERIFY(before.distance <= match.distance);
+    }
+}
+
+void TestMatching::maxResults()
+{
+    const Converter converter;
+    const QList<UnitMatch> all = converter.findUnits(QStringLiteral("m"));
+    QVERIFY(all.size() > 3);
+    const QList<UnitMatch> three = converter.findUnits(QStringLiteral("m"), 3);
+    QCOMPARE(three.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(three.at(i).unit, all.at(i).unit);
+        QCOMPARE(three.at(i).name, all.at(i).name);
+    }
+    QVERIFY(converter.findUnits(QStringLiteral("m"), 0).isEmpty());
+    QCOMPARE(converter.findUnits(QStringLiteral("m"), 100000).size(), all.size());
+}
+
+void TestMatching::nothingMatches_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("far from every name") << "xqzwvjxq";
+}
+
+void TestMatching::nothingMatches()
+{
+    QFETCH(QString, input);
+    QVERIFY(Converter().findUnits(input).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestMatching)
+#include "test_matching.moc"

@@ -1,0 +1,99 @@
+#ifndef TALLIMO_TOOLS_USAGE_H
+#define TALLIMO_TOOLS_USAGE_H
+
+// What the tallimo command offers, written once: main.cpp declares its
+// options from this table and builds --help from it, and the manual page is
+// generated from it (tallimo --manpage, run at build time).
+//
+// Text conventions: plain sentences; <word> names an option's value, and
+// "quoted" text is written as typed.
+
+namespace Usage
+{
+
+struct Option {
+    const char *names;       // short and long names, comma-separated: "s,symbol"
+    const char *valueName;   // the value's name for options that take one, else nullptr
+    const char *description; // one sentence or two
+};
+
+// Every option but --help, in the order --help lists them. To add an option,
+// add a row here and handle it in main().
+inline constexpr Option options[] = {
+    {"s,symbol", nullptr, "Write results with unit symbols (\"6.21373 mi\")."},
+    {"p,precision", "digits", "Write results with <digits> significant digits (default: 6, whole amounts exactly)."},
+    {"json", nullptr,
+     "Write one JSON object per result: number, unit identifier, symbol, description, category, both rendered "
+     "texts, and the quantity converted."},
+    {"batch", nullptr,
+     "Read one conversion per line from standard input and write one result per line; report each line that "
+     "cannot be converted on standard error with its number, and go on."},
+    {"find", "text",
+     "List every unit that <text> may name, ranked: exact names, names in another letter case, names that "
+     "<text> begins, and names a few letters away."},
+    {"categories", nullptr, "List the categories with their identifiers."},
+    {"units", "category", "List the units of <category> (name or identifier)."},
+    {"rates", nullptr, "Show the time of the cached exchange-rate table."},
+    {"sync", nullptr, "Update the exchange-rate table now."},
+};
+
+// Command lines, as the synopsis shows them.
+inline constexpr const char *synopsis[] = {
+    "tallimo [options] <value> <unit> [[to] <target>]",
+    "tallimo [options] \"<value> <unit>\" [[to] <target>]",
+    "tallimo [options] --batch",
+    "tallimo --find <text> | --categories | --units <category>",
+    "tallimo --rates | --sync",
+};
+
+inline constexpr const char *summary = "converts quantities between units of measure";
+
+// Paragraphs of the description.
+inline constexpr const char *description[] = {
+    "Converts a quantity between units of measure. The quantity is a number and a unit, written as one argument "
+    "(\"10 km\", \"10km\") or as two; the unit to convert to follows, optionally after the word \"to\". Without "
+    "one, the quantity is shown in each common unit of its category.",
+    "Units are named by symbol, singular or plural name, exactly as the catalogue lists them (names are "
+    "case-sensitive); an amount as tallimo writes it, such as \"1.5 kilometers\", reads back as well. Numbers "
+    "are written with a point or with the locale's decimal separator, optionally with an exponent (\"-3.2e4\").",
+    "For a name that matches nothing, tallimo suggests the closest names. Some names belong to several "
+    "categories (\"ms\" is meters per second and milliseconds): the unit whose category holds the target unit "
+    "is taken, and --find shows every candidate.",
+    "With --batch, each line of standard input is one conversion written like the arguments, such as "
+    "\"10 km mi\" or \"10 km to mi\"; blank lines are skipped.",
+};
+
+struct Example {
+    const char *command;
+    const char *explanation;
+};
+
+inline constexpr Example examples[] = {
+    {"tallimo 10 km mi", "10 kilometers in miles: 6.21373 miles"},
+    {"tallimo \"10 km\" to mi", "the same"},
+    {"tallimo --symbol 10km mi", "the same, with unit symbols: 6.21373 mi"},
+    {"tallimo 1.5 kilometers", "in every common length unit"},
+    {"tallimo -p 3 1 ft in", "three significant digits"},
+    {"tallimo 10 kilometre mi", "suggests \"kilometer\""},
+    {"tallimo --json 10 km mi", "one JSON object"},
+    {"printf '10 km mi\\n1 ft to cm\\n' | tallimo --batch", "one result per line"},
+    {"tallimo --find ms", "every unit that \"ms\" may name"},
+    {"tallimo --categories", "the categories"},
+    {"tallimo --units Length", "the units of a category"},
+    {"tallimo 100 USD EUR", "with the current exchange rates"},
+};
+
+inline constexpr const char *exitStatus[] = {
+    "0  every conversion succeeded",
+    "1  input that cannot be converted (with --batch: on any line)",
+    "2  a usage error",
+};
+
+inline constexpr const char *environment[] = {
+    "LANGUAGE, LC_ALL, LC_MESSAGES, LANG: the language of unit names and texts, and the locale of numbers.",
+    "ORVEL5TALLIMO_NO_DOWNLOAD: when set, currency exchange rates are not downloaded.",
+};
+
+} // namespace Usage
+
+#endif
