@@ -68,6 +68,15 @@ void TestUnitCategory::nullCategory()
     QVERIFY(category.convert(value, lengths.kilometer).isNull());
     category.addUnit(lengths.meter);
     QVERIFY(category.units().isEmpty());
+
+    // Registering a null unit does nothing, in any role.
+    UnitCategory lengthsCategory = lengths.category;
+    lengthsCategory.addUnit(Unit());
+    lengthsCategory.addCommonUnit(Unit());
+    lengthsCategory.addDefaultUnit(Unit());
+    QCOMPARE(lengthsCategory.units().size(), 3);
+    QCOMPARE(lengthsCategory.mostCommonUnits().size(), 2);
+    QCOMPARE(lengthsCategory.defaultUnit(), lengths.meter);
 }
 
 void TestUnitCategory::registrationSplitsSynonyms()

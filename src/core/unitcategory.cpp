@@ -44,6 +44,8 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
 
 void UnitCategoryPrivate::addCommonUnit(const Unit &unit)
 {
+    if (unit.isNull())
+        return;
     addUnit(unit);
     mostCommonUnits.append(unit);
 }
