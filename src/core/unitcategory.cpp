@@ -52,6 +52,8 @@ void UnitCategoryPrivate::addCommonUnit(const Unit &unit)
 
 void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
 {
+    if (unit.isNull())
+        return;
     addCommonUnit(unit);
     defaultUnit = unit;
 }
