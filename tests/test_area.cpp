@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestArea : public QObject
 {
@@ -27,25 +26,9 @@ static UnitCategory area()
     return Converter().category(AreaCategory);
 }
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
-static QString exactMismatch(double actual, double expected)
-{
-    return QString::number(actual, 'g', 17) + QLatin1String(" != ") + QString::number(expected, 'g', 17);
-}
-
 void TestArea::header()
 {
-    QCOMPARE(area().id(), AreaCategory);
-    QCOMPARE(area().name(), QStringLiteral("Area"));
-    QCOMPARE(area().description(), QStringLiteral("Area"));
-    QCOMPARE(Converter().category(QStringLiteral("Area")), area());
+    checkHeader(AreaCategory, QStringLiteral("Area"), QStringLiteral("Area"));
 }
 
 void TestArea::unitsInRegistrationOrder()
@@ -55,28 +38,18 @@ void TestArea::unitsInRegistrationOrder()
                        "dm\u00b2 cm\u00b2 mm\u00b2 \u00b5m\u00b2 nm\u00b2 pm\u00b2 fm\u00b2 am\u00b2 zm\u00b2 ym\u00b2 "
                        "acre ft\u00b2 in\u00b2 mi\u00b2")
             .split(QLatin1Char(' '));
-    QCOMPARE(symbols(area().units()), expected);
-    QList<int> ids;
-    for (const Unit &unit : area().units())
-        ids.append(unit.id());
-    QList<int> expectedIds;
-    for (int id = 1000; id <= 1024; ++id)
-        expectedIds.append(id);
-    QCOMPARE(ids, expectedIds);
+    checkUnitOrder(area(), expected, idRange(1000, 1024));
 }
 
 void TestArea::mostCommonUnits()
 {
-    QCOMPARE(symbols(area().mostCommonUnits()),
-             QStringLiteral("km\u00b2 hm\u00b2 m\u00b2 acre ft\u00b2 mi\u00b2").split(QLatin1Char(' ')));
-    QCOMPARE(area().defaultUnit().id(), SquareMeter);
-    QVERIFY(area().defaultUnit().toDefault(1.0) == 1.0);
+    checkCommonUnits(area(), QStringLiteral("km\u00b2 hm\u00b2 m\u00b2 acre ft\u00b2 mi\u00b2").split(QLatin1Char(' ')),
+                     SquareMeter);
 }
 
 void TestArea::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("symbol") << "km\u00b2" << int(SquareKilometer);
     QTest::newRow("km2") << "km2" << int(SquareKilometer);
@@ -110,21 +83,13 @@ void TestArea::lookup_data()
 
 void TestArea::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(area().unit(name).id()), id);
-    QCOMPARE(area().hasUnit(name), id != InvalidUnit);
     // Only length is consulted before area, and it holds none of these names.
-    if (id != InvalidUnit)
-        QCOMPARE(int(Converter().unit(name).id()), id);
+    checkLookup(area(), ConverterLookup::WhenFound);
 }
 
 void TestArea::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("ft\u00b2 to in\u00b2") << 1.0 << "ft\u00b2" << "in\u00b2" << 143.999937999876;
     QTest::newRow("mi\u00b2 to km\u00b2") << 1.0 << "mi\u00b2" << "km\u00b2" << 2.58999;
@@ -137,22 +102,12 @@ void TestArea::conversion_data()
 
 void TestArea::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, area().unit(from)), to);
-    QVERIFY(result.isValid());
-    QCOMPARE(result.unit(), to.isEmpty() ? area().defaultUnit() : area().unit(to));
-    QVERIFY2(result.number() == expected, qPrintable(exactMismatch(result.number(), expected)));
+    checkConversion(area());
 }
 
 void TestArea::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingColumns();
 
     // A hectare is the square hectometer and renders as one.
     QTest::newRow("hectares") << 2.0 << "hectares" << "2 square hectometers" << "2 hm\u00b2";
@@ -165,22 +120,12 @@ void TestArea::rendering_data()
 
 void TestArea::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, area().unit(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRendering(area());
 }
 
 void TestArea::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("yotta") << 1000 << "Ym\u00b2" << "square yottameters" << 1e48
                            << "square yottameter;square yottameters;Ym\u00b2;Ym/-2;Ym^2;Ym2";
@@ -210,24 +155,7 @@ void TestArea::unitTexts_data()
 
 void TestArea::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = area().unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(exactMismatch(unit.toDefault(1.0), multiplier)));
-    QStringList expected = names.split(QLatin1Char(';'));
-    for (const QString &name : expected)
-        QCOMPARE(area().unit(name), unit);
-    // The unit answers to no name beyond its synonyms; a repeated one counts once.
-    expected.removeDuplicates();
-    int count = 0;
-    for (const QString &name : area().allUnits())
-        count += area().unit(name) == unit;
-    QCOMPARE(count, expected.size());
+    checkUnit(area());
 }
 
 QTEST_GUILESS_MAIN(TestArea)

@@ -24,16 +24,12 @@ static UnitCategory binaryData()
 
 void TestBinaryData::units()
 {
-    const UnitCategory category = binaryData();
-    QCOMPARE(category.name(), QStringLiteral("Binary Data"));
-    QCOMPARE(category.description(), QStringLiteral("Binary Data Size"));
-    QList<int> expected;
-    for (int id = 34000; id <= 34033; ++id)
-        expected.append(id);
-    QCOMPARE(ids(category.units()), expected);
-    QCOMPARE(symbols(category.mostCommonUnits()),
-             QStringLiteral("TiB TB Tb GiB GB Gb MiB MB Mb KiB kB kb B b").split(QLatin1Char(' ')));
-    QCOMPARE(category.defaultUnit().id(), Bit);
+    checkCategory(BinaryDataCategory, QStringLiteral("Binary Data"), QStringLiteral("Binary Data Size"),
+                  QStringLiteral("YiB Yib YB Yb ZiB Zib ZB Zb EiB Eib EB Eb PiB Pib PB Pb TiB Tib TB Tb GiB Gib GB Gb "
+                                 "MiB Mib MB Mb KiB Kib kB kb B b")
+                      .split(QLatin1Char(' ')),
+                  idRange(34000, 34033),
+                  QStringLiteral("TiB TB Tb GiB GB Gb MiB MB Mb KiB kB kb B b").split(QLatin1Char(' ')), Bit);
 }
 
 void TestBinaryData::unit_data()
@@ -91,22 +87,16 @@ void TestBinaryData::unit()
     const UnitCategory category = binaryData();
     const Unit unit = category.unit(UnitId(id));
     const QString plural = singular + QLatin1Char('s');
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), plural);
-    QCOMPARE(namesOf(category, unit), (QSet<QString>{symbol, singular, plural}));
-    QCOMPARE(Value(1.0, unit).toString(), QLatin1String("1 ") + singular);
-    QCOMPARE(Value(2.0, unit).toString(), QLatin1String("2 ") + plural);
-    QCOMPARE(Value(1.5, unit).toString(), QLatin1String("1.5 ") + plural);
-    QCOMPARE(Value(1.5, unit).toSymbolString(), QLatin1String("1.5 ") + symbol);
+    checkUnitTextsOf(category, unit, symbol, plural, symbol + QLatin1Char(';') + singular + QLatin1Char(';') + plural);
+    checkAmounts(unit, QLatin1String("1 ") + singular, QLatin1String("2 ") + plural, QLatin1String("1.5 ") + plural);
     // Exact both ways wherever the size is representable.
-    CHECK_NUMBER(unit.toDefault(1.0), bits);
+    checkSize(unit, 1.0, bits);
     CHECK_NUMBER(unit.fromDefault(bits), 1.0);
 }
 
 void TestBinaryData::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("kB") << "kB" << int(Kilobyte);
     QTest::newRow("kb") << "kb" << int(Kilobit);
@@ -120,19 +110,12 @@ void TestBinaryData::lookup_data()
 
 void TestBinaryData::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(binaryData().unit(name).id()), id);
-    if (id != InvalidUnit)
-        QCOMPARE(int(Converter().unit(name).id()), id);
+    checkLookup(binaryData(), ConverterLookup::WhenFound);
 }
 
 void TestBinaryData::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("1 KiB in b") << 1.0 << "KiB" << "b" << 8192.0;
     QTest::newRow("1 KiB in B") << 1.0 << "KiB" << "B" << 1024.0;
@@ -149,13 +132,7 @@ void TestBinaryData::conversion_data()
 
 void TestBinaryData::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, binaryData().unit(from)), to);
-    QVERIFY(result.isValid());
-    CHECK_NUMBER(result.number(), expected);
+    checkConversion(binaryData());
 }
 
 QTEST_GUILESS_MAIN(TestBinaryData)

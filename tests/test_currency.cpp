@@ -6,18 +6,19 @@
 #include "core/localizedstring_p.h"
 #include "core/unit_p.h"
 
-#include <tallimo/converter.h>
+#include "catalogue_checks.h"
+
 #include <tallimo/currency.h>
 
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cmath>
 #include <cstring>
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 namespace
 {
@@ -31,11 +32,6 @@ QList<Message> recorded;
 void record(const char *context, const QByteArray &text, const QByteArray &plural)
 {
     recorded.append({context ? QByteArray(context) : QByteArray(), text, plural});
-}
-
-QString exact(double a, double b)
-{
-    return QString::number(a, 'g', 17) + QLatin1String(" != ") + QString::number(b, 'g', 17);
 }
 } // namespace
 
@@ -85,48 +81,24 @@ void TestCurrency::initTestCase()
 
 void TestCurrency::header()
 {
-    const UnitCategory category = currency();
-    QCOMPARE(category.id(), CurrencyCategory);
-    QCOMPARE(category.name(), QStringLiteral("Currency"));
-    QCOMPARE(category.description(), QStringLiteral("From ECB"));
-    QVERIFY(category.hasOnlineConversionTable());
+    checkHeader(CurrencyCategory, QStringLiteral("Currency"), QStringLiteral("From ECB"));
+    QVERIFY(currency().hasOnlineConversionTable());
     QVERIFY(!Converter().category(LengthCategory).hasOnlineConversionTable());
-    QCOMPARE(Converter().category(QStringLiteral("Currency")), category);
 }
 
 void TestCurrency::unitsInRegistrationOrder()
 {
-    QList<int> ids;
-    QStringList codes;
-    for (const Unit &unit : currency().units()) {
-        ids.append(unit.id());
-        codes.append(unit.symbol());
-        QCOMPARE(unit.categoryId(), CurrencyCategory);
-        QCOMPARE(unit.category(), currency());
-    }
-    QList<int> expectedIds;
-    for (int id = 8000; id <= 8024; ++id)
-        expectedIds.append(id);
-    expectedIds.append(8050);
-    for (int id = 8025; id <= 8049; ++id)
-        expectedIds.append(id);
-    expectedIds.append(8051);
-    QCOMPARE(ids, expectedIds);
-    QCOMPARE(codes,
-             QStringLiteral("EUR ATS BEF NLG FIM FRF DEM IEP ITL LUF PTE ESP GRD SIT CYP MTL SKK USD JPY BGN CZK DKK "
-                            "EEK GBP HUF ILS LTL LVL PLN RON SEK CHF NOK HRK RUB TRY AUD BRL CAD CNY HKD IDR INR KRW "
-                            "MXN MYR NZD PHP SGD THB ZAR ISK")
-                 .split(QLatin1Char(' ')));
+    checkUnitOrder(currency(),
+                   QStringLiteral("EUR ATS BEF NLG FIM FRF DEM IEP ITL LUF PTE ESP GRD SIT CYP MTL SKK USD JPY BGN CZK "
+                                  "DKK EEK GBP HUF ILS LTL LVL PLN RON SEK CHF NOK HRK RUB TRY AUD BRL CAD CNY HKD IDR "
+                                  "INR KRW MXN MYR NZD PHP SGD THB ZAR ISK")
+                       .split(QLatin1Char(' ')),
+                   idRange(8000, 8024) + QList<int>{8050} + idRange(8025, 8049) + QList<int>{8051});
 }
 
 void TestCurrency::mostCommonUnits()
 {
-    QList<int> ids;
-    for (const Unit &unit : currency().mostCommonUnits())
-        ids.append(unit.id());
-    QCOMPARE(ids, (QList<int>{Eur, Usd, Jpy, Gbp, Cad}));
-    QCOMPARE(currency().defaultUnit().id(), Eur);
-    QVERIFY(currency().defaultUnit().toDefault(1.0) == 1.0);
+    checkCommonUnits(currency(), QStringLiteral("EUR USD JPY GBP CAD").split(QLatin1Char(' ')), Eur);
 }
 
 void TestCurrency::multipliers()
@@ -253,8 +225,7 @@ void TestCurrency::textsAreMessagesButCodesAreNot()
 
 void TestCurrency::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("code") << "USD" << int(Usd);
     QTest::newRow("dollar sign") << "$" << int(Usd);
@@ -281,18 +252,12 @@ void TestCurrency::lookup_data()
 
 void TestCurrency::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(currency().unit(name).id()), id);
-    QCOMPARE(currency().hasUnit(name), id != InvalidUnit);
+    checkLookup(currency());
 }
 
 void TestCurrency::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingColumns();
 
     QTest::newRow("one euro") << 1.0 << "EUR" << "1 euro" << "1 EUR";
     QTest::newRow("euros") << 2.0 << "EUR" << "2 euros" << "2 EUR";
@@ -306,21 +271,12 @@ void TestCurrency::rendering_data()
 
 void TestCurrency::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, currency().unit(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRendering(currency());
 }
 
 void TestCurrency::fixedRateConversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("mark to euro") << 1.0 << "DEM" << "EUR" << 0.511292;
     QTest::newRow("euro to schilling") << 1.0 << "EUR" << "ATS" << 13.760306469545691;
@@ -333,13 +289,7 @@ void TestCurrency::fixedRateConversion_data()
 
 void TestCurrency::fixedRateConversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = currency().convert(Value(number, currency().unit(from)), to);
-    QVERIFY(result.isValid());
-    QVERIFY2(result.number() == expected, qPrintable(exact(result.number(), expected)));
+    checkConversion(currency());
 }
 
 void TestCurrency::floatingWithoutTable_data()

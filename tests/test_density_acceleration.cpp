@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestDensityAcceleration : public QObject
 {
@@ -22,14 +21,6 @@ private Q_SLOTS:
     void rendering();
 };
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
 static QStringList words(const char *text)
 {
     return QString::fromUtf8(text).split(QLatin1Char(' '));
@@ -37,12 +28,7 @@ static QStringList words(const char *text)
 
 void TestDensityAcceleration::categories_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("units");
-    QTest::addColumn<QList<int>>("ids");
-    QTest::addColumn<QStringList>("common");
-    QTest::addColumn<int>("defaultUnit");
+    categoryColumns();
 
     QTest::newRow("density") << int(DensityCategory) << "Density"
                              << words("kg/m\u00b3 kg/l g/l g/ml oz/in\u00b3 oz/ft\u00b3 lb/in\u00b3 lb/ft\u00b3 lb/yd\u00b3")
@@ -55,23 +41,7 @@ void TestDensityAcceleration::categories_data()
 
 void TestDensityAcceleration::categories()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(QStringList, units);
-    QFETCH(QList<int>, ids);
-    QFETCH(QStringList, common);
-    QFETCH(int, defaultUnit);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(c.name(), name);
-    QCOMPARE(c.description(), name);
-    QCOMPARE(symbols(c.units()), units);
-    QList<int> actualIds;
-    for (const Unit &unit : c.units())
-        actualIds.append(unit.id());
-    QCOMPARE(actualIds, ids);
-    QCOMPARE(symbols(c.mostCommonUnits()), common);
-    QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
-    QVERIFY(c.defaultUnit().toDefault(1.0) == 1.0);
+    checkCategory();
 }
 
 void TestDensityAcceleration::unusedIdentifier()
@@ -83,9 +53,8 @@ void TestDensityAcceleration::unusedIdentifier()
 
 void TestDensityAcceleration::lookup_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    categoryColumn();
+    lookupColumns();
 
     const int density = DensityCategory;
     const int acceleration = AccelerationCategory;
@@ -108,21 +77,12 @@ void TestDensityAcceleration::lookup_data()
 
 void TestDensityAcceleration::lookup()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.unit(name).id()), id);
-    QCOMPARE(c.hasUnit(name), id != InvalidUnit);
+    checkLookup(rowCategory());
 }
 
 void TestDensityAcceleration::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("kg/m\u00b3") << 13010 << "kg/m\u00b3" << "kilograms per cubic meter" << 1.0
                                 << "kilogram per cubic meter;kilograms per cubic meter;kg/m\u00b3";
@@ -138,32 +98,12 @@ void TestDensityAcceleration::unitTexts_data()
 
 void TestDensityAcceleration::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = Converter().unit(UnitId(id));
-    const UnitCategory c = unit.category();
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(QString::number(unit.toDefault(1.0), 'g', 17)));
-    const QStringList synonyms = names.split(QLatin1Char(';'));
-    for (const QString &name : synonyms)
-        QCOMPARE(c.unit(name), unit);
-    // The unit answers to no name beyond its synonyms.
-    int count = 0;
-    for (const QString &name : c.allUnits())
-        count += c.unit(name) == unit;
-    QCOMPARE(count, synonyms.size());
+    checkUnit(rowUnitCategory());
 }
 
 void TestDensityAcceleration::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    conversionByIdColumns();
 
     QTest::newRow("kg/l to kg/m\u00b3") << 1.0 << int(KilogramPerLiter) << int(KilogramPerCubicMeter) << 1000.0;
     QTest::newRow("g/ml to kg/l") << 1.0 << int(GramPerMilliliter) << int(KilogramPerLiter) << 1.0;
@@ -177,25 +117,13 @@ void TestDensityAcceleration::conversion_data()
 
 void TestDensityAcceleration::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
     // By identifier: across the catalogue "g" names the gram of mass.
-    const Value result = Converter().convert(Value(number, UnitId(from)), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QVERIFY2(result.number() == expected,
-             qPrintable(QString::number(result.number(), 'g', 17) + QLatin1String(" != ") +
-                        QString::number(expected, 'g', 17)));
+    checkConversionById();
 }
 
 void TestDensityAcceleration::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingByIdColumns();
 
     QTest::newRow("one standard gravity") << 1.0 << int(StandardGravity) << "1 standard gravity" << "1 g";
     QTest::newRow("two standard gravities") << 2.0 << int(StandardGravity) << "2 times standard gravity" << "2 g";
@@ -209,13 +137,7 @@ void TestDensityAcceleration::rendering_data()
 
 void TestDensityAcceleration::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(int, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, UnitId(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRenderingById();
 }
 
 QTEST_GUILESS_MAIN(TestDensityAcceleration)

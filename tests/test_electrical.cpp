@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestElectrical : public QObject
 {
@@ -25,71 +24,27 @@ private Q_SLOTS:
     void rendering();
 };
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
-static QStringList series(const QString &base)
-{
-    QStringList result;
-    for (const char *prefix : {"Y", "Z", "E", "P", "T", "G", "M", "k", "h", "da", "", "d", "c", "m", "\u00b5", "n",
-                               "p", "f", "a", "z", "y"})
-        result.append(QString::fromUtf8(prefix) + base);
-    return result;
-}
-
-static QList<int> range(int first, int last)
-{
-    QList<int> result;
-    for (int id = first; id <= last; ++id)
-        result.append(id);
-    return result;
-}
-
 static const QString omega = QStringLiteral("\u03a9");
 
 void TestElectrical::categories_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("units");
-    QTest::addColumn<QList<int>>("ids");
-    QTest::addColumn<QStringList>("common");
-    QTest::addColumn<int>("defaultUnit");
+    categoryColumns();
 
-    QTest::newRow("voltage") << int(VoltageCategory) << "Voltage" << series(QStringLiteral("V")) + QStringList{"stV"}
-                             << range(30000, 30021) << QStringList{"GV", "MV", "kV", "V"} << int(Volt);
-    QTest::newRow("current") << int(ElectricalCurrentCategory) << "ElectricalCurrent" << series(QStringLiteral("A"))
-                             << range(31000, 31020) << QStringList{"GA", "MA", "kA", "A"} << int(Ampere);
-    QTest::newRow("resistance") << int(ElectricalResistanceCategory) << "Resistance" << series(omega)
-                                << range(32000, 32020) << QStringList{"G" + omega, "M" + omega, "k" + omega, omega}
+    // The giga, mega and kilo members are registered before the default unit.
+    QTest::newRow("voltage") << int(VoltageCategory) << "Voltage"
+                             << seriesSymbols(QStringLiteral("V")) + QStringList{"stV"} << idRange(30000, 30021)
+                             << QStringList{"GV", "MV", "kV", "V"} << int(Volt);
+    QTest::newRow("current") << int(ElectricalCurrentCategory) << "ElectricalCurrent"
+                             << seriesSymbols(QStringLiteral("A")) << idRange(31000, 31020)
+                             << QStringList{"GA", "MA", "kA", "A"} << int(Ampere);
+    QTest::newRow("resistance") << int(ElectricalResistanceCategory) << "Resistance" << seriesSymbols(omega)
+                                << idRange(32000, 32020) << QStringList{"G" + omega, "M" + omega, "k" + omega, omega}
                                 << int(Ohm);
 }
 
 void TestElectrical::categories()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(QStringList, units);
-    QFETCH(QList<int>, ids);
-    QFETCH(QStringList, common);
-    QFETCH(int, defaultUnit);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(c.name(), name);
-    QCOMPARE(c.description(), name);
-    QCOMPARE(symbols(c.units()), units);
-    QList<int> actualIds;
-    for (const Unit &unit : c.units())
-        actualIds.append(unit.id());
-    QCOMPARE(actualIds, ids);
-    // The giga, mega and kilo members are registered before the default unit.
-    QCOMPARE(symbols(c.mostCommonUnits()), common);
-    QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
-    QVERIFY(c.defaultUnit().toDefault(1.0) == 1.0);
+    checkCategory();
 }
 
 void TestElectrical::categoryByName_data()
@@ -112,9 +67,8 @@ void TestElectrical::categoryByName()
 
 void TestElectrical::lookup_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    categoryColumn();
+    lookupColumns();
 
     const int voltage = VoltageCategory;
     const int current = ElectricalCurrentCategory;
@@ -148,20 +102,14 @@ void TestElectrical::lookup_data()
 
 void TestElectrical::lookup()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.unit(name).id()), id);
-    QCOMPARE(c.hasUnit(name), id != InvalidUnit);
+    checkLookup(rowCategory());
 }
 
 // Names that differ from other categories' names only in case: the
 // converter's scan over all categories answers these units.
 void TestElectrical::converterLookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("PA") << "PA" << int(Petaampere);
     QTest::newRow("MA") << "MA" << int(Megaampere);
@@ -173,18 +121,12 @@ void TestElectrical::converterLookup_data()
 
 void TestElectrical::converterLookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(Converter().unit(name).id()), id);
+    checkConverterLookup();
 }
 
 void TestElectrical::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("yottavolt") << 30000 << "YV" << "yottavolts" << 1e24 << "yottavolt;yottavolts;YV";
     QTest::newRow("volt") << 30010 << "V" << "volts" << 1.0 << "volt;volts;V";
@@ -209,32 +151,12 @@ void TestElectrical::unitTexts_data()
 
 void TestElectrical::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = Converter().unit(UnitId(id));
-    const UnitCategory c = unit.category();
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(QString::number(unit.toDefault(1.0), 'g', 17)));
-    const QStringList synonyms = names.split(QLatin1Char(';'));
-    for (const QString &name : synonyms)
-        QCOMPARE(c.unit(name), unit);
-    // The unit answers to no name beyond its synonyms.
-    int count = 0;
-    for (const QString &name : c.allUnits())
-        count += c.unit(name) == unit;
-    QCOMPARE(count, synonyms.size());
+    checkUnit(rowUnitCategory());
 }
 
 void TestElectrical::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionFromIdColumns();
 
     QTest::newRow("stV to V") << 1.0 << int(Statvolt) << "V" << 299.792458;
     QTest::newRow("mA to \u00b5A") << 1.0 << int(Milliampere) << "microamperes" << 1000.0000000000001;
@@ -245,25 +167,12 @@ void TestElectrical::conversion_data()
 
 void TestElectrical::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value source(number, UnitId(from));
-    const Value result = Converter().convert(source, to);
-    QVERIFY(result.isValid());
-    QCOMPARE(result.unit().category(), source.unit().category());
-    QVERIFY2(result.number() == expected,
-             qPrintable(QString::number(result.number(), 'g', 17) + QLatin1String(" != ") +
-                        QString::number(expected, 'g', 17)));
+    checkConversionFromId();
 }
 
 void TestElectrical::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingByIdColumns();
 
     QTest::newRow("one kiloohm") << 1.0 << int(Kiloohm) << "1 kiloohm" << "1 k\u03a9";
     QTest::newRow("kiloohms") << 4.7 << int(Kiloohm) << "4.7 kiloohms" << "4.7 k\u03a9";
@@ -274,13 +183,7 @@ void TestElectrical::rendering_data()
 
 void TestElectrical::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(int, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, UnitId(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRenderingById();
 }
 
 QTEST_GUILESS_MAIN(TestElectrical)

@@ -27,28 +27,16 @@ static UnitCategory energy()
 
 void TestEnergy::units()
 {
-    const UnitCategory category = energy();
-    QCOMPARE(category.name(), QStringLiteral("Energy"));
-    QCOMPARE(category.description(), QStringLiteral("Energy"));
-    QList<int> expected;
-    for (int id = 7000; id <= 7020; ++id)
-        expected.append(id);
-    expected += QList<int>{7021, 7022, 7027, 7026, 7023, 7024, 7028, 7029, 7025};
-    QCOMPARE(ids(category.units()), expected);
-    QCOMPARE(symbols(category.mostCommonUnits()), QStringLiteral("kJ J GDA kcal BTU Erg").split(QLatin1Char(' ')));
-    QCOMPARE(category.defaultUnit().id(), Joule);
+    checkCategory(EnergyCategory, QStringLiteral("Energy"), QStringLiteral("Energy"),
+                  seriesSymbols(QStringLiteral("J"))
+                      + QStringLiteral("GDA eV J/mol kJ/mol Ry kcal BTU Erg nm").split(QLatin1Char(' ')),
+                  idRange(7000, 7020) + QList<int>{7021, 7022, 7027, 7026, 7023, 7024, 7028, 7029, 7025},
+                  QStringLiteral("kJ J GDA kcal BTU Erg").split(QLatin1Char(' ')), Joule);
 }
 
 void TestEnergy::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("names");
-    QTest::addColumn<QString>("one");      // 1 with the integer template
-    QTest::addColumn<QString>("two");      // 2 with the integer template
-    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
-    QTest::addColumn<double>("joules");    // 1 of the unit, in joules
+    unitTextAndSizeColumns(); // inDefault: 1 of the unit, in joules
 
     QTest::newRow("YJ") << int(Yottajoule) << "YJ" << "yottajoules" << "yottajoule;yottajoules;YJ"
                         << "1 yottajoule" << "2 yottajoules" << "1.5 yottajoules" << 1e24;
@@ -87,31 +75,12 @@ void TestEnergy::unitTexts_data()
 
 void TestEnergy::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, names);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, fraction);
-    QFETCH(double, joules);
-    const UnitCategory category = energy();
-    const Unit unit = category.unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(namesOf(category, unit), nameSet(names));
-    QCOMPARE(Value(1.0, unit).toString(), one);
-    QCOMPARE(Value(2.0, unit).toString(), two);
-    QCOMPARE(Value(1.5, unit).toString(), fraction);
-    QCOMPARE(Value(1.5, unit).toSymbolString(), QLatin1String("1.5 ") + symbol);
-    CHECK_NUMBER(unit.toDefault(1.0), joules);
+    checkUnitTextsAndSize(energy());
 }
 
 void TestEnergy::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");       // in this category
-    QTest::addColumn<int>("anywhere"); // across all categories
+    lookupAnywhereColumns();
 
     QTest::newRow("Btu") << "Btu" << int(BritishThermalUnit) << int(BritishThermalUnit);
     QTest::newRow("BTUs") << "BTUs" << int(BritishThermalUnit) << int(BritishThermalUnit);
@@ -129,19 +98,12 @@ void TestEnergy::lookup_data()
 
 void TestEnergy::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QFETCH(int, anywhere);
-    QCOMPARE(int(energy().unit(name).id()), id);
-    QCOMPARE(int(Converter().unit(name).id()), anywhere);
+    checkLookupAnywhere(energy());
 }
 
 void TestEnergy::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("1 GDA in kcal") << 1.0 << "GDA" << "kcal" << 2000.0;
     QTest::newRow("1 kcal in kJ") << 1.0 << "kcal" << "kJ" << 4.1868;
@@ -154,13 +116,7 @@ void TestEnergy::conversion_data()
 
 void TestEnergy::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, energy().unit(from)), to);
-    QVERIFY(result.isValid());
-    CHECK_NUMBER(result.number(), expected);
+    checkConversion(energy());
 }
 
 void TestEnergy::photonOutOfDomain()

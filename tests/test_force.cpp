@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestForce : public QObject
 {
@@ -28,43 +27,24 @@ static UnitCategory force()
     return Converter().category(ForceCategory);
 }
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
 void TestForce::unitsInRegistrationOrder()
 {
-    QCOMPARE(force().name(), QStringLiteral("Force"));
-    QCOMPARE(force().description(), QStringLiteral("Force"));
+    checkHeader(ForceCategory, QStringLiteral("Force"), QStringLiteral("Force"));
     const QStringList expected = QStringLiteral("YN ZN EN PN TN GN MN kN hN daN N dN cN mN \u00b5N nN pN fN aN zN yN "
                                                 "dyn kp lbf pdl")
                                      .split(QLatin1Char(' '));
-    QCOMPARE(symbols(force().units()), expected);
-    QList<int> ids;
-    for (const Unit &unit : force().units())
-        ids.append(unit.id());
-    QList<int> expectedIds;
-    for (int id = 15000; id <= 15024; ++id)
-        expectedIds.append(id);
-    QCOMPARE(ids, expectedIds);
+    checkUnitOrder(force(), expected, idRange(15000, 15024));
 }
 
 void TestForce::mostCommonUnits()
 {
     // The kilonewton is registered before the default unit and so comes first.
-    QCOMPARE(symbols(force().mostCommonUnits()), QStringList({QStringLiteral("kN"), QStringLiteral("N")}));
-    QCOMPARE(force().defaultUnit().id(), Newton);
-    QVERIFY(force().defaultUnit().toDefault(1.0) == 1.0);
+    checkCommonUnits(force(), QStringList({QStringLiteral("kN"), QStringLiteral("N")}), Newton);
 }
 
 void TestForce::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("N") << "N" << int(Newton);
     QTest::newRow("newton") << "newton" << int(Newton);
@@ -87,18 +67,14 @@ void TestForce::lookup_data()
 
 void TestForce::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(force().unit(name).id()), id);
-    QCOMPARE(force().hasUnit(name), id != InvalidUnit);
+    checkLookup(force());
 }
 
 // Names that only force holds, so the converter's scan over all categories
 // answers the force unit.
 void TestForce::converterLookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("kilonewtons") << "kilonewtons" << int(Kilonewton);
     QTest::newRow("meganewton") << "meganewton" << int(Meganewton);
@@ -108,19 +84,12 @@ void TestForce::converterLookup_data()
 
 void TestForce::converterLookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(Converter().unit(name).id()), id);
-    QCOMPARE(Converter().categoryForUnit(name), force());
+    checkConverterLookup();
 }
 
 void TestForce::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("yotta") << 15000 << "YN" << "yottanewtons" << 1e24 << "yottanewton;yottanewtons;YN";
     QTest::newRow("kilo") << 15007 << "kN" << "kilonewtons" << 1e3 << "kilonewton;kilonewtons;kN";
@@ -135,31 +104,12 @@ void TestForce::unitTexts_data()
 
 void TestForce::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = force().unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(QString::number(unit.toDefault(1.0), 'g', 17)));
-    const QStringList synonyms = names.split(QLatin1Char(';'));
-    for (const QString &name : synonyms)
-        QCOMPARE(force().unit(name), unit);
-    // The unit answers to no name beyond its synonyms.
-    int count = 0;
-    for (const QString &name : force().allUnits())
-        count += force().unit(name) == unit;
-    QCOMPARE(count, synonyms.size());
+    checkUnit(force());
 }
 
 void TestForce::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("N to dyn") << 1.0 << "N" << "dyn" << 99999.99999999999;
     QTest::newRow("lbf to pdl") << 1.0 << "lbf" << "pdl" << 32.174040721854546;
@@ -171,26 +121,14 @@ void TestForce::conversion_data()
 
 void TestForce::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
     // The source unit comes from this category: across the catalogue several
     // force names ("N", "kN") answer units of earlier categories.
-    const Value result = Converter().convert(Value(number, force().unit(from)), to);
-    QVERIFY(result.isValid());
-    QCOMPARE(result.unit().categoryId(), ForceCategory);
-    QVERIFY2(result.number() == expected,
-             qPrintable(QString::number(result.number(), 'g', 17) + QLatin1String(" != ") +
-                        QString::number(expected, 'g', 17)));
+    checkConversion(force());
 }
 
 void TestForce::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingColumns();
 
     QTest::newRow("one newton") << 1.0 << "N" << "1 newton" << "1 N";
     QTest::newRow("newtons") << 2.5 << "N" << "2.5 newtons" << "2.5 N";
@@ -203,13 +141,7 @@ void TestForce::rendering_data()
 
 void TestForce::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, force().unit(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRendering(force());
 }
 
 QTEST_GUILESS_MAIN(TestForce)

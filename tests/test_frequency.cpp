@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestFrequency : public QObject
 {
@@ -26,42 +25,23 @@ static UnitCategory frequency()
     return Converter().category(FrequencyCategory);
 }
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
 void TestFrequency::unitsInRegistrationOrder()
 {
-    QCOMPARE(frequency().name(), QStringLiteral("Frequency"));
-    QCOMPARE(frequency().description(), QStringLiteral("Frequency"));
+    checkHeader(FrequencyCategory, QStringLiteral("Frequency"), QStringLiteral("Frequency"));
     const QStringList expected = QStringLiteral("YHz ZHz EHz PHz THz GHz MHz kHz hHz daHz Hz dHz cHz mHz \u00b5Hz nHz "
                                                 "pHz fHz aHz zHz yHz RPM")
                                      .split(QLatin1Char(' '));
-    QCOMPARE(symbols(frequency().units()), expected);
-    QList<int> ids;
-    for (const Unit &unit : frequency().units())
-        ids.append(unit.id());
-    QList<int> expectedIds;
-    for (int id = 17000; id <= 17021; ++id)
-        expectedIds.append(id);
-    QCOMPARE(ids, expectedIds);
+    checkUnitOrder(frequency(), expected, idRange(17000, 17021));
 }
 
 void TestFrequency::mostCommonUnits()
 {
-    QCOMPARE(symbols(frequency().mostCommonUnits()), QStringLiteral("GHz MHz kHz Hz RPM").split(QLatin1Char(' ')));
-    QCOMPARE(frequency().defaultUnit().id(), Hertz);
-    QVERIFY(frequency().defaultUnit().toDefault(1.0) == 1.0);
+    checkCommonUnits(frequency(), QStringLiteral("GHz MHz kHz Hz RPM").split(QLatin1Char(' ')), Hertz);
 }
 
 void TestFrequency::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("Hz") << "Hz" << int(Hertz);
     QTest::newRow("hertz") << "hertz" << int(Hertz);
@@ -80,19 +60,12 @@ void TestFrequency::lookup_data()
 
 void TestFrequency::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(frequency().unit(name).id()), id);
-    QCOMPARE(frequency().hasUnit(name), id != InvalidUnit);
+    checkLookup(frequency());
 }
 
 void TestFrequency::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("yotta") << 17000 << "YHz" << "yottahertzs" << 1e24 << "yottahertz;yottahertzs;YHz";
     QTest::newRow("mega") << 17006 << "MHz" << "megahertzs" << 1e6 << "megahertz;megahertzs;MHz";
@@ -106,31 +79,12 @@ void TestFrequency::unitTexts_data()
 
 void TestFrequency::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = frequency().unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(QString::number(unit.toDefault(1.0), 'g', 17)));
-    const QStringList synonyms = names.split(QLatin1Char(';'));
-    for (const QString &name : synonyms)
-        QCOMPARE(frequency().unit(name), unit);
-    // The unit answers to no name beyond its synonyms.
-    int count = 0;
-    for (const QString &name : frequency().allUnits())
-        count += frequency().unit(name) == unit;
-    QCOMPARE(count, synonyms.size());
+    checkUnit(frequency());
 }
 
 void TestFrequency::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("RPM to Hz") << 60.0 << "RPM" << "Hz" << 1.0;
     QTest::newRow("Hz to RPM") << 1.0 << "Hz" << "RPM" << 60.0;
@@ -141,24 +95,12 @@ void TestFrequency::conversion_data()
 
 void TestFrequency::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, frequency().unit(from)), to);
-    QVERIFY(result.isValid());
-    QCOMPARE(result.unit().categoryId(), FrequencyCategory);
-    QVERIFY2(result.number() == expected,
-             qPrintable(QString::number(result.number(), 'g', 17) + QLatin1String(" != ") +
-                        QString::number(expected, 'g', 17)));
+    checkConversion(frequency());
 }
 
 void TestFrequency::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingColumns();
 
     // The plural of hertz is "hertzs" in every template.
     QTest::newRow("one hertz") << 1.0 << "Hz" << "1 hertz" << "1 Hz";
@@ -172,13 +114,7 @@ void TestFrequency::rendering_data()
 
 void TestFrequency::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, frequency().unit(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRendering(frequency());
 }
 
 QTEST_GUILESS_MAIN(TestFrequency)

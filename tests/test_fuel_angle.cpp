@@ -24,45 +24,25 @@ private Q_SLOTS:
 
 void TestFuelAngle::units_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("units");
-    QTest::addColumn<QList<int>>("common");
-    QTest::addColumn<int>("defaultUnit");
+    categoryColumns();
 
-    QTest::newRow("fuel efficiency") << int(FuelEfficiencyCategory) << "Fuel Efficiency"
-                                     << QList<int>{12000, 12001, 12002, 12003}
-                                     << QList<int>{12000, 12001, 12002, 12003} << int(LiterPer100Kilometers);
-    QTest::newRow("angle") << int(AngleCategory) << "Angle" << QList<int>{16000, 16001, 16002, 16003, 16004}
-                           << QList<int>{Degree, Radian, AngleMinute, AngleSecond} << int(Degree);
+    const QStringList fuel{"l/100 km", "mpg", "mpg (imperial)", "kmpl"};
+    QTest::newRow("fuel efficiency") << int(FuelEfficiencyCategory) << "Fuel Efficiency" << fuel
+                                     << QList<int>{12000, 12001, 12002, 12003} << fuel << int(LiterPer100Kilometers);
+    QTest::newRow("angle") << int(AngleCategory) << "Angle" << QStringList{"\u00b0", "rad", "grad", "'", "\""}
+                           << QList<int>{16000, 16001, 16002, 16003, 16004} << QStringList{"\u00b0", "rad", "'", "\""}
+                           << int(Degree);
 }
 
 void TestFuelAngle::units()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(QList<int>, units);
-    QFETCH(QList<int>, common);
-    QFETCH(int, defaultUnit);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(c.name(), name);
-    QCOMPARE(c.description(), name);
-    QCOMPARE(ids(c.units()), units);
-    QCOMPARE(ids(c.mostCommonUnits()), common);
-    QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
+    checkCategory();
 }
 
 void TestFuelAngle::unitTexts_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("names");
-    QTest::addColumn<QString>("one");      // 1 with the integer template
-    QTest::addColumn<QString>("two");      // 2 with the integer template
-    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
-    QTest::addColumn<double>("inDefault"); // 1 of the unit, in the default unit
+    categoryColumn();
+    unitTextAndSizeColumns(); // inDefault: 1 of the unit, in the default unit
 
     const int fuel = FuelEfficiencyCategory;
     const int angle = AngleCategory;
@@ -98,33 +78,13 @@ void TestFuelAngle::unitTexts_data()
 
 void TestFuelAngle::unitTexts()
 {
-    QFETCH(int, category);
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, names);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, fraction);
-    QFETCH(double, inDefault);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    const Unit unit = c.unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(namesOf(c, unit), nameSet(names));
-    QCOMPARE(Value(1.0, unit).toString(), one);
-    QCOMPARE(Value(2.0, unit).toString(), two);
-    QCOMPARE(Value(1.5, unit).toString(), fraction);
-    QCOMPARE(Value(1.5, unit).toSymbolString(), QLatin1String("1.5 ") + symbol);
-    CHECK_NUMBER(unit.toDefault(1.0), inDefault);
+    checkUnitTextsAndSize(rowCategory());
 }
 
 void TestFuelAngle::lookup_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");       // in the category
-    QTest::addColumn<int>("anywhere"); // across all categories
+    categoryColumn();
+    lookupAnywhereColumns();
 
     const int fuel = FuelEfficiencyCategory;
     const int angle = AngleCategory;
@@ -144,21 +104,13 @@ void TestFuelAngle::lookup_data()
 
 void TestFuelAngle::lookup()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QFETCH(int, anywhere);
-    QCOMPARE(int(Converter().category(CategoryId(category)).unit(name).id()), id);
-    QCOMPARE(int(Converter().unit(name).id()), anywhere);
+    checkLookupAnywhere(rowCategory());
 }
 
 void TestFuelAngle::conversion_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    categoryColumn();
+    conversionColumns();
 
     const int fuel = FuelEfficiencyCategory;
     const int angle = AngleCategory;
@@ -183,15 +135,7 @@ void TestFuelAngle::conversion_data()
 
 void TestFuelAngle::conversion()
 {
-    QFETCH(int, category);
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Unit source = Converter().category(CategoryId(category)).unit(from);
-    const Value result = Converter().convert(Value(number, source), to);
-    QVERIFY(result.isValid());
-    CHECK_NUMBER(result.number(), expected);
+    checkConversion(rowCategory());
 }
 
 void TestFuelAngle::zeroFuelEfficiency_data()

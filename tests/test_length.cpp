@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestLength : public QObject
 {
@@ -21,43 +20,31 @@ private Q_SLOTS:
     void seriesMember();
 };
 
-static QStringList symbols(const QList<Unit> &units)
+static UnitCategory length()
 {
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
+    return Converter().category(LengthCategory);
 }
 
 void TestLength::unitsInRegistrationOrder()
 {
-    const UnitCategory length = Converter().category(LengthCategory);
-    QCOMPARE(length.name(), QStringLiteral("Length"));
-    QCOMPARE(length.description(), QStringLiteral("Length"));
+    checkHeader(LengthCategory, QStringLiteral("Length"), QStringLiteral("Length"));
     const QStringList expected = QStringLiteral("Ym Zm Em Pm Tm Gm Mm km hm dam m dm cm mm \u00b5m nm \u00c5 pm fm am zm ym "
                                                 "in thou ft yd mi nmi ly pc au")
                                      .split(QLatin1Char(' '));
-    QCOMPARE(symbols(length.units()), expected);
-
-    QList<int> ids;
-    for (const Unit &unit : length.units())
-        ids.append(unit.id());
-    QCOMPARE(ids.mid(15, 3), (QList<int>{2015, 2030, 2016}));
-    QCOMPARE(ids.mid(22, 3), (QList<int>{2021, 2029, 2022}));
+    // The angstrom and the thousandth of an inch stand out of numeric order.
+    checkUnitOrder(length(), expected,
+                   idRange(2000, 2015) + QList<int>{2030} + idRange(2016, 2021) + QList<int>{2029}
+                       + idRange(2022, 2028));
 }
 
 void TestLength::mostCommonUnits()
 {
-    const UnitCategory length = Converter().category(LengthCategory);
-    QCOMPARE(symbols(length.mostCommonUnits()), QStringLiteral("km m cm mm in ft yd mi").split(QLatin1Char(' ')));
-    QCOMPARE(length.defaultUnit().id(), Meter);
-    QCOMPARE(length.defaultUnit().toDefault(1.0), 1.0);
+    checkCommonUnits(length(), QStringLiteral("km m cm mm in ft yd mi").split(QLatin1Char(' ')), Meter);
 }
 
 void TestLength::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("symbol") << "km" << int(Kilometer);
     QTest::newRow("singular") << "kilometer" << int(Kilometer);
@@ -85,20 +72,13 @@ void TestLength::lookup_data()
 
 void TestLength::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    const UnitCategory length = Converter().category(LengthCategory);
-    QCOMPARE(int(length.unit(name).id()), id);
-    QCOMPARE(length.hasUnit(name), id != InvalidUnit);
-    QCOMPARE(int(Converter().unit(name).id()), id);
+    // Length is consulted first, and no other category holds a name that it lacks here.
+    checkLookup(length(), ConverterLookup::Always);
 }
 
 void TestLength::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("ft to in") << 1.0 << "ft" << "in" << 12.000000000000002;
     QTest::newRow("in to cm") << 1.0 << "in" << "cm" << 2.54;
@@ -111,24 +91,12 @@ void TestLength::conversion_data()
 
 void TestLength::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, from), to);
-    QVERIFY(result.isValid());
-    // Exact comparison: the figures are the doubles the arithmetic must give.
-    QVERIFY2(result.number() == expected,
-             qPrintable(QString::number(result.number(), 'g', 17) + QLatin1String(" != ") +
-                        QString::number(expected, 'g', 17)));
+    checkConversion(length());
 }
 
 void TestLength::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingColumns();
 
     QTest::newRow("one") << 1.0 << "km" << "1 kilometer" << "1 km";
     QTest::newRow("two") << 2.0 << "km" << "2 kilometers" << "2 km";
@@ -143,22 +111,12 @@ void TestLength::rendering_data()
 
 void TestLength::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, unit);
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRendering(length());
 }
 
 void TestLength::seriesMember_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("yotta") << 2000 << "Ym" << "yottameters" << 1e24 << "yottameter;yottameters;Ym";
     QTest::newRow("deca") << 2009 << "dam" << "decameters" << 1e1 << "decameter;decameters;dam";
@@ -174,23 +132,7 @@ void TestLength::seriesMember_data()
 
 void TestLength::seriesMember()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const UnitCategory length = Converter().category(LengthCategory);
-    const Unit unit = length.unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY(unit.toDefault(1.0) == multiplier);
-    for (const QString &name : names.split(QLatin1Char(';')))
-        QCOMPARE(length.unit(name), unit);
-    // The unit answers to no name beyond its synonyms.
-    int count = 0;
-    for (const QString &name : length.allUnits())
-        count += length.unit(name) == unit;
-    QCOMPARE(count, names.split(QLatin1Char(';')).size());
+    checkUnit(length());
 }
 
 QTEST_GUILESS_MAIN(TestLength)

@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestMass : public QObject
 {
@@ -28,52 +27,27 @@ static UnitCategory mass()
     return Converter().category(MassCategory);
 }
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
-static QString exactMismatch(double actual, double expected)
-{
-    return QString::number(actual, 'g', 17) + QLatin1String(" != ") + QString::number(expected, 'g', 17);
-}
-
 void TestMass::unitsInRegistrationOrder()
 {
-    QCOMPARE(mass().name(), QStringLiteral("Mass"));
-    QCOMPARE(mass().description(), QStringLiteral("Mass"));
+    checkHeader(MassCategory, QStringLiteral("Mass"), QStringLiteral("Mass"));
     const QStringList expected = QStringLiteral("Yg|Zg|Eg|Pg|Tg|Gg|Mg|kg|hg|dag|g|dg|cg|mg|\u00b5g|ng|pg|fg|ag|zg|yg|"
                                                 "t|CD|lb|oz|t oz|N|kN|st")
                                      .split(QLatin1Char('|'));
-    QCOMPARE(symbols(mass().units()), expected);
-    QList<int> ids;
-    for (const Unit &unit : mass().units())
-        ids.append(unit.id());
-    QList<int> expectedIds;
-    for (int id = 4000; id <= 4028; ++id)
-        expectedIds.append(id);
-    QCOMPARE(ids, expectedIds);
+    checkUnitOrder(mass(), expected, idRange(4000, 4028));
 }
 
 void TestMass::defaultUnitIsNotTheReferenceUnit()
 {
     // Multipliers are in grams; the default unit is the kilogram, registered
     // before the gram, so it also leads the common units.
-    QCOMPARE(symbols(mass().mostCommonUnits()), QStringLiteral("kg g mg t lb oz").split(QLatin1Char(' ')));
-    const Unit kilogram = mass().defaultUnit();
-    QCOMPARE(kilogram.id(), Kilogram);
-    QVERIFY(kilogram.toDefault(1.0) == 1000.0);
-    QVERIFY(kilogram.fromDefault(1000.0) == 1.0);
-    QVERIFY(mass().unit(Gram).toDefault(1.0) == 1.0);
+    checkCommonUnits(mass(), QStringLiteral("kg g mg t lb oz").split(QLatin1Char(' ')), Kilogram, 1000.0);
+    CHECK_NUMBER(mass().defaultUnit().fromDefault(1000.0), 1.0);
+    checkSize(mass().unit(Gram), 1.0, 1.0);
 }
 
 void TestMass::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("kg") << "kg" << int(Kilogram);
     QTest::newRow("KG") << "KG" << int(InvalidUnit);
@@ -101,16 +75,12 @@ void TestMass::lookup_data()
 
 void TestMass::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(mass().unit(name).id()), id);
-    QCOMPARE(mass().hasUnit(name), id != InvalidUnit);
+    checkLookup(mass());
 }
 
 void TestMass::registryLookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     // Names that later categories share: mass is consulted first.
     QTest::newRow("newton") << "newton" << int(MassNewton);
@@ -124,18 +94,12 @@ void TestMass::registryLookup_data()
 
 void TestMass::registryLookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(Converter().unit(name).id()), id);
-    QCOMPARE(Converter().categoryForUnit(name), mass());
+    checkConverterLookup();
 }
 
 void TestMass::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("kg to g") << 1.0 << "kg" << "g" << 1000.0;
     QTest::newRow("t to kg") << 1.0 << "t" << "kg" << 1000.0;
@@ -151,22 +115,12 @@ void TestMass::conversion_data()
 
 void TestMass::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, mass().unit(from)), to);
-    QVERIFY(result.isValid());
-    QCOMPARE(result.unit(), to.isEmpty() ? mass().defaultUnit() : mass().unit(to));
-    QVERIFY2(result.number() == expected, qPrintable(exactMismatch(result.number(), expected)));
+    checkConversion(mass());
 }
 
 void TestMass::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingColumns();
 
     QTest::newRow("one kilogram") << 1.0 << "kg" << "1 kilogram" << "1 kg";
     QTest::newRow("kilograms") << 2.5 << "kg" << "2.5 kilograms" << "2.5 kg";
@@ -181,22 +135,12 @@ void TestMass::rendering_data()
 
 void TestMass::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, mass().unit(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRendering(mass());
 }
 
 void TestMass::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("yottagram") << 4000 << "Yg" << "yottagrams" << 1e24 << "yottagram;yottagrams;Yg";
     QTest::newRow("kilogram") << 4007 << "kg" << "kilograms" << 1e3 << "kilogram;kilograms;kg";
@@ -216,24 +160,7 @@ void TestMass::unitTexts_data()
 
 void TestMass::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = mass().unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(exactMismatch(unit.toDefault(1.0), multiplier)));
-    QStringList expected = names.split(QLatin1Char(';'));
-    for (const QString &name : expected)
-        QCOMPARE(mass().unit(name), unit);
-    // The unit answers to no name beyond its synonyms; a repeated one counts once.
-    expected.removeDuplicates();
-    int count = 0;
-    for (const QString &name : mass().allUnits())
-        count += mass().unit(name) == unit;
-    QCOMPARE(count, expected.size());
+    checkUnit(mass());
 }
 
 QTEST_GUILESS_MAIN(TestMass)

@@ -26,29 +26,23 @@ static UnitCategory power()
     return Converter().category(PowerCategory);
 }
 
+// The amount of a unit whose size in watts its row holds: a level's multiplier
+// is its reference power, so 0 of the level is that many watts.
+static double sizedAmount(const Unit &unit)
+{
+    return unit.symbol().startsWith(QLatin1String("dB")) ? 0.0 : 1.0;
+}
+
 void TestPower::units()
 {
-    const UnitCategory category = power();
-    QCOMPARE(category.name(), QStringLiteral("Power"));
-    QCOMPARE(category.description(), QStringLiteral("Power"));
-    QList<int> expected;
-    for (int id = 10000; id <= 10025; ++id)
-        expected.append(id);
-    QCOMPARE(ids(category.units()), expected);
-    QCOMPARE(symbols(category.mostCommonUnits()), QStringLiteral("kW W hp dBm").split(QLatin1Char(' ')));
-    QCOMPARE(category.defaultUnit().id(), Watt);
+    checkCategory(PowerCategory, QStringLiteral("Power"), QStringLiteral("Power"),
+                  seriesSymbols(QStringLiteral("W")) + QStringList{"hp", "dBk", "dBW", "dBm", "dB\u00b5W"},
+                  idRange(10000, 10025), QStringLiteral("kW W hp dBm").split(QLatin1Char(' ')), Watt);
 }
 
 void TestPower::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("names");
-    QTest::addColumn<QString>("one");      // 1 with the integer template
-    QTest::addColumn<QString>("two");      // 2 with the integer template
-    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
-    QTest::addColumn<double>("watts");     // 0 of a level, 1 of any other unit, in watts
+    unitTextAndSizeColumns(); // inDefault: 0 of a level, 1 of any other unit, in watts
 
     QTest::newRow("YW") << int(Yottawatt) << "YW" << "yottawatts" << "yottawatt;yottawatts;YW" << "1 yottawatt"
                         << "2 yottawatts" << "1.5 yottawatts" << 1e24;
@@ -75,32 +69,12 @@ void TestPower::unitTexts_data()
 
 void TestPower::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, names);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, fraction);
-    QFETCH(double, watts);
-    const UnitCategory category = power();
-    const Unit unit = category.unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(namesOf(category, unit), nameSet(names));
-    QCOMPARE(Value(1.0, unit).toString(), one);
-    QCOMPARE(Value(2.0, unit).toString(), two);
-    QCOMPARE(Value(1.5, unit).toString(), fraction);
-    QCOMPARE(Value(1.5, unit).toSymbolString(), QLatin1String("1.5 ") + symbol);
-    // A level's multiplier is its reference power: 0 of the level is that many watts.
-    const bool level = symbol.startsWith(QLatin1String("dB"));
-    CHECK_NUMBER(unit.toDefault(level ? 0.0 : 1.0), watts);
+    checkUnitTextsAndSize(power(), sizedAmount);
 }
 
 void TestPower::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("dBm") << "dBm" << int(DecibelMilliwatt);
     QTest::newRow("dBmW") << "dBmW" << int(DecibelMilliwatt);
@@ -113,19 +87,12 @@ void TestPower::lookup_data()
 
 void TestPower::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(power().unit(name).id()), id);
-    if (id != InvalidUnit)
-        QCOMPARE(int(Converter().unit(name).id()), id);
+    checkLookup(power(), ConverterLookup::WhenFound);
 }
 
 void TestPower::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("0 dBm in W") << 0.0 << "dBm" << "W" << 0.001;
     QTest::newRow("30 dBm in W") << 30.0 << "dBm" << "W" << 1.0;
@@ -141,13 +108,7 @@ void TestPower::conversion_data()
 
 void TestPower::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, power().unit(from)), to);
-    QVERIFY(result.isValid());
-    CHECK_NUMBER(result.number(), expected);
+    checkConversion(power());
 }
 
 void TestPower::levelsOutOfDomain_data()

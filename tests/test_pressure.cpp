@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestPressure : public QObject
 {
@@ -26,49 +25,24 @@ static UnitCategory pressure()
     return Converter().category(PressureCategory);
 }
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
-static QString exactMismatch(double actual, double expected)
-{
-    return QString::number(actual, 'g', 17) + QLatin1String(" != ") + QString::number(expected, 'g', 17);
-}
-
 void TestPressure::unitsInRegistrationOrder()
 {
-    QCOMPARE(pressure().name(), QStringLiteral("Pressure"));
-    QCOMPARE(pressure().description(), QStringLiteral("Pressure"));
+    checkHeader(PressureCategory, QStringLiteral("Pressure"), QStringLiteral("Pressure"));
     const QStringList expected =
         QStringLiteral("YPa|ZPa|EPa|PPa|TPa|GPa|MPa|kPa|hPa|daPa|Pa|dPa|cPa|mPa|\u00b5Pa|nPa|pPa|fPa|aPa|zPa|yPa|"
                        "bar|mbar|dbar|Torr|at|atm|psi|inHg|mmHg")
             .split(QLatin1Char('|'));
-    QCOMPARE(symbols(pressure().units()), expected);
-    QList<int> ids;
-    for (const Unit &unit : pressure().units())
-        ids.append(unit.id());
-    QList<int> expectedIds;
-    for (int id = 5000; id <= 5029; ++id)
-        expectedIds.append(id);
-    QCOMPARE(ids, expectedIds);
+    checkUnitOrder(pressure(), expected, idRange(5000, 5029));
 }
 
 void TestPressure::mostCommonUnits()
 {
-    QCOMPARE(symbols(pressure().mostCommonUnits()),
-             QStringLiteral("MPa hPa Pa bar atm psi inHg").split(QLatin1Char(' ')));
-    QCOMPARE(pressure().defaultUnit().id(), Pascal);
-    QVERIFY(pressure().defaultUnit().toDefault(1.0) == 1.0);
+    checkCommonUnits(pressure(), QStringLiteral("MPa hPa Pa bar atm psi inHg").split(QLatin1Char(' ')), Pascal);
 }
 
 void TestPressure::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("Torr") << "Torr" << int(Torr);
     QTest::newRow("torr") << "torr" << int(InvalidUnit);
@@ -97,18 +71,12 @@ void TestPressure::lookup_data()
 
 void TestPressure::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(pressure().unit(name).id()), id);
-    QCOMPARE(pressure().hasUnit(name), id != InvalidUnit);
+    checkLookup(pressure());
 }
 
 void TestPressure::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("Torr to mmHg") << 1.0 << "Torr" << "mmHg" << 1.0;
     QTest::newRow("mmHg to Torr") << 1.0 << "mmHg" << "Torr" << 1.0;
@@ -124,22 +92,12 @@ void TestPressure::conversion_data()
 
 void TestPressure::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, pressure().unit(from)), to);
-    QVERIFY(result.isValid());
-    QCOMPARE(result.unit(), to.isEmpty() ? pressure().defaultUnit() : pressure().unit(to));
-    QVERIFY2(result.number() == expected, qPrintable(exactMismatch(result.number(), expected)));
+    checkConversion(pressure());
 }
 
 void TestPressure::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingColumns();
 
     // Mercury columns are named in the plural even for a count of one.
     QTest::newRow("one inch of mercury") << 1.0 << "inHg" << "1 inches of mercury" << "1 inHg";
@@ -158,22 +116,12 @@ void TestPressure::rendering_data()
 
 void TestPressure::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, pressure().unit(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRendering(pressure());
 }
 
 void TestPressure::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("yottapascal") << 5000 << "YPa" << "yottapascals" << 1e24 << "yottapascal;yottapascals;YPa";
     QTest::newRow("decapascal") << 5009 << "daPa" << "decapascals" << 1e1 << "decapascal;decapascals;daPa";
@@ -198,24 +146,7 @@ void TestPressure::unitTexts_data()
 
 void TestPressure::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = pressure().unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(exactMismatch(unit.toDefault(1.0), multiplier)));
-    QStringList expected = names.split(QLatin1Char(';'));
-    for (const QString &name : expected)
-        QCOMPARE(pressure().unit(name), unit);
-    // The unit answers to no name beyond its synonyms; a repeated one counts once.
-    expected.removeDuplicates();
-    int count = 0;
-    for (const QString &name : pressure().allUnits())
-        count += pressure().unit(name) == unit;
-    QCOMPARE(count, expected.size());
+    checkUnit(pressure());
 }
 
 QTEST_GUILESS_MAIN(TestPressure)

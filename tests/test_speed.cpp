@@ -27,23 +27,14 @@ static UnitCategory speed()
 
 void TestSpeed::units()
 {
-    const UnitCategory category = speed();
-    QCOMPARE(category.name(), QStringLiteral("Speed"));
-    QCOMPARE(category.description(), QStringLiteral("Speed"));
-    QCOMPARE(ids(category.units()), (QList<int>{9000, 9001, 9002, 9003, 9004, 9005, 9006, 9007, 9008}));
-    QCOMPARE(symbols(category.mostCommonUnits()), QStringLiteral("m/s km/h mph kt Ma").split(QLatin1Char(' ')));
-    QCOMPARE(category.defaultUnit().id(), MeterPerSecond);
+    checkCategory(SpeedCategory, QStringLiteral("Speed"), QStringLiteral("Speed"),
+                  QStringLiteral("m/s km/h mph ft/s in/s kt Ma c bft").split(QLatin1Char(' ')), idRange(9000, 9008),
+                  QStringLiteral("m/s km/h mph kt Ma").split(QLatin1Char(' ')), MeterPerSecond);
 }
 
 void TestSpeed::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("names");
-    QTest::addColumn<QString>("one");      // 1 with the integer template
-    QTest::addColumn<QString>("two");      // 2 with the integer template
-    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
+    unitTextColumns();
 
     QTest::newRow("m/s") << int(MeterPerSecond) << "m/s" << "meters per second"
                          << "meter per second;meters per second;m/s;ms" << "1 meter per second"
@@ -73,28 +64,12 @@ void TestSpeed::unitTexts_data()
 
 void TestSpeed::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, names);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, fraction);
-    const UnitCategory category = speed();
-    const Unit unit = category.unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(namesOf(category, unit), nameSet(names));
-    QCOMPARE(Value(1.0, unit).toString(), one);
-    QCOMPARE(Value(2.0, unit).toString(), two);
-    QCOMPARE(Value(1.5, unit).toString(), fraction);
-    QCOMPARE(Value(1.5, unit).toSymbolString(), QLatin1String("1.5 ") + symbol);
+    checkUnitTexts(speed());
 }
 
 void TestSpeed::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("bft is no name") << "bft" << int(InvalidUnit);
     QTest::newRow("Bft") << "Bft" << int(Beaufort);
@@ -110,21 +85,12 @@ void TestSpeed::lookup_data()
 
 void TestSpeed::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(speed().unit(name).id()), id);
-    if (id != InvalidUnit) {
-        QCOMPARE(int(Converter().unit(name).id()), id);
-        QCOMPARE(Converter().categoryForUnit(name).id(), SpeedCategory);
-    }
+    checkLookup(speed(), ConverterLookup::WhenFound);
 }
 
 void TestSpeed::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     // Through the six-decimal kilometer-per-hour multiplier.
     QTest::newRow("100 km/h in m/s") << 100.0 << "km/h" << "m/s" << 27.777800000000003;
@@ -145,13 +111,7 @@ void TestSpeed::conversion_data()
 
 void TestSpeed::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, speed().unit(from)), to);
-    QVERIFY(result.isValid());
-    CHECK_NUMBER(result.number(), expected);
+    checkConversion(speed());
 }
 
 void TestSpeed::beaufortOutOfDomain()

@@ -27,23 +27,14 @@ static UnitCategory temperature()
 
 void TestTemperature::units()
 {
-    const UnitCategory category = temperature();
-    QCOMPARE(category.name(), QStringLiteral("Temperature"));
-    QCOMPARE(category.description(), QStringLiteral("Temperature"));
-    QCOMPARE(ids(category.units()), (QList<int>{6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007}));
-    QCOMPARE(ids(category.mostCommonUnits()), (QList<int>{Kelvin, Celsius, Fahrenheit}));
-    QCOMPARE(category.defaultUnit().id(), Kelvin);
+    checkCategory(TemperatureCategory, QStringLiteral("Temperature"), QStringLiteral("Temperature"),
+                  QStringList{"K", "\u00b0C", "\u00b0F", "R", "\u00b0De", "\u00b0N", "\u00b0R\u00e9", "\u00b0R\u00f8"},
+                  idRange(6000, 6007), QStringList{"K", "\u00b0C", "\u00b0F"}, Kelvin);
 }
 
 void TestTemperature::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("names");
-    QTest::addColumn<QString>("one");      // 1 with the integer template
-    QTest::addColumn<QString>("two");      // 2 with the integer template
-    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
+    unitTextColumns();
 
     QTest::newRow("kelvin") << int(Kelvin) << "K" << "kelvins" << "kelvin;kelvins;K" << "1 kelvin" << "2 kelvins"
                             << "1.5 kelvins";
@@ -67,28 +58,12 @@ void TestTemperature::unitTexts_data()
 
 void TestTemperature::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, names);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, fraction);
-    const UnitCategory category = temperature();
-    const Unit unit = category.unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(namesOf(category, unit), nameSet(names));
-    QCOMPARE(Value(1.0, unit).toString(), one);
-    QCOMPARE(Value(2.0, unit).toString(), two);
-    QCOMPARE(Value(1.5, unit).toString(), fraction);
-    QCOMPARE(Value(1.5, unit).toSymbolString(), QLatin1String("1.5 ") + symbol);
+    checkUnitTexts(temperature());
 }
 
 void TestTemperature::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("C") << "C" << int(Celsius);
     QTest::newRow("F") << "F" << int(Fahrenheit);
@@ -106,19 +81,12 @@ void TestTemperature::lookup_data()
 
 void TestTemperature::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(temperature().unit(name).id()), id);
-    if (id != InvalidUnit)
-        QCOMPARE(int(Converter().unit(name).id()), id);
+    checkLookup(temperature(), ConverterLookup::WhenFound);
 }
 
 void TestTemperature::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("0 C in K") << 0.0 << "\u00b0C" << "K" << 273.15;
     QTest::newRow("0 C in F") << 0.0 << "\u00b0C" << "\u00b0F" << 31.999999999999943;
@@ -145,13 +113,7 @@ void TestTemperature::conversion_data()
 
 void TestTemperature::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, temperature().unit(from)), to);
-    QVERIFY(result.isValid());
-    CHECK_NUMBER(result.number(), expected);
+    checkConversion(temperature());
 }
 
 void TestTemperature::nonFiniteInput()

@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestThermalPermeability : public QObject
 {
@@ -21,58 +20,34 @@ private Q_SLOTS:
     void rendering();
 };
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
 void TestThermalPermeability::categories_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("ids");
-    QTest::addColumn<QStringList>("units");
+    categoryColumns();
 
-    QTest::newRow("conductivity") << int(ThermalConductivityCategory) << "Thermal Conductivity"
-                                  << QList<int>{18000, 18001, 18002}
-                                  << QStringList{"W/m\u00b7K", "Btu/ft\u00b7hr\u00b7\u00b0F",
-                                                 "Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in"};
-    QTest::newRow("flux density") << int(ThermalFluxDensityCategory) << "Thermal Flux Density"
-                                  << QList<int>{19000, 19001} << QStringList{"W/m\u00b2", "Btu/hr/ft\u00b2"};
-    QTest::newRow("generation") << int(ThermalGenerationCategory) << "Thermal Generation"
-                                << QList<int>{20000, 20001} << QStringList{"W/m\u00b3", "Btu/hr/ft\u00b3"};
-    QTest::newRow("permeability") << int(PermeabilityCategory) << "Permeability" << QList<int>{33000, 33001, 33002}
-                                  << QStringList{"Darcy", "mDarcy", "\u00b5m\u00b2"};
+    // Every unit is offered as a common unit; the default one comes first.
+    const QStringList conductivity{"W/m\u00b7K", "Btu/ft\u00b7hr\u00b7\u00b0F", "Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in"};
+    QTest::newRow("conductivity") << int(ThermalConductivityCategory) << "Thermal Conductivity" << conductivity
+                                  << QList<int>{18000, 18001, 18002} << conductivity << int(WattPerMeterKelvin);
+    const QStringList flux{"W/m\u00b2", "Btu/hr/ft\u00b2"};
+    QTest::newRow("flux density") << int(ThermalFluxDensityCategory) << "Thermal Flux Density" << flux
+                                  << QList<int>{19000, 19001} << flux << int(WattPerSquareMeter);
+    const QStringList generation{"W/m\u00b3", "Btu/hr/ft\u00b3"};
+    QTest::newRow("generation") << int(ThermalGenerationCategory) << "Thermal Generation" << generation
+                                << QList<int>{20000, 20001} << generation << int(WattPerCubicMeter);
+    const QStringList permeability{"Darcy", "mDarcy", "\u00b5m\u00b2"};
+    QTest::newRow("permeability") << int(PermeabilityCategory) << "Permeability" << permeability
+                                  << QList<int>{33000, 33001, 33002} << permeability << int(Darcy);
 }
 
 void TestThermalPermeability::categories()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(QList<int>, ids);
-    QFETCH(QStringList, units);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(c.name(), name);
-    QCOMPARE(c.description(), name);
-    QList<int> actualIds;
-    for (const Unit &unit : c.units())
-        actualIds.append(unit.id());
-    QCOMPARE(actualIds, ids);
-    QCOMPARE(symbols(c.units()), units);
-    // Every unit is offered as a common unit; the default one comes first.
-    QCOMPARE(c.mostCommonUnits(), c.units());
-    QCOMPARE(int(c.defaultUnit().id()), ids.first());
-    QVERIFY(c.defaultUnit().toDefault(1.0) == 1.0);
+    checkCategory();
 }
 
 void TestThermalPermeability::lookup_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    categoryColumn();
+    lookupColumns();
 
     const int conductivity = ThermalConductivityCategory;
     const int flux = ThermalFluxDensityCategory;
@@ -110,69 +85,47 @@ void TestThermalPermeability::lookup_data()
 
 void TestThermalPermeability::lookup()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.unit(name).id()), id);
-    QCOMPARE(c.hasUnit(name), id != InvalidUnit);
+    checkLookup(rowCategory());
 }
 
 void TestThermalPermeability::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
-    QTest::newRow("W/m\u00b7K") << 18000 << "watt per meter kelvin" << 1.0
+    QTest::newRow("W/m\u00b7K") << 18000 << "W/m\u00b7K" << "watt per meter kelvin" << 1.0
                                 << "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K";
     QTest::newRow("Btu/ft\u00b7hr\u00b7\u00b0F")
-        << 18001 << "btu per foot hour degree Fahrenheit" << 1 / 0.5779
+        << 18001 << "Btu/ft\u00b7hr\u00b7\u00b0F" << "btu per foot hour degree Fahrenheit" << 1 / 0.5779
         << "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;btu per foot-hour-Fahrenheit;"
            "Btu/ft-hr-F";
     QTest::newRow("Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in")
-        << 18002 << "btu per square foot hour degree Fahrenheit per inch" << 1 / 6.9348
+        << 18002 << "Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in" << "btu per square foot hour degree Fahrenheit per inch"
+        << 1 / 6.9348
         << "btu per square foot hour degree Fahrenheit per inch;btu per foot squared hour Fahrenheit per inch;"
            "btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in";
-    QTest::newRow("W/m\u00b2") << 19000 << "watt per square meter" << 1.0 << "watt per square meter;W/m2;W/m^2";
-    QTest::newRow("Btu/hr/ft\u00b2") << 19001 << "btu per hour per square foot" << 1 / 0.3169986
+    QTest::newRow("W/m\u00b2") << 19000 << "W/m\u00b2" << "watt per square meter" << 1.0
+                               << "watt per square meter;W/m2;W/m^2";
+    QTest::newRow("Btu/hr/ft\u00b2") << 19001 << "Btu/hr/ft\u00b2" << "btu per hour per square foot" << 1 / 0.3169986
                                      << "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr";
-    QTest::newRow("W/m\u00b3") << 20000 << "watt per cubic meter" << 1.0 << "watt per cubic meter;W/m3;W/m^3";
-    QTest::newRow("Btu/hr/ft\u00b3") << 20001 << "btu per hour per cubic foot" << 1 / 0.09662
+    QTest::newRow("W/m\u00b3") << 20000 << "W/m\u00b3" << "watt per cubic meter" << 1.0
+                               << "watt per cubic meter;W/m3;W/m^3";
+    QTest::newRow("Btu/hr/ft\u00b3") << 20001 << "Btu/hr/ft\u00b3" << "btu per hour per cubic foot" << 1 / 0.09662
                                      << "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr";
-    QTest::newRow("Darcy") << 33000 << "Darcy" << 1.0 << "Darcy;Darcys;Dar;Darc";
-    QTest::newRow("mDarcy") << 33001 << "Milli-Darcy" << 0.001 << "Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc";
-    QTest::newRow("\u00b5m\u00b2") << 33002 << "squaremicrometers" << 1 / 0.9869233
+    QTest::newRow("Darcy") << 33000 << "Darcy" << "Darcy" << 1.0 << "Darcy;Darcys;Dar;Darc";
+    QTest::newRow("mDarcy") << 33001 << "mDarcy" << "Milli-Darcy" << 0.001
+                            << "Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc";
+    QTest::newRow("\u00b5m\u00b2") << 33002 << "\u00b5m\u00b2" << "squaremicrometers" << 1 / 0.9869233
                                    << "Permeability;P\u00b5m\u00b2;PSquare \u00b5m;squaremicrometers;P\u00b5m^2";
 }
 
 void TestThermalPermeability::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = Converter().unit(UnitId(id));
-    const UnitCategory c = unit.category();
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(QString::number(unit.toDefault(1.0), 'g', 17)));
-    const QStringList synonyms = names.split(QLatin1Char(';'));
-    for (const QString &name : synonyms)
-        QCOMPARE(c.unit(name), unit);
-    // The unit answers to no name beyond its synonyms.
-    int count = 0;
-    for (const QString &name : c.allUnits())
-        count += c.unit(name) == unit;
-    QCOMPARE(count, synonyms.size());
+    checkUnit(rowUnitCategory());
 }
 
 void TestThermalPermeability::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    conversionByIdColumns();
 
     QTest::newRow("Btu/ft\u00b7hr\u00b7\u00b0F to W/m\u00b7K")
         << 1.0 << int(BtuPerFootHourFahrenheit) << int(WattPerMeterKelvin) << 1.7304031839418585;
@@ -191,25 +144,13 @@ void TestThermalPermeability::conversion_data()
 
 void TestThermalPermeability::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
     // By identifier: the symbols of these units are no names.
-    const Value result = Converter().convert(Value(number, UnitId(from)), UnitId(to));
-    QVERIFY(result.isValid());
-    QCOMPARE(int(result.unit().id()), to);
-    QVERIFY2(result.number() == expected,
-             qPrintable(QString::number(result.number(), 'g', 17) + QLatin1String(" != ") +
-                        QString::number(expected, 'g', 17)));
+    checkConversionById();
 }
 
 void TestThermalPermeability::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingByIdColumns();
 
     QTest::newRow("one watt per meter kelvin") << 1.0 << int(WattPerMeterKelvin) << "1 watt per meter kelvin"
                                                << "1 W/m\u00b7K";
@@ -232,13 +173,7 @@ void TestThermalPermeability::rendering_data()
 
 void TestThermalPermeability::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(int, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, UnitId(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRenderingById();
 }
 
 QTEST_GUILESS_MAIN(TestThermalPermeability)

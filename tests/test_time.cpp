@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestTime : public QObject
 {
@@ -28,47 +27,23 @@ static UnitCategory timeCategory()
     return Converter().category(TimeCategory);
 }
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
-static QString exactMismatch(double actual, double expected)
-{
-    return QString::number(actual, 'g', 17) + QLatin1String(" != ") + QString::number(expected, 'g', 17);
-}
-
 void TestTime::unitsInRegistrationOrder()
 {
-    QCOMPARE(timeCategory().name(), QStringLiteral("Time"));
-    QCOMPARE(timeCategory().description(), QStringLiteral("Time"));
+    checkHeader(TimeCategory, QStringLiteral("Time"), QStringLiteral("Time"));
     const QStringList expected = QStringLiteral("Ys Zs Es Ps Ts Gs Ms ks hs das s ds cs ms \u00b5s ns ps fs as zs ys "
                                                 "min h d w a lpy y")
                                      .split(QLatin1Char(' '));
-    QCOMPARE(symbols(timeCategory().units()), expected);
-    QList<int> ids;
-    for (const Unit &unit : timeCategory().units())
-        ids.append(unit.id());
-    QList<int> expectedIds;
-    for (int id = 11000; id <= 11027; ++id)
-        expectedIds.append(id);
-    QCOMPARE(ids, expectedIds);
+    checkUnitOrder(timeCategory(), expected, idRange(11000, 11027));
 }
 
 void TestTime::mostCommonUnits()
 {
-    QCOMPARE(symbols(timeCategory().mostCommonUnits()), QStringLiteral("s min h d w y").split(QLatin1Char(' ')));
-    QCOMPARE(timeCategory().defaultUnit().id(), Second);
-    QVERIFY(timeCategory().defaultUnit().toDefault(1.0) == 1.0);
+    checkCommonUnits(timeCategory(), QStringLiteral("s min h d w y").split(QLatin1Char(' ')), Second);
 }
 
 void TestTime::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("s") << "s" << int(Second);
     QTest::newRow("ms") << "ms" << int(Millisecond);
@@ -95,16 +70,12 @@ void TestTime::lookup_data()
 
 void TestTime::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(timeCategory().unit(name).id()), id);
-    QCOMPARE(timeCategory().hasUnit(name), id != InvalidUnit);
+    checkLookup(timeCategory());
 }
 
 void TestTime::registryLookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     // Angle's arc minute and arc second share these names; time is consulted first.
     QTest::newRow("second") << "second" << int(Second);
@@ -113,18 +84,12 @@ void TestTime::registryLookup_data()
 
 void TestTime::registryLookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(Converter().unit(name).id()), id);
-    QCOMPARE(Converter().categoryForUnit(name), timeCategory());
+    checkConverterLookup();
 }
 
 void TestTime::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("year to days") << 1.0 << "y" << "d" << 365.0;
     QTest::newRow("Julian year to days") << 1.0 << "a" << "d" << 365.25;
@@ -139,54 +104,34 @@ void TestTime::conversion_data()
 
 void TestTime::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, timeCategory().unit(from)), to);
-    QVERIFY(result.isValid());
-    QCOMPARE(result.unit(), to.isEmpty() ? timeCategory().defaultUnit() : timeCategory().unit(to));
-    QVERIFY2(result.number() == expected, qPrintable(exactMismatch(result.number(), expected)));
+    checkConversion(timeCategory());
 }
 
 void TestTime::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
+    renderingColumns();
     QTest::addColumn<int>("precision");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
 
     // The year is written in the singular except in the plural whole-number text.
-    QTest::newRow("fraction of years") << 2.5 << "y" << -1 << "2.5 year" << "2.5 y";
-    QTest::newRow("years") << 2.0 << "y" << -1 << "2 years" << "2 y";
-    QTest::newRow("one year") << 1.0 << "y" << -1 << "1 year" << "1 y";
-    QTest::newRow("years, precision above 0") << 2.0 << "y" << 1 << "2 year" << "2 y";
-    QTest::newRow("Julian years") << 1.5 << "a" << -1 << "1.5 Julian years" << "1.5 a";
-    QTest::newRow("one week") << 1.0 << "week" << -1 << "1 week" << "1 w";
-    QTest::newRow("leap years") << 2.0 << "leap year" << -1 << "2 leap years" << "2 lpy";
-    QTest::newRow("milliseconds") << 0.5 << "ms" << -1 << "0.5 milliseconds" << "0.5 ms";
+    QTest::newRow("fraction of years") << 2.5 << "y" << "2.5 year" << "2.5 y" << -1;
+    QTest::newRow("years") << 2.0 << "y" << "2 years" << "2 y" << -1;
+    QTest::newRow("one year") << 1.0 << "y" << "1 year" << "1 y" << -1;
+    QTest::newRow("years, precision above 0") << 2.0 << "y" << "2 year" << "2 y" << 1;
+    QTest::newRow("Julian years") << 1.5 << "a" << "1.5 Julian years" << "1.5 a" << -1;
+    QTest::newRow("one week") << 1.0 << "week" << "1 week" << "1 w" << -1;
+    QTest::newRow("leap years") << 2.0 << "leap year" << "2 leap years" << "2 lpy" << -1;
+    QTest::newRow("milliseconds") << 0.5 << "ms" << "0.5 milliseconds" << "0.5 ms" << -1;
 }
 
 void TestTime::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
     QFETCH(int, precision);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, timeCategory().unit(unit));
-    QCOMPARE(value.toString(0, 'g', precision), text);
-    QCOMPARE(value.toSymbolString(0, 'g', precision), symbolText);
+    checkRendering(timeCategory(), precision);
 }
 
 void TestTime::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("yottasecond") << 11000 << "Ys" << "yottaseconds" << 1e24 << "yottasecond;yottaseconds;Ys";
     QTest::newRow("decasecond") << 11009 << "das" << "decaseconds" << 1e1 << "decasecond;decaseconds;das";
@@ -206,23 +151,7 @@ void TestTime::unitTexts_data()
 
 void TestTime::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = timeCategory().unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(exactMismatch(unit.toDefault(1.0), multiplier)));
-    const QStringList expected = names.split(QLatin1Char(';'));
-    for (const QString &name : expected)
-        QCOMPARE(timeCategory().unit(name), unit);
-    // The unit answers to no name beyond its synonyms.
-    int count = 0;
-    for (const QString &name : timeCategory().allUnits())
-        count += timeCategory().unit(name) == unit;
-    QCOMPARE(count, expected.size());
+    checkUnit(timeCategory());
 }
 
 QTEST_GUILESS_MAIN(TestTime)

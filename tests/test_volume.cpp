@@ -1,8 +1,7 @@
-#include <tallimo/converter.h>
-
-#include <QTest>
+#include "catalogue_checks.h"
 
 using namespace Tallimo;
+using namespace CatalogueChecks;
 
 class TestVolume : public QObject
 {
@@ -26,57 +25,30 @@ static UnitCategory volume()
     return Converter().category(VolumeCategory);
 }
 
-static QStringList symbols(const QList<Unit> &units)
-{
-    QStringList result;
-    for (const Unit &unit : units)
-        result.append(unit.symbol());
-    return result;
-}
-
-static QString exactMismatch(double actual, double expected)
-{
-    return QString::number(actual, 'g', 17) + QLatin1String(" != ") + QString::number(expected, 'g', 17);
-}
-
 void TestVolume::unitsInRegistrationOrder()
 {
-    QCOMPARE(volume().name(), QStringLiteral("Volume"));
-    QCOMPARE(volume().description(), QStringLiteral("Volume"));
-
+    checkHeader(VolumeCategory, QStringLiteral("Volume"), QStringLiteral("Volume"));
     const QStringList expected =
         QStringLiteral("Ym\u00b3|Zm\u00b3|Em\u00b3|Pm\u00b3|Tm\u00b3|Gm\u00b3|Mm\u00b3|km\u00b3|hm\u00b3|dam\u00b3|m\u00b3|"
                        "dm\u00b3|cm\u00b3|mm\u00b3|\u00b5m\u00b3|nm\u00b3|pm\u00b3|fm\u00b3|am\u00b3|zm\u00b3|ym\u00b3|"
                        "Yl|Zl|El|Pl|Tl|Gl|Ml|kl|hl|dal|l|dl|cl|ml|\u00b5l|nl|pl|fl|al|zl|yl|"
                        "ft\u00b3|in\u00b3|mi\u00b3|fl.oz.|cp|tsp|tbsp|gal|imp gal|pt|US pt|bbl")
             .split(QLatin1Char('|'));
-    QCOMPARE(symbols(volume().units()), expected);
-
-    QList<int> ids;
-    for (const Unit &unit : volume().units())
-        ids.append(unit.id());
-    QList<int> expectedIds;
-    for (int id = 3000; id <= 3048; ++id)
-        expectedIds.append(id);
-    expectedIds << 3049 << 3052 << 3050 << 3053 << 3051;
-    QCOMPARE(ids, expectedIds);
+    checkUnitOrder(volume(), expected, idRange(3000, 3049) + QList<int>{3052, 3050, 3053, 3051});
 }
 
 void TestVolume::defaultUnitIsNotTheFirstReferenceSizedUnit()
 {
     // The cubic meter and the kiloliter both have the multiplier 1; the
     // kiloliter, registered later, is the default unit.
-    QCOMPARE(volume().defaultUnit().id(), Kiloliter);
-    QVERIFY(volume().unit(CubicMeter).toDefault(1.0) == 1.0);
-    QVERIFY(volume().unit(Kiloliter).toDefault(1.0) == 1.0);
-    QCOMPARE(symbols(volume().mostCommonUnits()),
-             QStringLiteral("m\u00b3|kl|l|ml|fl.oz.|cp|tsp|tbsp|gal|pt").split(QLatin1Char('|')));
+    checkCommonUnits(volume(), QStringLiteral("m\u00b3|kl|l|ml|fl.oz.|cp|tsp|tbsp|gal|pt").split(QLatin1Char('|')),
+                     Kiloliter);
+    checkSize(volume().unit(CubicMeter), 1.0, 1.0);
 }
 
 void TestVolume::lookup_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    lookupColumns();
 
     QTest::newRow("cm3") << "cm3" << int(CubicCentimeter);
     QTest::newRow("cm^3") << "cm^3" << int(CubicCentimeter);
@@ -114,21 +86,13 @@ void TestVolume::lookup_data()
 
 void TestVolume::lookup()
 {
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(volume().unit(name).id()), id);
-    QCOMPARE(volume().hasUnit(name), id != InvalidUnit);
     // Only length and area are consulted before volume, and neither holds these names.
-    if (id != InvalidUnit)
-        QCOMPARE(int(Converter().unit(name).id()), id);
+    checkLookup(volume(), ConverterLookup::WhenFound);
 }
 
 void TestVolume::conversion_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<double>("expected");
+    conversionColumns();
 
     QTest::newRow("m\u00b3 to kl") << 1.0 << "m\u00b3" << "kl" << 1.0;
     QTest::newRow("m\u00b3 to default") << 1.0 << "m\u00b3" << "" << 1.0;
@@ -145,22 +109,12 @@ void TestVolume::conversion_data()
 
 void TestVolume::conversion()
 {
-    QFETCH(double, number);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(double, expected);
-    const Value result = Converter().convert(Value(number, volume().unit(from)), to);
-    QVERIFY(result.isValid());
-    QCOMPARE(result.unit(), to.isEmpty() ? volume().defaultUnit() : volume().unit(to));
-    QVERIFY2(result.number() == expected, qPrintable(exactMismatch(result.number(), expected)));
+    checkConversion(volume());
 }
 
 void TestVolume::rendering_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("symbolText");
+    renderingColumns();
 
     QTest::newRow("one teaspoon") << 1.0 << "tsp" << "1 teaspoon" << "1 tsp";
     QTest::newRow("teaspoons") << 2.0 << "tsp" << "2 teaspoons" << "2 tsp";
@@ -174,22 +128,12 @@ void TestVolume::rendering_data()
 
 void TestVolume::rendering()
 {
-    QFETCH(double, number);
-    QFETCH(QString, unit);
-    QFETCH(QString, text);
-    QFETCH(QString, symbolText);
-    const Value value(number, volume().unit(unit));
-    QCOMPARE(value.toString(), text);
-    QCOMPARE(value.toSymbolString(), symbolText);
+    checkRendering(volume());
 }
 
 void TestVolume::unitTexts_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("multiplier");
-    QTest::addColumn<QString>("names");
+    unitColumns();
 
     QTest::newRow("cubic yottameter") << 3000 << "Ym\u00b3" << "cubic yottameters" << 1e72
                                       << "cubic yottameter;cubic yottameters;Ym\u00b3;Ym/-3;Ym^3;Ym3";
@@ -229,24 +173,7 @@ void TestVolume::unitTexts_data()
 
 void TestVolume::unitTexts()
 {
-    QFETCH(int, id);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(double, multiplier);
-    QFETCH(QString, names);
-    const Unit unit = volume().unit(UnitId(id));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QVERIFY2(unit.toDefault(1.0) == multiplier, qPrintable(exactMismatch(unit.toDefault(1.0), multiplier)));
-    QStringList expected = names.split(QLatin1Char(';'));
-    for (const QString &name : expected)
-        QCOMPARE(volume().unit(name), unit);
-    // The unit answers to no name beyond its synonyms; a repeated one counts once.
-    expected.removeDuplicates();
-    int count = 0;
-    for (const QString &name : volume().allUnits())
-        count += volume().unit(name) == unit;
-    QCOMPARE(count, expected.size());
+    checkUnit(volume());
 }
 
 QTEST_GUILESS_MAIN(TestVolume)
