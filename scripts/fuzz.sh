@@ -41,3 +41,4 @@ for target in "${targets[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz: $target clean: $runs executions; corpus $(ls "$corpus" | wc -l) + $(ls "$seeds" | wc -l) seeds"
 done
+echo "fuzz: ${#targets[@]} passed, 0 failed"

@@ -30,7 +30,11 @@ TALLIMO_BUILD_TARGETS="${tsan_tests[*]}" "$here/scripts/setup.sh" "$here/build-t
 (
     export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$here/tests/tsan.supp"
     pattern="^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
-    cd "$here/build-tsan" && ctest --output-on-failure -R "$pattern"
+    # Without address-space randomisation: this ThreadSanitizer cannot map
+    # its shadow memory under the randomisation some kernels use.
+    norandom=()
+    setarch "$(uname -m)" -R true 2>/dev/null && norandom=(setarch "$(uname -m)" -R)
+    cd "$here/build-tsan" && ${norandom[@]+"${norandom[@]}"} ctest --output-on-failure -R "$pattern"
 )
 
 "$here/scripts/fuzz.sh"

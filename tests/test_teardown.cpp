@@ -74,7 +74,6 @@ void afterEverything()
     if (freedCount != watchedCount)
         fail("the catalogue was not released after the last value went");
     std::printf("teardown: all %d categories and units released after main\n", watchedCount);
-    std::printf("1 passed, 0 failed\n");
     std::fflush(stdout);
 }
 
