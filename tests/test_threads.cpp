@@ -240,6 +240,22 @@ bool setAge(const QString &path, std::chrono::seconds age)
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
+// Counts the downloads that arrive; the library's other info and debug
+// messages are dropped, its warnings and errors shown.
+std::atomic<int> downloads{0};
+QtMessageHandler previousHandler = nullptr;
+
+void countDownloads(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "orvel.tallimo") == 0) {
+        if (message == QLatin1String("currency conversion table data obtained via network"))
+            ++downloads;
+        if (type == QtInfoMsg || type == QtDebugMsg)
+            return;
+    }
+    previousHandler(type, context, message);
+}
+
 // Collects which threads create the catalogue's messages.
 std::mutex recorderMutex;
 std::set<std::thread::id> recordingThreads;
@@ -316,6 +332,7 @@ void TestThreads::manyThreads()
     QVERIFY(setAge(cachePath, 48h));
 
     I18n::setMessageRecorder(&recordMessage);
+    previousHandler = qInstallMessageHandler(&countDownloads);
     constexpr int threadCount = converterThreads + currencyThreads + refreshThreads;
     Barrier barrier(threadCount);
     Slots exchange;
@@ -359,6 +376,7 @@ void TestThreads::manyThreads()
     for (std::thread &thread : threads)
         thread.join();
     I18n::setMessageRecorder(nullptr);
+    qInstallMessageHandler(previousHandler);
     exchange.clear();
     QVERIFY2(!stop, "the threads ran out of time before they were done");
 
@@ -401,8 +419,10 @@ void TestThreads::manyThreads()
     // The rates are the document's, whatever ran when.
     QVERIFY(Value(1.0, QStringLiteral("USD")).convertTo(Eur).number() == 1.0 / 1.1712);
     QCOMPARE(refreshes.load(), refreshThreads * refreshesEach);
-    qInfo("%d threads; %lld conversions checked; %d forced refreshes (%s)", threadCount, conversions,
-          refreshes.load(), m_downloads ? "downloads" : "cache reads");
+    if (m_downloads)
+        QVERIFY(downloads > 0);
+    qInfo("%d threads; %lld conversions checked; %d forced refreshes; %d downloads", threadCount, conversions,
+          refreshes.load(), downloads.load());
 }
 
 QTEST_GUILESS_MAIN(TestThreads)
