@@ -153,7 +153,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // No network and no user data: currency rates come from a cache file of
     // this run's own, written now so that it is fresh for the whole run.
-    const QByteArray home = QDir::tempPath().toUtf8() + "/tallimo-fuzz-conversion-" + QByteArray::number(qint64(getpid()));
+    const QByteArray home =
+        QDir::tempPath().toUtf8() + "/tallimo-fuzz-conversion-" + QByteArray::number(qint64(getpid()));
     qputenv("XDG_DATA_HOME", home);
     qputenv("ORVEL5TALLIMO_NO_DOWNLOAD", "1");
     qputenv("LANGUAGE", "");
