@@ -193,9 +193,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Unit anyUnit = everyUnit().value(tail.u16() % everyUnit().size());
     const Unit anySource = everyUnit().value(tail.u16() % everyUnit().size());
     Rendering rendering;
-    rendering.fieldWidth = qint8(tail.byte()); // wider fields only ask for longer strings
+    // Field widths and precisions up to a thousand either way: larger ones
+    // only ask for longer strings, up to gigabytes (which QString::arg
+    // cannot make either).
+    rendering.fieldWidth = qint16(tail.u16()) % 1024;
     rendering.format = char(tail.byte());
-    rendering.precision = qint8(tail.byte());
+    rendering.precision = qint16(tail.u16()) % 1024;
     rendering.fill = QChar(tail.u16());
     const unsigned int decimals = tail.u32();
 
