@@ -4,6 +4,8 @@
 #
 #   scripts/setup.sh [BUILD_DIR] [extra cmake arguments...]
 #
+# TALLIMO_BUILD_TARGETS, when set, names the targets to build (all otherwise).
+#
 # Run as root it installs missing packages with apt-get; otherwise it prints
 # the apt-get command to run and stops.
 set -euo pipefail
@@ -12,7 +14,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-"$here/build"}
 [ $# -gt 0 ] && shift
 
-packages=(cmake g++ make qtbase5-dev gettext openssl python3 pkg-config doxygen)
+packages=(cmake g++ make qtbase5-dev gettext openssl python3 pkg-config doxygen clang libclang-rt-14-dev valgrind)
 [ -n "${TALLIMO_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TALLIMO_EXTRA_PACKAGES" && packages+=("${extra[@]}")
 
 missing=()
@@ -35,4 +37,6 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$build_dir" -j "$jobs"
+targets=()
+[ -n "${TALLIMO_BUILD_TARGETS:-}" ] && read -r -a targets <<<"$TALLIMO_BUILD_TARGETS"
+cmake --build "$build_dir" -j "$jobs" ${targets[@]+--target "${targets[@]}"}

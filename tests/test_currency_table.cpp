@@ -8,6 +8,7 @@
 // the feed address always points at the local server.
 
 #include "logcapture.h"
+#include "ratesserver.h"
 
 #include "core/unit_p.h"
 #include "currency/currency_p.h"
@@ -57,14 +58,6 @@ QString exact(double a, double b)
         QVERIFY2(a_ == e_, qPrintable(exact(a_, e_)));                                                                \
     } while (false)
 
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(TALLIMO_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test fixture %s", name);
-    return file.readAll();
-}
-
 // A rate document in the bank's shape with the given entries.
 QByteArray document(const QByteArray &entries)
 {
@@ -76,76 +69,6 @@ QByteArray document(const QByteArray &entries)
         + entries + "\t\t</Cube>\n\t</Cube>\n</gesmes:Envelope>\n";
 }
 
-bool hasNetworkInterface()
-{
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        if (interface.flags().testFlag(QNetworkInterface::IsUp)
-            && !interface.flags().testFlag(QNetworkInterface::IsLoopBack))
-            return true;
-    }
-    return false;
-}
-
-// A self-signed certificate for the address 127.0.0.1, valid for two days.
-bool makeCertificate(const QString &certificate, const QString &key, QString *error)
-{
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral(TALLIMO_OPENSSL),
-                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
-                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
-                   certificate});
-    if (openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0)
-        return true;
-    *error = QStringLiteral("openssl could not make a certificate: ") + QString::fromLocal8Bit(openssl.readAll());
-    return false;
-}
-
-// One HTTPS server process (tests/rates_server.py) on 127.0.0.1.
-class RatesServer
-{
-public:
-    ~RatesServer() { stop(); }
-
-    bool start(const QString &certificate, const QString &key, const QString &directory, QString *error)
-    {
-        m_process.setProgram(QStringLiteral(TALLIMO_PYTHON));
-        m_process.setArguments({QStringLiteral(TALLIMO_RATES_SERVER), certificate, key, directory});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(10000) || !m_process.waitForReadyRead(10000)) {
-            *error = QStringLiteral("the rates server did not start: ") + m_process.errorString();
-            return false;
-        }
-        bool ok = false;
-        m_port = m_process.readLine().trimmed().toInt(&ok);
-        if (!ok) {
-            *error = QStringLiteral("the rates server did not tell its port");
-            return false;
-        }
-        return true;
-    }
-
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel(); // the server ends when its input closes
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QString url(const QString &path, const QString &host = QStringLiteral("127.0.0.1")) const
-    {
-        return QStringLiteral("https://%1:%2/%3").arg(host).arg(m_port).arg(path);
-    }
-
-private:
-    QProcess m_process;
-    int m_port = 0;
-};
 } // namespace
 
 class TestCurrencyTable : public QObject
@@ -229,11 +152,7 @@ void TestCurrencyTable::initTestCase()
     m_key = m_temp.filePath(QStringLiteral("server.key"));
     QString error;
     QVERIFY2(makeCertificate(m_certificate, m_key, &error), qPrintable(error));
-    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(m_certificate);
-    QCOMPARE(certificates.size(), 1);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(tls.caCertificates() + certificates);
-    QSslConfiguration::setDefaultConfiguration(tls);
+    QVERIFY(trustCertificate(m_certificate));
 
     QVERIFY2(m_server.start(m_certificate, m_key, m_served, &error), qPrintable(error));
 

@@ -1,0 +1,272 @@
+// Fuzz target: unit lookup, conversion, rendering and rounding.
+//
+// An input is split at its first three newlines into a number, a source
+// name, a target name and a tail of argument bytes:
+//
+//   NUMBER \n SOURCE \n TARGET \n TAIL
+//
+// NUMBER is read as a C-locale decimal ("10", "-1e308", "nan", "inf"); when
+// it does not read as one, its first eight bytes are the number's bits, so
+// that every double (subnormals, NaN payloads) can be reached. SOURCE and
+// TARGET are UTF-8 names. The TAIL bytes, read in order (0 once used up),
+// give a unit identifier, a category identifier, two indexes into the whole
+// catalogue (a target of any category, and a source whatever the names
+// are), the rendering arguments and the number of decimals to round to.
+//
+// Besides crashes and sanitizer reports, the target checks what must hold
+// for any input: every form of a conversion agrees, a conversion lands in
+// the unit asked for, only valid values render, and rounding a copy leaves
+// the original alone.
+
+#include "core/unit_p.h"
+
+#include <tallimo/converter.h>
+#include <tallimo/unit.h>
+#include <tallimo/unitcategory.h>
+#include <tallimo/value.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QVariant>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
+
+using namespace Tallimo;
+
+#define CHECK(condition)                                                                                              \
+    do {                                                                                                              \
+        if (!(condition)) {                                                                                           \
+            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition);                              \
+            std::abort();                                                                                             \
+        }                                                                                                             \
+    } while (false)
+
+namespace
+{
+// The catalogue's units in one list, so that an index reaches any of them.
+QList<Unit> &everyUnit()
+{
+    static QList<Unit> units;
+    return units;
+}
+
+class Bytes
+{
+public:
+    Bytes(const char *data, int size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
+    quint8 byte() { return m_pos < m_size ? static_cast<quint8>(m_data[m_pos++]) : 0; }
+    quint16 u16() { return quint16(byte() | byte() << 8); }
+    quint32 u32() { return quint32(u16()) | quint32(u16()) << 16; }
+
+private:
+    const char *m_data;
+    int m_size;
+    int m_pos = 0;
+};
+
+double parseNumber(const QByteArray &text)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (ok)
+        return number;
+    quint64 bits = 0;
+    std::memcpy(&bits, text.constData(), std::min<size_t>(sizeof bits, size_t(text.size())));
+    double raw;
+    std::memcpy(&raw, &bits, sizeof raw);
+    return raw;
+}
+
+// Two results of the same conversion: both null, or the same unit and the
+// same number (bit for bit, or both NaN).
+bool same(const Value &a, const Value &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    const double x = a.number();
+    const double y = b.number();
+    const bool sameNumber = (std::isnan(x) && std::isnan(y)) || std::memcmp(&x, &y, sizeof x) == 0;
+    return sameNumber && a.unit() == b.unit();
+}
+
+struct Rendering {
+    int fieldWidth;
+    char format;
+    int precision;
+    QChar fill;
+};
+
+// Renders the value both ways; checks that exactly the valid values render.
+void render(const Value &value, const Rendering &r)
+{
+    const QString named = value.toString(r.fieldWidth, r.format, r.precision, r.fill);
+    const QString symbol = value.toSymbolString(r.fieldWidth, r.format, r.precision, r.fill);
+    const QString plain = value.toString();
+    const QString plainSymbol = value.toSymbolString();
+    if (value.isValid()) {
+        CHECK(!named.isEmpty() && !plain.isEmpty());
+        CHECK(symbol.contains(value.unit().symbol()) && plainSymbol.contains(value.unit().symbol()));
+    } else {
+        CHECK(named.isEmpty() && symbol.isEmpty() && plain.isEmpty() && plainSymbol.isEmpty());
+    }
+    // A unit renders any number, valid value or not.
+    const Unit unit = value.unit();
+    const QString unitText = unit.toString(value.number(), r.fieldWidth, r.format, r.precision, r.fill);
+    if (unit.isNull())
+        CHECK(unitText.isEmpty());
+    else if (unit.isValid())
+        CHECK(!unitText.isEmpty());
+    unit.toSymbolString(value.number(), r.fieldWidth, r.format, r.precision, r.fill);
+}
+
+// Rounds a copy; the value it was copied from keeps its number.
+void roundCopy(const Value &value, unsigned int decimals)
+{
+    const double before = value.number();
+    Value copy = value;
+    copy.round(decimals);
+    Value assigned;
+    assigned = value;
+    assigned.round(0);
+    const double after = value.number();
+    CHECK((std::isnan(before) && std::isnan(after)) || std::memcmp(&before, &after, sizeof before) == 0);
+    CHECK(copy.unit() == value.unit() && copy.isValid() == value.isValid());
+    if (value.isValid())
+        CHECK(std::isfinite(copy.number()) == std::isfinite(value.number()));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // No network and no user data: currency rates come from a cache file of
+    // this run's own, written now so that it is fresh for the whole run.
+    const QByteArray home =
+        QDir::tempPath().toUtf8() + "/tallimo-fuzz-conversion-" + QByteArray::number(qint64(getpid()));
+    qputenv("XDG_DATA_HOME", home);
+    qputenv("ORVEL5TALLIMO_NO_DOWNLOAD", "1");
+    qputenv("LANGUAGE", "");
+    qputenv("LC_ALL", "C.UTF-8");
+    QCoreApplication::setApplicationName(QStringLiteral("fuzz-conversion"));
+    QLoggingCategory::setFilterRules(QStringLiteral("orvel.tallimo=false"));
+    const QString cache = QString::fromUtf8(home) + QStringLiteral("/fuzz-conversion/libtallimo/currency.xml");
+    QDir().mkpath(QFileInfo(cache).absolutePath());
+    QFile rates(QStringLiteral(TALLIMO_TEST_DATA "/eurofxref-daily.xml"));
+    QFile file(cache);
+    if (!rates.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(rates.readAll()) <= 0 || !file.flush()) {
+        std::fprintf(stderr, "cannot write the rate cache %s\n", qPrintable(cache));
+        std::abort();
+    }
+    std::atexit([] { QDir(QString::fromUtf8(qgetenv("XDG_DATA_HOME"))).removeRecursively(); });
+
+    for (const UnitCategory &category : Converter().categories())
+        everyUnit() += category.units();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    const QList<QByteArray> fields = input.split('\n');
+    const QByteArray numberText = fields.value(0);
+    const QString source = QString::fromUtf8(fields.value(1));
+    const QString target = QString::fromUtf8(fields.value(2));
+    const QByteArray tailBytes = fields.mid(3).join('\n');
+    Bytes tail(tailBytes.constData(), tailBytes.size());
+
+    const double number = parseNumber(numberText);
+    const UnitId anyId = static_cast<UnitId>(qint32(tail.u32()));
+    const CategoryId anyCategory = static_cast<CategoryId>(qint32(tail.u32()));
+    const Unit anyUnit = everyUnit().value(tail.u16() % everyUnit().size());
+    const Unit anySource = everyUnit().value(tail.u16() % everyUnit().size());
+    Rendering rendering;
+    // Field widths and precisions up to a thousand either way: larger ones
+    // only ask for longer strings, up to gigabytes (which QString::arg
+    // cannot make either).
+    rendering.fieldWidth = qint16(tail.u16()) % 1024;
+    rendering.format = char(tail.byte());
+    rendering.precision = qint16(tail.u16()) % 1024;
+    rendering.fill = QChar(tail.u16());
+    const unsigned int decimals = tail.u32();
+
+    const Converter converter;
+
+    // Lookups: the value finds the unit that the converter finds, in the
+    // first category that holds the name.
+    const Value value(number, source);
+    const Unit from = converter.unit(source);
+    UnitCategory category = converter.categoryForUnit(source);
+    CHECK(value.unit() == from);
+    CHECK(from.isValid() == !category.isNull());
+    if (from.isValid())
+        CHECK(from.category() == category && category.unit(source) == from && category.hasUnit(source));
+    CHECK(Value(QVariant(QString::fromUtf8(numberText)), source).unit() == from);
+    converter.category(source);
+    converter.category(anyCategory);
+    const Unit byId = converter.unit(anyId);
+    CHECK(byId.isNull() || byId.id() == anyId);
+    const Unit to = converter.unit(target);
+
+    // Every form of the conversion.
+    const Value byName = converter.convert(value, target);
+    CHECK(same(byName, value.convertTo(target)));
+    if (from.isValid())
+        CHECK(same(byName, category.convert(value, target)));
+    if (!from.isValid() || (!target.isEmpty() && !category.hasUnit(target)))
+        CHECK(byName.isNull());
+    else
+        CHECK(byName.unit() == (target.isEmpty() ? category.defaultUnit() : category.unit(target)));
+
+    const Value toUnit = converter.convert(value, to);
+    CHECK(same(toUnit, value.convertTo(to)));
+    CHECK(toUnit.isNull() == (!from.isValid() || !to.isValid()));
+    if (!toUnit.isNull())
+        CHECK(toUnit.unit() == to);
+    // The same unit reached by name and as a unit converts alike.
+    if (!byName.isNull() && byName.unit() == to)
+        CHECK(same(byName, toUnit));
+
+    const Value toId = converter.convert(value, to.id());
+    CHECK(same(toId, value.convertTo(to.id())));
+    const Value toAnyId = converter.convert(value, anyId);
+    CHECK(same(toAnyId, value.convertTo(anyId)));
+    if (from.isValid())
+        CHECK(same(toAnyId, category.convert(value, anyId)));
+    const Value toAny = converter.convert(value, anyUnit); // any category
+    CHECK(same(toAny, value.convertTo(anyUnit)));
+    const Value toDefault = converter.convert(value);
+    CHECK(same(toDefault, converter.convert(value, QString())));
+
+    // Any unit of the catalogue as the source, whatever the names were.
+    const Value indexed(number, anySource);
+    const Value indexedByName = converter.convert(indexed, target);
+    CHECK(same(indexedByName, anySource.category().convert(indexed, target)));
+    const Value indexedToAny = converter.convert(indexed, anyUnit);
+    CHECK(same(indexedToAny, indexed.convertTo(anyUnit)) && indexedToAny.unit() == anyUnit);
+    const Value indexedToId = converter.convert(indexed, anyId);
+    CHECK(indexedToId.isNull() || indexedToId.unit().id() == anyId);
+    const Value back = converter.convert(indexedToAny, anySource);
+    CHECK(back.unit() == anySource);
+
+    // Rendering and rounding of everything that came out.
+    for (const Value &result : {value, byName, toUnit, toId, toAnyId, toAny, toDefault, indexed, indexedByName,
+                                indexedToAny, indexedToId, back}) {
+        render(result, rendering);
+        roundCopy(result, decimals);
+        roundCopy(result, decimals % 12);
+    }
+    return 0;
+}
