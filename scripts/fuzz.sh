@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-45}
 build="$here/build-fuzz"
-targets=(fuzz_conversion fuzz_rates)
+targets=(fuzz_conversion fuzz_rates fuzz_text)
 
 CC=clang CXX=clang++ TALLIMO_BUILD_TARGETS="${targets[*]}" "$here/scripts/setup.sh" "$build" \
     -DTALLIMO_FUZZ=ON -DTALLIMO_SANITIZE=address,undefined -DTALLIMO_BUILD_TESTS=OFF -DTALLIMO_BUILD_TOOLS=OFF
