@@ -77,6 +77,7 @@ public:
     bool operator!=(const Value &other) const;
 
 private:
+    friend struct Internal::Access;
     QSharedDataPointer<ValuePrivate> d;
 };
 

@@ -5,6 +5,8 @@
 #include <tallimo/converter.h>
 #include <tallimo/unitcategory.h>
 
+#include "nameindex_p.h"
+
 #include <QHash>
 #include <QMap>
 #include <QSharedData>
@@ -22,9 +24,19 @@ public:
     // Fills the indexes from `categories`; called once, after every builder ran.
     void buildIndexes();
 
+    // The registry that every Converter shares, built on first use.
+    static ConverterPrivate *instance();
+    // What Converter::unit answers, without a handle copy: null for none.
+    const Unit *findUnit(const QString &name) const { return unitByName.find(name); }
+    const Unit *findUnit(UnitId id) const
+    {
+        const auto it = unitById.constFind(id);
+        return it == unitById.constEnd() ? nullptr : &it.value();
+    }
+
     QMap<CategoryId, UnitCategory> categories;
-    QHash<QString, Unit> unitByName;                 // first valid unit under each name
-    QHash<QString, UnitCategory> categoryByUnitName; // first category holding each name
+    NameHash<Unit> unitByName;                 // first valid unit under each name
+    NameHash<UnitCategory> categoryByUnitName; // first category holding each name
     QHash<int, Unit> unitById;                       // first valid unit under each identifier
 };
 

@@ -5,6 +5,7 @@
 #include <libintl.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 
 namespace Tallimo
@@ -26,6 +27,21 @@ void bindDomain(const char *directory)
 void ensureDomainBound()
 {
     std::call_once(boundOnce, [] { bindDomain(TALLIMO_LOCALE_DIR); });
+}
+
+// What the innermost CatalogueScope of this thread found.
+enum ScopeState { NoScope, NoCatalogue, HasCatalogue };
+thread_local int catalogueScope = NoScope;
+
+// Whether gettext has a catalogue of the domain for the current language: a
+// catalogue answers the empty message with its header entry (which msgfmt
+// writes from every PO file), a lookup without one answers the key itself.
+bool domainHasCatalogue()
+{
+    ensureDomainBound();
+    static const char empty[] = "";
+    const char *header = dgettext(I18n::domain, empty);
+    return header != empty && header[0] != '\0';
 }
 
 // gettext's convention for messages with a context: the lookup key is the
@@ -93,6 +109,28 @@ LumoLocalizedString lumoi18ndcp(const char *domain, const char *context, const c
     return LumoLocalizedString(domain, context, singular, plural);
 }
 
+LumoLocalizedString lumoi18ndc(const char *domain, const QByteArray &context, const QByteArray &text)
+{
+    record(context.isNull() ? nullptr : context.constData(), text, QByteArray());
+    return LumoLocalizedString(domain, context, text, QByteArray());
+}
+
+LumoLocalizedString lumoi18ndcp(const char *domain, const QByteArray &context, const QByteArray &singular,
+                                const QByteArray &plural)
+{
+    record(context.isNull() ? nullptr : context.constData(), singular, plural);
+    return LumoLocalizedString(domain, context, singular, plural);
+}
+
+QString lumoi18ndcString(const char *domain, const char *context, const QByteArray &text)
+{
+    if (catalogueScope == NoCatalogue && std::strcmp(domain, I18n::domain) == 0 && !text.isEmpty()) {
+        record(context, text, QByteArray());
+        return QString::fromUtf8(text);
+    }
+    return lumoi18ndc(domain, context, text.constData()).toString();
+}
+
 LumoLocalizedString LumoLocalizedString::subs(double value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
     LumoLocalizedString result(*this);
@@ -123,6 +161,12 @@ QString LumoLocalizedString::translatedText() const
 {
     if (m_text.isEmpty())
         return QString();
+    if (catalogueScope == NoCatalogue && std::strcmp(m_domain, I18n::domain) == 0) {
+        // gettext's own fallback: the singular for a count of one, else the plural.
+        if (m_plural.isEmpty() || (m_count == 1 || m_count == -1))
+            return QString::fromUtf8(m_text);
+        return QString::fromUtf8(m_plural);
+    }
     ensureDomainBound();
     const QByteArray key = contextKey(m_context, m_text);
     if (m_plural.isEmpty()) {
@@ -179,6 +223,17 @@ void setLocaleDirectory(const QByteArray &directory)
 void setMessageRecorder(MessageRecorder r)
 {
     recorder.store(r, std::memory_order_relaxed);
+}
+
+CatalogueScope::CatalogueScope()
+    : m_outer(catalogueScope)
+{
+    catalogueScope = domainHasCatalogue() ? HasCatalogue : NoCatalogue;
+}
+
+CatalogueScope::~CatalogueScope()
+{
+    catalogueScope = m_outer;
 }
 } // namespace I18n
 

@@ -42,6 +42,8 @@ private:
     friend LumoLocalizedString lumoi18nd(const char *, const char *);
     friend LumoLocalizedString lumoi18ndc(const char *, const char *, const char *);
     friend LumoLocalizedString lumoi18ndcp(const char *, const char *, const char *, const char *);
+    friend LumoLocalizedString lumoi18ndc(const char *, const QByteArray &, const QByteArray &);
+    friend LumoLocalizedString lumoi18ndcp(const char *, const QByteArray &, const QByteArray &, const QByteArray &);
     LumoLocalizedString(const char *domain, QByteArray context, QByteArray text, QByteArray plural);
 
     QString translatedText() const;
@@ -61,6 +63,13 @@ LumoLocalizedString lumoi18nd(const char *domain, const char *text);
 LumoLocalizedString lumoi18ndc(const char *domain, const char *context, const char *text);
 // Plural-aware message with a context.
 LumoLocalizedString lumoi18ndcp(const char *domain, const char *context, const char *singular, const char *plural);
+// The same two from texts the message shares instead of copying (a builder
+// gives every unit the same context).
+LumoLocalizedString lumoi18ndc(const char *domain, const QByteArray &context, const QByteArray &text);
+LumoLocalizedString lumoi18ndcp(const char *domain, const QByteArray &context, const QByteArray &singular,
+                                const QByteArray &plural);
+// lumoi18ndc(domain, context, text).toString(), without keeping the message.
+QString lumoi18ndcString(const char *domain, const char *context, const QByteArray &text);
 
 namespace I18n
 {
@@ -75,6 +84,24 @@ void setLocaleDirectory(const QByteArray &directory);
 // every message of the catalogue (context, singular and plural text).
 using MessageRecorder = void (*)(const char *context, const QByteArray &text, const QByteArray &plural);
 void setMessageRecorder(MessageRecorder recorder);
+
+// While one lives on a thread, messages of the library's domain rendered on
+// that thread skip gettext's lookup when the domain has no catalogue for the
+// language current at the scope's start: each then renders its source text
+// (for a plural message, the text that gettext's fallback picks), exactly
+// what the lookup would answer. Made around the catalogue's construction,
+// which renders some 1500 texts while the language cannot change.
+class CatalogueScope
+{
+public:
+    CatalogueScope();
+    ~CatalogueScope();
+    CatalogueScope(const CatalogueScope &) = delete;
+    CatalogueScope &operator=(const CatalogueScope &) = delete;
+
+private:
+    int m_outer;
+};
 } // namespace I18n
 
 } // namespace Tallimo

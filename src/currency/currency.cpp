@@ -476,9 +476,10 @@ CurrencyCategoryPrivate::ReadResult CurrencyCategoryPrivate::readConversionTable
         const QXmlStreamAttributes attributes = xml.attributes();
         if (!attributes.hasAttribute(QLatin1String("currency")))
             continue;
-        const Unit unit = nameMap.value(attributes.value(QLatin1String("currency")).toString());
-        if (unit.isNull())
+        const Unit *found = findName(attributes.value(QLatin1String("currency")).toString());
+        if (!found || found->isNull())
             continue;
+        const Unit &unit = *found;
         const double rate = attributes.value(QLatin1String("rate")).toDouble();
         if (!usableRate(rate))
             continue;
