@@ -220,6 +220,7 @@ BENCHMARK(currencyFreshCache);
 struct ChildResult {
     double seconds = 0;
     double heapBytes = 0;
+    double allocations = 0;
 };
 
 ChildResult runChild(const char *what)
@@ -231,9 +232,11 @@ ChildResult runChild(const char *what)
         return result;
     long long nanoseconds = 0;
     long long heap = 0;
-    if (std::fscanf(pipe, "%lld %lld", &nanoseconds, &heap) == 2) {
+    unsigned long long allocations = 0;
+    if (std::fscanf(pipe, "%lld %lld %llu", &nanoseconds, &heap, &allocations) == 3) {
         result.seconds = double(nanoseconds) * 1e-9;
         result.heapBytes = double(heap);
+        result.allocations = double(allocations);
     }
     pclose(pipe);
     return result;
@@ -252,6 +255,8 @@ void freshProcess(benchmark::State &state, const char *what)
     }
     state.counters["heap"] = benchmark::Counter(result.heapBytes, benchmark::Counter::kDefaults,
                                                 benchmark::Counter::kIs1024);
+    if (AllocCount::available())
+        state.counters["allocs"] = result.allocations;
 }
 // The first Converter of a process: all categories and units, texts rendered.
 BENCHMARK_CAPTURE(freshProcess, registryBuild, "registry")
@@ -329,27 +334,28 @@ BENCHMARK_CAPTURE(freshProcess, udunitsLoad, "udunits")
 #endif
 
 // ---------------------------------------------------------------------------
-// What a child process measures: "<nanoseconds> <heap bytes held>".
+// What a child process measures: "<nanoseconds> <heap bytes held> <allocations>".
 
 int child(int argc, char **argv, const char *what)
 {
     QCoreApplication app(argc, argv); // as in an application: the locale is set up
     using Clock = std::chrono::steady_clock;
     const size_t heapBefore = heapInUse();
+    const unsigned long long allocationsBefore = AllocCount::count();
     const Clock::time_point start = Clock::now();
     if (std::strcmp(what, "registry") == 0 || std::strcmp(what, "hold") == 0) {
         const Converter converter;
         const Clock::time_point end = Clock::now();
         const size_t heapAfter = heapInUse();
-        std::printf("%lld %lld\n", static_cast<long long>((end - start).count()),
-                    static_cast<long long>(heapAfter - heapBefore));
+        std::printf("%lld %lld %llu\n", static_cast<long long>((end - start).count()),
+                    static_cast<long long>(heapAfter - heapBefore), AllocCount::count() - allocationsBefore);
         std::fflush(stdout);
         if (std::strcmp(what, "hold") == 0)
             _exit(0); // ends with the registry held, for a heap profiler's last snapshot
         return 0;
     }
     if (std::strcmp(what, "none") == 0) {
-        std::printf("0 0\n");
+        std::printf("0 0 0\n");
         std::fflush(stdout);
         _exit(0); // the baseline of "hold"
     }
@@ -361,8 +367,8 @@ int child(int argc, char **argv, const char *what)
         const size_t heapAfter = heapInUse();
         if (!system)
             return 1;
-        std::printf("%lld %lld\n", static_cast<long long>((end - start).count()),
-                    static_cast<long long>(heapAfter - heapBefore));
+        std::printf("%lld %lld %llu\n", static_cast<long long>((end - start).count()),
+                    static_cast<long long>(heapAfter - heapBefore), AllocCount::count() - allocationsBefore);
         return 0;
     }
 #endif
