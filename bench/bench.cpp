@@ -333,6 +333,8 @@ BENCHMARK_CAPTURE(freshProcess, udunitsLoad, "udunits")
     ->Unit(benchmark::kMicrosecond);
 #endif
 
+bool prepareCurrencyCache(const QTemporaryDir &dataHome);
+
 // ---------------------------------------------------------------------------
 // What a child process measures: "<nanoseconds> <heap bytes held> <allocations>".
 
@@ -372,6 +374,26 @@ int child(int argc, char **argv, const char *what)
         return 0;
     }
 #endif
+    if (std::strncmp(what, "currency:", 9) == 0) {
+        // N currency conversions with a fresh cache file, after the one that
+        // reads it: what each costs in system calls (run under strace -c).
+        QCoreApplication::setApplicationName(QStringLiteral("tallimo-bench"));
+        const QTemporaryDir dataHome;
+        if (!dataHome.isValid() || !prepareCurrencyCache(dataHome))
+            return 1;
+        const Converter converter;
+        const Value dollars(100.0, QStringLiteral("USD"));
+        const Unit euro = converter.unit(QStringLiteral("EUR"));
+        if (!converter.convert(dollars, euro).isValid())
+            return 1;
+        const int count = std::atoi(what + 9);
+        const Clock::time_point begin = Clock::now();
+        for (int i = 0; i < count; ++i)
+            benchmark::DoNotOptimize(converter.convert(dollars, euro).number());
+        const Clock::time_point end = Clock::now();
+        std::printf("%lld 0 0\n", static_cast<long long>((end - begin).count()));
+        return 0;
+    }
     std::fprintf(stderr, "tallimo-bench: unknown child %s\n", what);
     return 2;
 }
