@@ -33,6 +33,15 @@ public:
     // The message in the current language with the arguments filled in.
     QString toString() const;
 
+    // What subs(value, ...).toString() renders, subs(value).toString() for
+    // an integer, and subs(value, ...).subs(text).toString() (the forms a
+    // unit renders amounts with), sparing the intermediate messages: the
+    // result string is the only allocation but the number's own text.
+    QString render(double value, int fieldWidth, char format, int precision, QChar fillChar) const;
+    QString render(int value) const;
+    QString render(double value, int fieldWidth, char format, int precision, QChar fillChar,
+                   const QString &text) const;
+
     const char *domain() const { return m_domain; }
     const QByteArray &context() const { return m_context; }
     const QByteArray &text() const { return m_text; }
@@ -47,6 +56,12 @@ private:
     LumoLocalizedString(const char *domain, QByteArray context, QByteArray text, QByteArray plural);
 
     QString translatedText() const;
+    // The text in the current language as UTF-8 (gettext's answer or the
+    // source text), for a message whose plural form is chosen by `count`.
+    const char *translatedUtf8(long count) const;
+    // The text with %1... filled from `arguments`, as toString() does; a null
+    // string when the text needs toString()'s general handling.
+    QString substituted(const QString *arguments, int count, long pluralCount) const;
 
     const char *m_domain = nullptr; // always a string literal
     QByteArray m_context;
