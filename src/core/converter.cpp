@@ -10,7 +10,8 @@ namespace Tallimo
 
 namespace
 {
-ConverterPrivate *buildRegistry()
+// Not inlined into registry(), whose every later call is one guard check.
+__attribute__((noinline)) ConverterPrivate *buildRegistry()
 {
     auto *registry = new ConverterPrivate;
     const I18n::CatalogueScope catalogue; // one catalogue probe for some 1500 texts

@@ -61,14 +61,17 @@ struct FreeBlock {
 };
 
 // Trivially destructible, so that it can be used until the thread ends, even
-// by the destructors of other thread-local objects that drop values.
+// by the destructors of other thread-local objects that drop values. It is
+// read at every value made and dropped: in the initial-exec model, one
+// thread-pointer offset instead of a call (16 bytes of the static TLS room
+// that the C library keeps for libraries loaded later).
 struct BlockCache {
     FreeBlock *head;
     int count;
     bool open;   // the reaper is registered and has not run
     bool closed; // the reaper has run: blocks go back to the heap
 };
-thread_local BlockCache blockCache = {nullptr, 0, false, false};
+thread_local BlockCache blockCache __attribute__((tls_model("initial-exec"))) = {nullptr, 0, false, false};
 
 // Returns the cached blocks to the heap when the thread ends.
 struct BlockReaper {
