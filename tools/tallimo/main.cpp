@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 using namespace Tallimo;
@@ -249,7 +250,7 @@ int convert(const Converter &converter, const QStringList &args, bool symbol, in
 }
 } // namespace
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallimo"));
@@ -331,4 +332,20 @@ int main(int argc, char **argv)
     if (args.size() < 2 || args.size() > 3)
         return fail(QStringLiteral("expected VALUE UNIT [TARGET]; see --help"), ExitUsage);
     return convert(converter, args, parser.isSet(symbolOption), precision);
+}
+
+int main(int argc, char **argv)
+{
+    const int status = run(argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+    return status; // the leak check runs at exit
+#else
+    // The catalogue and the rest of the process's state are left to the
+    // system: freeing thousands of small objects one by one only delays the
+    // end of a command that has written its answer.
+    out().flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+#endif
 }
