@@ -31,8 +31,10 @@
 #endif
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -259,10 +261,50 @@ void freshProcess(benchmark::State &state, const char *what)
         state.counters["allocs"] = result.allocations;
 }
 // The first Converter of a process: all categories and units, texts rendered.
+// One process per repetition, so that the median is that of single processes
+// (a process now and then takes several times longer on a busy machine).
 BENCHMARK_CAPTURE(freshProcess, registryBuild, "registry")
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------
+// What bounds the figures above on this machine.
+
+// One reference-count increment and decrement: every handle copy and drop.
+void boundAtomicPair(benchmark::State &state)
+{
+    std::atomic<int> count{1};
+    for (auto _ : state) {
+        count.fetch_add(1, std::memory_order_relaxed);
+        benchmark::DoNotOptimize(count.fetch_sub(1, std::memory_order_acq_rel));
+    }
+}
+BENCHMARK(boundAtomicPair);
+
+// One first touch of a page of fresh memory, as a growing heap takes it.
+void boundPageFault(benchmark::State &state)
+{
+    constexpr std::size_t pages = 256;
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    for (auto _ : state) {
+        char *memory = static_cast<char *>(
+            mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        if (memory == MAP_FAILED) {
+            state.SkipWithError("mmap failed");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < pages; ++i)
+            memory[i * page] = 1;
+        const auto end = std::chrono::steady_clock::now();
+        munmap(memory, pages * page);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count() / pages);
+    }
+}
+BENCHMARK(boundPageFault)->UseManualTime()->Iterations(50); // the time is per page
 
 #ifdef TALLIMO_BENCH_UDUNITS
 // ---------------------------------------------------------------------------
@@ -329,7 +371,9 @@ BENCHMARK_CAPTURE(udunitsConvert, km_mi, firstCategory);
 // Loading the unit database in a fresh process.
 BENCHMARK_CAPTURE(freshProcess, udunitsLoad, "udunits")
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 #endif
 

@@ -43,7 +43,10 @@ export LC_ALL=C.UTF-8 LANGUAGE= ORVEL5TALLIMO_NO_DOWNLOAD=1
 pin=(taskset -c "$cpu")
 
 echo "bench: Google Benchmark, $repetitions repetitions on CPU $cpu" >&2
+# Repetitions of different benchmarks are interleaved, so that a busy moment
+# of the machine does not fall on one benchmark alone.
 "${pin[@]}" "$bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_out="$work/bench.json" --benchmark_out_format=json >&2
 
 echo "bench: the command line against GNU units" >&2

@@ -188,15 +188,15 @@ def render(summary, baseline):
                  ns_text(wu), f"UDUNITS-2 `cv_convert_double`: {ns_text(cv)}",
                  f"{wu / cv:.1f} × UDUNITS-2" if wu and cv else "—", "≤ 3 × UDUNITS-2",
                  met(wu is not None and cv is not None and wu <= 3 * cv)])
-    reg = now("freshProcess/registryBuild/iterations:20/manual_time")
-    reg_before = before("freshProcess/registryBuild/iterations:20/manual_time")
-    udl = now("freshProcess/udunitsLoad/iterations:20/manual_time")
+    reg = now("freshProcess/registryBuild/iterations:1/repeats:31/manual_time")
+    reg_before = before("freshProcess/registryBuild/iterations:1/repeats:31/manual_time")
+    udl = now("freshProcess/udunitsLoad/iterations:1/repeats:31/manual_time")
     rows.append(["3", "Registry build: the first `Converter` of a fresh process", ns_text(reg_before), ns_text(reg),
                  f"UDUNITS-2 database load: {ns_text(udl)}; LLNL/units start-up 1.1 ms", "",
                  "≤ 0.5 ms (half of LLNL/units)", met(reg is not None and reg <= 0.5e6)])
     ins, ins_before = summary.get("registry_instructions"), (baseline or {}).get("registry_instructions")
-    allocs = now("freshProcess/registryBuild/iterations:20/manual_time", "allocs")
-    allocs_before = before("freshProcess/registryBuild/iterations:20/manual_time", "allocs")
+    allocs = now("freshProcess/registryBuild/iterations:1/repeats:31/manual_time", "allocs")
+    allocs_before = before("freshProcess/registryBuild/iterations:1/repeats:31/manual_time", "allocs")
     rows.append(["3", "Registry build: instructions (callgrind) / heap allocations",
                  f"{ins_before / 1e6:.2f} M / {allocs_before:.0f}" if ins_before and allocs_before else "—",
                  f"{ins / 1e6:.2f} M / {allocs:.0f}" if ins and allocs else "—", "", "", "(where the time goes)", ""])
@@ -235,6 +235,17 @@ def render(summary, baseline):
     lines.append("| Goal | Measure | Before | Now | Peer, same run | Ratio | Goal | Met |")
     lines.append("|---|---|---|---|---|---|---|---|")
     lines += ["| " + " | ".join(r) + " |" for r in rows]
+    pair, fault = now("boundAtomicPair"), now("boundPageFault/iterations:50/manual_time")
+    if pair and fault:
+        pages = ((heap or 0) + summary.get("registry_heap_extra_bytes", 0)) / 4096.0
+        lines += ["", "What bounds them, measured in the same run:", "",
+                  f"- one reference-count increment and decrement (`boundAtomicPair`): {ns_text(pair)}. Every value"
+                  " holds three counted references (its own data, its unit, the registry), taken when it is made"
+                  f" and dropped when it goes: a conversion by name makes and drops two values, {ns_text(6 * pair)}"
+                  f" in reference counts alone; a conversion with unit handles one, {ns_text(3 * pair)};",
+                  f"- the first touch of a fresh page (`boundPageFault`): {ns_text(fault)}; the built registry"
+                  f" spans about {pages:.0f} pages of heap (with malloc's overhead), {ns_text(pages * fault)} of"
+                  " page faults in a fresh process."]
     lines += ["", "Every benchmark of the run (medians; `allocs` are heap allocations per operation):", "",
               "| Benchmark | Time | CPU | Counters | Before |", "|---|---|---|---|---|"]
     for name, fig in b.items():
