@@ -13,10 +13,11 @@ build_dir=${1:-"$here/build"}
 [ $# -gt 0 ] && shift
 
 packages=(cmake g++ make qtbase5-dev gettext openssl python3 pkg-config)
+[ -n "${TALLIMO_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TALLIMO_EXTRA_PACKAGES" && packages+=("${extra[@]}")
+
 # The benchmarks (bench/, built by default) and their peer, and the tools that
 # scripts/bench.sh measures with.
 packages+=(libbenchmark-dev libudunits2-dev units hyperfine valgrind strace)
-[ -n "${TALLIMO_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TALLIMO_EXTRA_PACKAGES" && packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,11 @@
 #ifndef TALLIMO_CONVERTER_P_H
 #define TALLIMO_CONVERTER_P_H
 
+#include "nameindex_p.h"
+
 #include <tallimo/identifiers.h>
 #include <tallimo/converter.h>
 #include <tallimo/unitcategory.h>
-
-#include "nameindex_p.h"
 
 #include <QHash>
 #include <QMap>
@@ -21,9 +21,6 @@ namespace Tallimo
 class ConverterPrivate : public QSharedData
 {
 public:
-    // Fills the indexes from `categories`; called once, after every builder ran.
-    void buildIndexes();
-
     // The registry that every Converter shares, built on first use.
     static ConverterPrivate *instance();
     // What Converter::unit answers, without a handle copy: null for none.
@@ -33,6 +30,9 @@ public:
         const auto it = unitById.constFind(id);
         return it == unitById.constEnd() ? nullptr : &it.value();
     }
+
+    // Fills the indexes from `categories`; called once, after every builder ran.
+    void buildIndexes();
 
     QMap<CategoryId, UnitCategory> categories;
     NameHash<Unit> unitByName;                 // first valid unit under each name

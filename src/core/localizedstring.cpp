@@ -6,13 +6,13 @@
 #include <libintl.h>
 
 #include <atomic>
-#include <clocale>
+#include <mutex>
+
 #include <cstdlib>
 #include <cstring>
 
 // gettext's count of catalogue changes (glibc and GNU libintl export it).
 extern "C" int _nl_msg_cat_cntr;
-#include <mutex>
 
 namespace Tallimo
 {
