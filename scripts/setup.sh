@@ -17,6 +17,10 @@ build_dir=${1:-"$here/build"}
 packages=(cmake g++ make qtbase5-dev gettext openssl python3 pkg-config doxygen clang libclang-rt-14-dev valgrind)
 [ -n "${TALLIMO_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TALLIMO_EXTRA_PACKAGES" && packages+=("${extra[@]}")
 
+# The benchmarks (bench/, built by default) and their peer, and the tools that
+# scripts/bench.sh measures with.
+packages+=(libbenchmark-dev libudunits2-dev units hyperfine valgrind strace)
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

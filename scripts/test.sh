@@ -13,6 +13,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 "$here/scripts/setup.sh" "$here/build"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
+# The benchmarks are never tests, and their times are not judged here: each
+# runs once for a few iterations, so that none of them can rot.
+"$here/build/bench/tallimo-bench" --benchmark_min_time=0.001
 
 "$here/scripts/setup.sh" "$here/build-asan" -DTALLIMO_SANITIZE=address,undefined
 (

@@ -23,6 +23,9 @@ private Q_SLOTS:
     void initTestCase();
     void layer_data();
     void layer();
+    void renderIsSubstitution_data();
+    void renderIsSubstitution();
+    void untranslatedLanguageGivesWay();
     void catalogueTextsKeepTheirLanguage();
     void templatesFollowTheCurrentLanguage();
     void pluralFormsFollowTheLanguage_data();
@@ -84,6 +87,60 @@ void TestTranslation::layer()
     // Arguments fill placeholders by number, whatever their order in the text.
     const LumoLocalizedString swapped = lumoi18ndc(I18n::domain, "test", "%2 before %1");
     QCOMPARE(swapped.subs(QStringLiteral("a")).subs(QStringLiteral("b")).toString(), QStringLiteral("b before a"));
+}
+
+void TestTranslation::renderIsSubstitution_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("plain") << QByteArray("%1 meters");
+    QTest::newRow("non-ASCII") << QByteArray("%1 \u00b5m\u00b2 \u00c5ngstr\u00f6m \u03a9");
+    QTest::newRow("outside the BMP") << QByteArray("%1 \xf0\x9f\x98\x80");
+    QTest::newRow("swapped") << QByteArray("%2 before %1");
+    QTest::newRow("twice") << QByteArray("%1%1");
+    QTest::newRow("percent first") << QByteArray("%%1 %");
+    QTest::newRow("no argument") << QByteArray("%0 and %3 and %1");
+    QTest::newRow("two digits") << QByteArray("%10 and %12");
+    QTest::newRow("three digits") << QByteArray("%100 %1234");
+    QTest::newRow("non-ASCII digit") << QByteArray("%1\u0663 %\u0661");
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf%1 m");
+    QTest::newRow("malformed") << QByteArray("%1 \xff\xc3 m \xe2\x82");
+    QTest::newRow("overlong") << QByteArray("%1 \xc0\xaf \xe0\x80\xaf");
+    QTest::newRow("surrogate") << QByteArray("%1 \xed\xa0\x80");
+    QTest::newRow("no placeholder") << QByteArray("meters");
+}
+
+// A unit renders through LumoLocalizedString::render, which must give what
+// substituting and rendering the message gives, for any text a catalogue
+// might hold.
+void TestTranslation::renderIsSubstitution()
+{
+    QFETCH(QByteArray, text);
+    setLanguage("en");
+    const LumoLocalizedString real = lumoi18ndc(I18n::domain, "test", text.constData());
+    for (const double number : {1.5, 2.0, -0.25, 1e21}) {
+        QCOMPARE(real.render(number, 0, 'g', -1, QLatin1Char(' ')),
+                 real.subs(number, 0, 'g', -1, QLatin1Char(' ')).toString());
+        QCOMPARE(real.render(number, 9, 'f', 2, QLatin1Char('*')),
+                 real.subs(number, 9, 'f', 2, QLatin1Char('*')).toString());
+        QCOMPARE(real.render(number, -7, 'e', 3, QLatin1Char('_'), QStringLiteral("k\u00b5m")),
+                 real.subs(number, -7, 'e', 3, QLatin1Char('_')).subs(QStringLiteral("k\u00b5m")).toString());
+    }
+    const LumoLocalizedString integer =
+        lumoi18ndcp(I18n::domain, "test", text.constData(), (text + " (plural)").constData());
+    for (const int number : {1, 2, 0, -1, 21})
+        QCOMPARE(integer.render(number), integer.subs(number, 0, 10, QLatin1Char(' ')).toString());
+}
+
+// The layer remembers that a language has no catalogue; a new LANGUAGE,
+// even one set without telling gettext, is looked up again.
+void TestTranslation::untranslatedLanguageGivesWay()
+{
+    const Value value(1.5, QStringLiteral("km"));
+    setLanguage("xx");
+    QCOMPARE(value.toString(), QStringLiteral("1.5 kilometers"));
+    QCOMPARE(value.toString(), QStringLiteral("1.5 kilometers"));
+    qputenv("LANGUAGE", "pl");
+    QCOMPARE(value.toString(), QStringLiteral("1.5 kilometra"));
 }
 
 void TestTranslation::catalogueTextsKeepTheirLanguage()

@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using namespace Tallimo;
 
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void roundLeavesCopiesAlone();
     void roundInvalid();
     void convertTo();
+    void valuesOutliveTheirThreads();
 };
 
 static QString digits(double x)
@@ -175,6 +178,30 @@ void TestValue::convertTo()
     QVERIFY(value.convertTo(Converter().unit(Mile)) == miles);
     QVERIFY(value.number() == 10.0); // unchanged
     QVERIFY(value.convertTo(QStringLiteral("furlong")).isNull());
+}
+
+// Values are made and dropped on any thread, and may be dropped on another
+// thread than the one that made them, also after that thread has ended.
+void TestValue::valuesOutliveTheirThreads()
+{
+    std::vector<Value> kept(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < kept.size(); ++t) {
+        threads.emplace_back([&kept, t] {
+            for (int i = 0; i < 1000; ++i) {
+                const Value miles = Value(double(i), QStringLiteral("km")).convertTo(QStringLiteral("mi"));
+                if (!(miles.number() == double(i) * 1000.0 / 1609.34))
+                    return;
+            }
+            kept[t] = Value(double(t), QStringLiteral("km")).convertTo(QStringLiteral("m"));
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (std::size_t t = 0; t < kept.size(); ++t)
+        QVERIFY2(kept[t].number() == double(t) * 1000.0, qPrintable(digits(kept[t].number())));
+    kept.clear(); // dropped here, after their threads have ended
+    QVERIFY(Value(1.0, QStringLiteral("km")).convertTo(QStringLiteral("m")).number() == 1000.0);
 }
 
 QTEST_GUILESS_MAIN(TestValue)

@@ -85,6 +85,7 @@ public:
     bool operator!=(const Value &other) const;
 
 private:
+    friend struct Internal::Access;
     QSharedDataPointer<ValuePrivate> d;
 };
 

@@ -1,5 +1,7 @@
 #include "catalogue_p.h"
 
+#include <cstring>
+
 namespace Tallimo
 {
 namespace Catalogue
@@ -37,22 +39,24 @@ constexpr double powersOfTen[] = {
 };
 static_assert(sizeof(powersOfTen) / sizeof(powersOfTen[0]) == 145, "powers of ten from -72 to 72");
 
-QByteArray joined(std::initializer_list<QByteArray> parts)
-{
-    QByteArray result;
-    for (const QByteArray &part : parts) {
-        if (part.isEmpty())
-            continue;
-        if (!result.isEmpty())
-            result += ';';
-        result += part;
-    }
-    return result;
-}
-
 QByteArray amount(const QByteArray &name)
 {
-    return "%1 " + name;
+    QByteArray text;
+    text.reserve(3 + name.size());
+    return text.append("%1 ").append(name);
+}
+
+// The parts one after the other, in one allocation.
+QByteArray concatenated(std::initializer_list<const char *> parts)
+{
+    int size = 0;
+    for (const char *part : parts)
+        size += int(std::strlen(part));
+    QByteArray text;
+    text.reserve(size);
+    for (const char *part : parts)
+        text.append(part);
+    return text;
 }
 } // namespace
 
@@ -70,7 +74,9 @@ UnitTexts plainTexts(const UnitRow &row)
     texts.synonyms = row.synonyms;
     texts.realTemplate = row.realTemplate ? QByteArray(row.realTemplate) : amount(row.plural);
     texts.singularTemplate = row.singularTemplate ? QByteArray(row.singularTemplate) : amount(row.singular);
-    texts.pluralTemplate = row.pluralTemplate ? QByteArray(row.pluralTemplate) : amount(row.plural);
+    texts.pluralTemplate = row.pluralTemplate ? QByteArray(row.pluralTemplate)
+        : row.realTemplate                    ? amount(row.plural)
+                                              : texts.realTemplate;
     return texts;
 }
 
@@ -82,33 +88,52 @@ double seriesMultiplier(const PrefixSeries &series, PrefixOffset offset)
 UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member)
 {
     const Prefix &prefix = prefixes[offset];
-    const QByteArray qualifier = series.power == 2 ? "square " : series.power == 3 ? "cubic " : "";
-    const QByteArray superscript = series.power == 2 ? "\u00b2" : series.power == 3 ? "\u00b3" : "";
-    const QByteArray power = QByteArray::number(series.power);
+    const char *qualifier = series.power == 2 ? "square " : series.power == 3 ? "cubic " : "";
+    const char *superscript = series.power == 2 ? "\u00b2" : series.power == 3 ? "\u00b3" : "";
+    const char power = char('0' + series.power);
 
-    const QByteArray singular = qualifier + prefix.name + series.singular;
-    const QByteArray plural = qualifier + prefix.name + series.plural;
-    const QByteArray linearSymbol = QByteArray(prefix.symbol) + series.symbol;
-    const QByteArray symbol = linearSymbol + superscript;
-    // Micro's symbol has an ASCII spelling with "u" for the micro sign.
-    const QByteArray asciiMicro = offset == Micro ? "u" + QByteArray(series.symbol) + superscript : QByteArray();
+    const QByteArray singular = concatenated({qualifier, prefix.name, series.singular});
+    const QByteArray plural = concatenated({qualifier, prefix.name, series.plural});
+    const QByteArray symbol = concatenated({prefix.symbol, series.symbol, superscript});
 
     UnitTexts texts;
     texts.symbol = symbol;
     texts.description = plural;
     texts.realTemplate = amount(plural);
     texts.singularTemplate = amount(singular);
-    texts.pluralTemplate = amount(plural);
+    texts.pluralTemplate = texts.realTemplate;
 
-    const QByteArray first = member ? member->synonymsFirst : nullptr;
-    const QByteArray afterPlural = member ? member->synonymsAfterPlural : nullptr;
-    const QByteArray last = member ? member->synonymsLast : nullptr;
-    if (series.power == 1) {
-        texts.synonyms = joined({first, singular, plural, afterPlural, symbol, asciiMicro, last});
-    } else {
-        texts.synonyms = joined({first, singular, plural, afterPlural, symbol, asciiMicro, linearSymbol + "/-" + power,
-                                 linearSymbol + "^" + power, linearSymbol + power, last});
+    // The synonyms, joined by ';' as they are appended.
+    QByteArray &synonyms = texts.synonyms;
+    synonyms.reserve(4 * (singular.size() + 16));
+    const auto add = [&synonyms](std::initializer_list<const char *> parts) {
+        if (!synonyms.isEmpty())
+            synonyms += ';';
+        for (const char *part : parts)
+            synonyms += part;
+    };
+    const auto addIfAny = [&add](const char *text) {
+        if (text && *text)
+            add({text});
+    };
+    if (member)
+        addIfAny(member->synonymsFirst);
+    add({singular.constData()});
+    add({plural.constData()});
+    if (member)
+        addIfAny(member->synonymsAfterPlural);
+    add({symbol.constData()});
+    // Micro's symbol has an ASCII spelling with "u" for the micro sign.
+    if (offset == Micro)
+        add({"u", series.symbol, superscript});
+    if (series.power != 1) {
+        const char digit[2] = {power, '\0'};
+        add({prefix.symbol, series.symbol, "/-", digit});
+        add({prefix.symbol, series.symbol, "^", digit});
+        add({prefix.symbol, series.symbol, digit});
     }
+    if (member)
+        addIfAny(member->synonymsLast);
     return texts;
 }
 
@@ -129,13 +154,17 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
 
 RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
 {
+    // Every unit's templates share these contexts, and a plural text that
+    // equals the real template shares its data.
+    static const QByteArray realContext("amount in units (real)");
+    static const QByteArray integerContext("amount in units (integer)");
+    const QByteArray &plural = texts.pluralTemplate == texts.realTemplate ? texts.realTemplate : texts.pluralTemplate;
     return RenderedTexts{
-        lumoi18ndc(I18n::domain, m_header.symbolContext, texts.symbol.constData()).toString(),
-        lumoi18ndc(I18n::domain, "unit description in lists", texts.description.constData()).toString(),
-        lumoi18ndc(I18n::domain, "unit synonyms for matching user input", texts.synonyms.constData()).toString(),
-        lumoi18ndc(I18n::domain, "amount in units (real)", texts.realTemplate.constData()),
-        lumoi18ndcp(I18n::domain, "amount in units (integer)", texts.singularTemplate.constData(),
-                    texts.pluralTemplate.constData()),
+        lumoi18ndcString(I18n::domain, m_header.symbolContext, texts.symbol),
+        lumoi18ndcString(I18n::domain, "unit description in lists", texts.description),
+        lumoi18ndcString(I18n::domain, "unit synonyms for matching user input", texts.synonyms),
+        lumoi18ndc(I18n::domain, realContext, texts.realTemplate),
+        lumoi18ndcp(I18n::domain, integerContext, texts.singularTemplate, plural),
     };
 }
 

@@ -151,7 +151,13 @@ public:
     void addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members = {},
                    PrefixOffset from = Yotta, PrefixOffset to = Yocto);
 
-    UnitCategory category() const { return m_category; }
+    // The built category, every unit registered; its name index is made
+    // here, after the last registration.
+    UnitCategory category() const
+    {
+        m_data->indexNames();
+        return m_category;
+    }
 
 private:
     RenderedTexts render(const UnitTexts &texts) const;

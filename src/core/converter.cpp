@@ -1,5 +1,7 @@
 #include "converter_p.h"
+#include "localizedstring_p.h"
 #include "unitcategory_p.h"
+#include "value_p.h"
 
 #include "../catalogue/builders_p.h"
 
@@ -8,9 +10,11 @@ namespace Tallimo
 
 namespace
 {
-ConverterPrivate *buildRegistry()
+// Not inlined into registry(), whose every later call is one guard check.
+__attribute__((noinline)) ConverterPrivate *buildRegistry()
 {
     auto *registry = new ConverterPrivate;
+    const I18n::CatalogueScope catalogue; // one catalogue probe for some 1500 texts
     for (const Catalogue::Builder build : Catalogue::builders) {
         const UnitCategory category = build();
         registry->categories.insert(category.id(), category);
@@ -28,8 +32,18 @@ const QExplicitlySharedDataPointer<ConverterPrivate> &registry()
 }
 } // namespace
 
+ConverterPrivate *ConverterPrivate::instance()
+{
+    return registry().data();
+}
+
 void ConverterPrivate::buildIndexes()
 {
+    int names = 0;
+    for (const UnitCategory &category : qAsConst(categories))
+        names += Internal::Access::data(category)->nameMap.size();
+    unitByName.reserve(names);
+    categoryByUnitName.reserve(names);
     for (const UnitCategory &category : qAsConst(categories)) {
         const UnitCategoryPrivate *data = Internal::Access::data(category);
         for (auto it = data->nameMap.constBegin(); it != data->nameMap.constEnd(); ++it) {
@@ -60,34 +74,51 @@ Converter &Converter::operator=(const Converter &other)
     return *this;
 }
 
+namespace
+{
+// The category that converts a value: its unit's, if the unit is valid.
+// What value.unit().category() gives, without the handle copies.
+UnitCategoryPrivate *sourceCategory(const Value &value)
+{
+    const UnitPrivate *from = Internal::Access::unitData(value);
+    return from && !from->symbol.isEmpty() ? from->category : nullptr;
+}
+} // namespace
+
+// Each conversion asks the source unit's category, as
+// value.unit().category().convert(value, toUnit) does; the steps of
+// UnitCategory::convert are taken on the category's data directly, since
+// the handle of a registered category is never more than that.
 Value Converter::convert(const Value &value, const QString &toUnit) const
 {
     if (!d)
         return Value();
-    const Unit from = value.unit();
-    if (!from.isValid())
+    UnitCategoryPrivate *category = sourceCategory(value);
+    const Unit *target = category ? category->conversionTarget(toUnit) : nullptr;
+    if (!target || target->isNull())
         return Value();
-    return from.category().convert(value, toUnit);
+    return category->convert(value, *target);
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const
 {
     if (!d)
         return Value();
-    const Unit from = value.unit();
-    if (!from.isValid())
+    UnitCategoryPrivate *category = sourceCategory(value);
+    if (!category)
         return Value();
-    return from.category().convert(value, toUnit);
+    const auto it = category->idMap.constFind(toUnit);
+    if (it == category->idMap.constEnd() || it.value().isNull())
+        return Value();
+    return category->convert(value, it.value());
 }
 
 Value Converter::convert(const Value &value, const Unit &toUnit) const
 {
     if (!d || !toUnit.isValid())
         return Value();
-    const Unit from = value.unit();
-    if (!from.isValid())
-        return Value();
-    return from.category().convert(value, toUnit);
+    UnitCategoryPrivate *category = sourceCategory(value);
+    return category ? category->convert(value, toUnit) : Value();
 }
 
 UnitCategory Converter::categoryForUnit(const QString &unit) const
@@ -97,12 +128,14 @@ UnitCategory Converter::categoryForUnit(const QString &unit) const
 
 Unit Converter::unit(const QString &unitString) const
 {
-    return d ? d->unitByName.value(unitString) : Unit();
+    const Unit *unit = d ? d->findUnit(unitString) : nullptr;
+    return unit ? *unit : Unit();
 }
 
 Unit Converter::unit(UnitId unitId) const
 {
-    return d ? d->unitById.value(unitId) : Unit();
+    const Unit *unit = d ? d->findUnit(unitId) : nullptr;
+    return unit ? *unit : Unit();
 }
 
 UnitCategory Converter::category(const QString &category) const

@@ -1,6 +1,8 @@
 #ifndef TALLIMO_CONVERTER_P_H
 #define TALLIMO_CONVERTER_P_H
 
+#include "nameindex_p.h"
+
 #include <tallimo/identifiers.h>
 #include <tallimo/converter.h>
 #include <tallimo/unitcategory.h>
@@ -62,6 +64,16 @@ struct TemplateIndex {
 class ConverterPrivate : public QSharedData
 {
 public:
+    // The registry that every Converter shares, built on first use.
+    static ConverterPrivate *instance();
+    // What Converter::unit answers, without a handle copy: null for none.
+    const Unit *findUnit(const QString &name) const { return unitByName.find(name); }
+    const Unit *findUnit(UnitId id) const
+    {
+        const auto it = unitById.constFind(id);
+        return it == unitById.constEnd() ? nullptr : &it.value();
+    }
+
     // Fills the indexes from `categories`; called once, after every builder ran.
     void buildIndexes();
 
@@ -69,8 +81,8 @@ public:
     std::shared_ptr<const TemplateIndex> templates() const;
 
     QMap<CategoryId, UnitCategory> categories;
-    QHash<QString, Unit> unitByName;                 // first valid unit under each name
-    QHash<QString, UnitCategory> categoryByUnitName; // first category holding each name
+    NameHash<Unit> unitByName;                 // first valid unit under each name
+    NameHash<UnitCategory> categoryByUnitName; // first category holding each name
     QHash<int, Unit> unitById;                       // first valid unit under each identifier
     MatchIndex matching;
 

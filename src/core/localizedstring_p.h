@@ -37,6 +37,15 @@ public:
     // The message in the current language with the arguments filled in.
     QString toString() const;
 
+    // What subs(value, ...).toString() renders, subs(value).toString() for
+    // an integer, and subs(value, ...).subs(text).toString() (the forms a
+    // unit renders amounts with), sparing the intermediate messages: the
+    // result string is the only allocation but the number's own text.
+    QString render(double value, int fieldWidth, char format, int precision, QChar fillChar) const;
+    QString render(int value) const;
+    QString render(double value, int fieldWidth, char format, int precision, QChar fillChar,
+                   const QString &text) const;
+
     const char *domain() const { return m_domain; }
     const QByteArray &context() const { return m_context; }
     const QByteArray &text() const { return m_text; }
@@ -46,9 +55,17 @@ private:
     friend LumoLocalizedString lumoi18nd(const char *, const char *);
     friend LumoLocalizedString lumoi18ndc(const char *, const char *, const char *);
     friend LumoLocalizedString lumoi18ndcp(const char *, const char *, const char *, const char *);
+    friend LumoLocalizedString lumoi18ndc(const char *, const QByteArray &, const QByteArray &);
+    friend LumoLocalizedString lumoi18ndcp(const char *, const QByteArray &, const QByteArray &, const QByteArray &);
     LumoLocalizedString(const char *domain, QByteArray context, QByteArray text, QByteArray plural);
 
     QString translatedText() const;
+    // The text in the current language as UTF-8 (gettext's answer or the
+    // source text), for a message whose plural form is chosen by `count`.
+    const char *translatedUtf8(long count) const;
+    // The text with %1... filled from `arguments`, as toString() does; a null
+    // string when the text needs toString()'s general handling.
+    QString substituted(const QString *arguments, int count, long pluralCount) const;
 
     const char *m_domain = nullptr; // always a string literal
     QByteArray m_context;
@@ -65,6 +82,13 @@ LumoLocalizedString lumoi18nd(const char *domain, const char *text);
 LumoLocalizedString lumoi18ndc(const char *domain, const char *context, const char *text);
 // Plural-aware message with a context.
 LumoLocalizedString lumoi18ndcp(const char *domain, const char *context, const char *singular, const char *plural);
+// The same two from texts the message shares instead of copying (a builder
+// gives every unit the same context).
+LumoLocalizedString lumoi18ndc(const char *domain, const QByteArray &context, const QByteArray &text);
+LumoLocalizedString lumoi18ndcp(const char *domain, const QByteArray &context, const QByteArray &singular,
+                                const QByteArray &plural);
+// lumoi18ndc(domain, context, text).toString(), without keeping the message.
+QString lumoi18ndcString(const char *domain, const char *context, const QByteArray &text);
 
 namespace I18n
 {
@@ -84,6 +108,24 @@ QByteArray languageKey();
 
 using MessageRecorder = void (*)(const char *context, const QByteArray &text, const QByteArray &plural);
 void setMessageRecorder(MessageRecorder recorder);
+
+// While one lives on a thread, messages of the library's domain rendered on
+// that thread skip gettext's lookup when the domain has no catalogue for the
+// language current at the scope's start: each then renders its source text
+// (for a plural message, the text that gettext's fallback picks), exactly
+// what the lookup would answer. Made around the catalogue's construction,
+// which renders some 1500 texts while the language cannot change.
+class CatalogueScope
+{
+public:
+    CatalogueScope();
+    ~CatalogueScope();
+    CatalogueScope(const CatalogueScope &) = delete;
+    CatalogueScope &operator=(const CatalogueScope &) = delete;
+
+private:
+    int m_outer;
+};
 } // namespace I18n
 
 } // namespace Tallimo

@@ -113,17 +113,15 @@ QString Unit::toString(qreal value, int fieldWidth, char format, int precision, 
         return QString();
     int whole = 0;
     if (precision <= 0 && wholeInt(value, &whole))
-        return d->integerTemplate.subs(whole, 0, 10, QLatin1Char(' ')).toString();
-    return d->realTemplate.subs(value, fieldWidth, format, precision, fillChar).toString();
+        return d->integerTemplate.render(whole);
+    return d->realTemplate.render(value, fieldWidth, format, precision, fillChar);
 }
 
 QString Unit::toSymbolString(qreal value, int fieldWidth, char format, int precision, const QChar &fillChar) const
 {
     if (!d)
         return QString();
-    return d->symbolTemplate.subs(value, fieldWidth, format, precision, fillChar)
-        .subs(d->symbol, 0, QLatin1Char(' '))
-        .toString();
+    return d->symbolTemplate.render(value, fieldWidth, format, precision, fillChar, d->symbol);
 }
 
 bool Unit::operator==(const Unit &other) const

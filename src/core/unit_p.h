@@ -15,6 +15,7 @@ namespace Tallimo
 {
 
 class UnitCategoryPrivate;
+class Value;
 
 // The shared data of a unit. A plain UnitPrivate is a linear unit: one unit
 // is `multiplier` reference units of its category. Formula-based kinds derive
@@ -67,6 +68,14 @@ struct Access {
     }
     static UnitCategory category(UnitCategoryPrivate *data);
     static UnitCategoryPrivate *data(const UnitCategory &category);
+    // A value's unit without a handle copy (defined in value_p.h): null for
+    // the null value and for a value without a unit.
+    static const UnitPrivate *unitData(const Value &value);
+    static bool hasValidUnit(const Value &value)
+    {
+        const UnitPrivate *unit = unitData(value);
+        return unit && !unit->symbol.isEmpty();
+    }
 };
 } // namespace Internal
 

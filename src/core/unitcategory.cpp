@@ -1,4 +1,5 @@
 #include "unitcategory_p.h"
+#include "value_p.h"
 
 #include <QVector>
 
@@ -16,7 +17,10 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &to)
 {
-    const qreal number = to.fromDefault(value.unit().toDefault(value.number()));
+    // As to.fromDefault(value.unit().toDefault(value.number())), without
+    // copying the value's unit handle.
+    const UnitPrivate *from = Internal::Access::unitData(value);
+    const qreal number = to.fromDefault(from ? from->toDefault(value.number()) : 0.0);
     return Value(number, to);
 }
 
@@ -34,12 +38,26 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
     UnitPrivate *data = Internal::Access::data(unit);
     if (!data)
         return;
+    if (nameIndex.isBuilt())
+        nameIndex.clear(); // lookups go to nameMap from now on
     data->category = this;
-    const QVector<QStringRef> names = data->synonyms.splitRef(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QStringRef &name : names)
-        nameMap.insert(name.toString(), unit);
+    // Each piece between semicolons, empty ones skipped.
+    const QString &synonyms = data->synonyms;
+    for (int start = 0; start < synonyms.size();) {
+        int end = synonyms.indexOf(QLatin1Char(';'), start);
+        if (end < 0)
+            end = synonyms.size();
+        if (end > start)
+            nameMap.insert(QString(synonyms.constData() + start, end - start), unit);
+        start = end + 1;
+    }
     idMap.insert(data->id, unit);
     units.append(unit);
+}
+
+void UnitCategoryPrivate::indexNames()
+{
+    nameIndex.build(nameMap);
 }
 
 void UnitCategoryPrivate::addCommonUnit(const Unit &unit)
@@ -124,12 +142,13 @@ QStringList UnitCategory::allUnits() const
 
 bool UnitCategory::hasUnit(const QString &name) const
 {
-    return d && d->nameMap.contains(name);
+    return d && d->findName(name);
 }
 
 Unit UnitCategory::unit(const QString &name) const
 {
-    return d ? d->nameMap.value(name) : Unit();
+    const Unit *unit = d ? d->findName(name) : nullptr;
+    return unit ? *unit : Unit();
 }
 
 Unit UnitCategory::unit(UnitId id) const
@@ -141,18 +160,10 @@ Value UnitCategory::convert(const Value &value, const QString &toUnit)
 {
     if (!d)
         return Value();
-    Unit target;
-    if (toUnit.isEmpty()) {
-        target = d->defaultUnit;
-    } else {
-        const auto it = d->nameMap.constFind(toUnit);
-        if (it == d->nameMap.constEnd())
-            return Value();
-        target = it.value();
-    }
-    if (!value.unit().isValid())
+    const Unit *target = d->conversionTarget(toUnit);
+    if (!target || !Internal::Access::hasValidUnit(value))
         return Value();
-    return convert(value, target);
+    return convert(value, *target);
 }
 
 Value UnitCategory::convert(const Value &value, UnitId toUnit)
@@ -160,7 +171,7 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit)
     if (!d)
         return Value();
     const auto it = d->idMap.constFind(toUnit);
-    if (it == d->idMap.constEnd() || !value.unit().isValid())
+    if (it == d->idMap.constEnd() || !Internal::Access::hasValidUnit(value))
         return Value();
     return convert(value, it.value());
 }

@@ -1,6 +1,7 @@
 #ifndef TALLIMO_UNITCATEGORY_P_H
 #define TALLIMO_UNITCATEGORY_P_H
 
+#include "nameindex_p.h"
 #include "unit_p.h"
 
 #include <tallimo/unitcategory.h>
@@ -34,6 +35,24 @@ public:
     void addCommonUnit(const Unit &unit);
     void addUnit(const Unit &unit);
 
+    // Builds the hash index of nameMap; called once the builder has
+    // registered every unit. A later registration clears it again.
+    void indexNames();
+    // The unit under `name` in nameMap, or null when there is none.
+    const Unit *findName(const QString &name) const
+    {
+        if (nameIndex.isBuilt())
+            return nameIndex.find(name);
+        const auto it = nameMap.constFind(name);
+        return it == nameMap.constEnd() ? nullptr : &it.value();
+    }
+    // What a conversion to `name` converts to: the default unit for an empty
+    // name, otherwise the unit under the name; null when there is none.
+    const Unit *conversionTarget(const QString &name) const
+    {
+        return name.isEmpty() ? &defaultUnit : findName(name);
+    }
+
     CategoryId id;
     QString name;
     QString description;
@@ -42,6 +61,7 @@ public:
     QMap<UnitId, Unit> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
+    NameIndex<Unit> nameIndex; // accelerates lookups in nameMap; same answers
 };
 
 } // namespace Tallimo

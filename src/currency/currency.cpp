@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 #ifndef TALLIMO_RATES_URL
 #define TALLIMO_RATES_URL "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"
 #endif
@@ -277,6 +279,18 @@ bool usableRate(double rate)
     return std::isfinite(rate) && rate > 1e-12;
 }
 
+// The modification time of the file at `path` in milliseconds since the
+// epoch, as QFileInfo reports it; false when there is no such file. One
+// stat, where QFileInfo's exists() and lastModified() make two calls.
+bool modificationTime(const QString &path, qint64 *milliseconds)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    *milliseconds = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return true;
+}
+
 // Whether some network interface other than loopback is up.
 bool hasNetworkInterface()
 {
@@ -348,11 +362,16 @@ void CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
         return;
 
     const QString cachePath = conversionTableCachePath();
-    const QFileInfo cache(cachePath);
     bool due = true;
-    if (cache.exists()) {
+    qint64 modified = 0;
+    if (modificationTime(cachePath, &modified)) {
+        // The file's modification time secsTo the current time, as
+        // QFileInfo::lastModified() and QDateTime::currentDateTime() give it;
+        // secsTo compares in UTC, so both are taken in UTC, which spares two
+        // local-time conversions (and the time zone checks they make).
         // A modification time in the future gives a negative age: never due.
-        const qint64 age = cache.lastModified().secsTo(QDateTime::currentDateTime());
+        const qint64 age =
+            QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC).secsTo(QDateTime::currentDateTimeUtc());
         due = maxAge.count() < age;
     }
 
@@ -476,9 +495,10 @@ CurrencyCategoryPrivate::ReadResult CurrencyCategoryPrivate::readConversionTable
         const QXmlStreamAttributes attributes = xml.attributes();
         if (!attributes.hasAttribute(QLatin1String("currency")))
             continue;
-        const Unit unit = nameMap.value(attributes.value(QLatin1String("currency")).toString());
-        if (unit.isNull())
+        const Unit *found = findName(attributes.value(QLatin1String("currency")).toString());
+        if (!found || found->isNull())
             continue;
+        const Unit &unit = *found;
         const double rate = attributes.value(QLatin1String("rate")).toDouble();
         if (!usableRate(rate))
             continue;

@@ -39,6 +39,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 using namespace Tallimo;
@@ -562,7 +563,7 @@ QString helpDescription()
 }
 } // namespace
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallimo"));
@@ -642,4 +643,20 @@ int main(int argc, char **argv)
     if (args.isEmpty())
         return fail(QStringLiteral("expected VALUE UNIT [TARGET]; see --help"), ExitUsage);
     return runConversion(converter, args, style);
+}
+
+int main(int argc, char **argv)
+{
+    const int status = run(argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+    return status; // the leak check runs at exit
+#else
+    // The catalogue and the rest of the process's state are left to the
+    // system: freeing thousands of small objects one by one only delays the
+    // end of a command that has written its answer.
+    out().flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+#endif
 }
