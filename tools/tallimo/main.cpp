@@ -647,16 +647,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    const int status = run(argc, argv);
-#if defined(__SANITIZE_ADDRESS__)
-    return status; // the leak check runs at exit
-#else
-    // The catalogue and the rest of the process's state are left to the
-    // system: freeing thousands of small objects one by one only delays the
-    // end of a command that has written its answer.
-    out().flush();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(status);
-#endif
+    return run(argc, argv);
 }
