@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <clocale>
+#include <limits>
 #include <mutex>
 
 #include <cstdlib>
@@ -205,8 +206,10 @@ QString padded(const QString &text, int fieldWidth, QChar fillChar)
     // As QString::arg: a positive width right-aligns, a negative one left-aligns.
     if (fieldWidth > 0)
         return text.rightJustified(fieldWidth, fillChar);
-    if (fieldWidth < 0)
-        return text.leftJustified(-fieldWidth, fillChar);
+    if (fieldWidth < 0) // -INT_MIN does not fit an int: that width is taken as INT_MAX
+        return text.leftJustified(fieldWidth == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                                 : -fieldWidth,
+                                  fillChar);
     return text;
 }
 
