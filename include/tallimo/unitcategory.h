@@ -80,11 +80,16 @@ public:
     /** Refreshes the online table when it is older than @p updateSkipPeriod; no effect otherwise or when null. */
     void syncConversionTable(std::chrono::seconds updateSkipPeriod = std::chrono::hours(24));
 
-    /** Registers @p unit as the default unit (and a common one). Library-internal use; does nothing on a null category. */
+    /*
+     * Registration. The catalogue is shared by every caller in the process
+     * and is read-only: on one of its categories these do nothing but log a
+     * warning to "orvel.tallimo". They do nothing on a null category either.
+     */
+    /** Registers @p unit as the default unit (and a common one). Library-internal use; see above. */
     void addDefaultUnit(const Unit &unit);
-    /** Registers @p unit as a common unit. Library-internal use; does nothing on a null category. */
+    /** Registers @p unit as a common unit. Library-internal use; see above. */
     void addCommonUnit(const Unit &unit);
-    /** Registers @p unit under its synonyms and identifier. Library-internal use; does nothing on a null category. */
+    /** Registers @p unit under its synonyms and identifier. Library-internal use; see above. */
     void addUnit(const Unit &unit);
 
     /**
