@@ -11,6 +11,7 @@ import os
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # no caches in the source tree
 SOURCE = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..'))
 sys.path.insert(0, os.path.join(SOURCE, 'tools', 'cldr'))
 
