@@ -382,6 +382,49 @@ class LanguageCatalogue:
             if entry.context is None and entry.msgid == 'Currency' and currency:
                 self._set(entry, {0: currency})
 
+    def resolve_clashes(self, units):
+        """Drops what would make two units of one category share a symbol or a
+        name: a translated symbol that another unit's symbol already is, and an
+        added synonym that names another unit of the category too (CLDR gives
+        the US and the imperial pint one short form, say)."""
+        by_category = {}
+        category = None
+        for unit in units:
+            e = unit.entries
+            if 'symbol' in e:
+                category = e['symbol'].context
+            elif e.get('description') is not None and e['description'].context == CURRENCY_NAME:
+                category = CURRENCY_NAME
+            by_category.setdefault(category, []).append(unit)
+        for members in by_category.values():
+            symbols = [u.entries['symbol'] for u in members if 'symbol' in u.entries]
+            changed = True
+            while changed:
+                changed = False
+                final = {}
+                for entry in symbols:
+                    text = self.translations.get(entry.key, {0: entry.msgid})[0]
+                    final.setdefault(text, set()).add(entry.msgid)
+                    final.setdefault(entry.msgid, set()).add(entry.msgid)
+                for entry in symbols:
+                    text = self.translations.get(entry.key, {}).get(0)
+                    if text is not None and final[text] - {entry.msgid}:
+                        del self.translations[entry.key]
+                        changed = True
+            lists = [u.entries['synonyms'] for u in members if 'synonyms' in u.entries]
+            owners = {}
+            for entry in lists:
+                names = self.translations.get(entry.key, {0: entry.msgid})[0].split(';')
+                for name in set(names + entry.msgid.split(';')):
+                    owners.setdefault(name, set()).add(entry.msgid)
+            for entry in lists:
+                texts = self.translations.get(entry.key)
+                if not texts:
+                    continue
+                english = entry.msgid.split(';')
+                kept = [n for n in texts[0].split(';') if n in english or owners[n] == {entry.msgid}]
+                texts[0] = ';'.join(kept)
+
     def apply_overlay(self, path):
         if not os.path.exists(path):
             return 0
@@ -485,6 +528,7 @@ def main():
         for unit in units:
             catalogue.translate_unit(unit)
         catalogue.translate_category_names(entries)
+        catalogue.resolve_clashes(units)
         if not catalogue.translated_units:
             continue
         overlay = catalogue.apply_overlay(os.path.join(args.overlays, code + '.po'))
