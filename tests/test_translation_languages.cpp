@@ -6,7 +6,7 @@
 
 #include "core/localizedstring_p.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTest>
 

@@ -105,4 +105,7 @@ class ShippedCatalogues(unittest.TestCase):
 
 
 if __name__ == '__main__':
+    if not HAVE_CLDR:
+        print('SKIP: ' + SKIP)
+        sys.exit(77)
     unittest.main(verbosity=1)
