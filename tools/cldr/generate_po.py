@@ -331,14 +331,16 @@ class LanguageCatalogue:
         def pattern(category):
             return patterns.get(category, patterns['other'])
 
+        # A form whose CLDR pattern leaves the number out (Arabic writes one
+        # hour and two hours as a word each) cannot be read back: the unit's
+        # amounts then stay English, its names are still translated.
         integer = {i: _template(pattern(c)) for i, c in enumerate(self.categories)}
         real = _template(pattern(self.rules.category('2.5')))
-        if real is None or any(t is None for t in integer.values()):
-            return
-        if 'integer' in e and e['integer'].plural is not None:
-            if self._set(e['integer'], integer):
-                self.translated_units += 1
-        self._set(e.get('real'), {0: real})
+        if real is not None and all(t is not None for t in integer.values()):
+            if 'integer' in e and e['integer'].plural is not None:
+                if self._set(e['integer'], integer):
+                    self.translated_units += 1
+            self._set(e.get('real'), {0: real})
         if names.display:
             self._set(e.get('description'), {0: names.display})
         if 'symbol' in e and symbol and symbol != e['symbol'].msgid:
