@@ -7,6 +7,8 @@
 #include "core/localizedstring_p.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <QTest>
 
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void pluralForms();
     void localizedInputReads_data();
     void localizedInputReads();
+    void languageFromTheLocale();
     void everyLanguageReadsBack_data();
     void everyLanguageReadsBack();
 };
@@ -154,6 +157,33 @@ void TestTranslationLanguages::localizedInputReads()
     QCOMPARE(parsed.error, ParsedValue::NoError);
     QCOMPARE(parsed.value.unit().id(), UnitId(unit));
     QVERIFY(parsed.value.number() == amount);
+}
+
+// With no LANGUAGE, gettext takes the language from the message locale, as
+// a program that calls setlocale(LC_ALL, "") under LC_ALL=pl_PL.UTF-8 does.
+void TestTranslationLanguages::languageFromTheLocale()
+{
+    const QTemporaryDir locales;
+    QVERIFY(locales.isValid());
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("pl_PL"), QStringLiteral("-f"),
+                                                  QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("pl_PL.UTF-8"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit || localedef.exitCode() != 0)
+        QSKIP("localedef cannot make the pl_PL.UTF-8 locale here (glibc's locale sources are missing)");
+    qputenv("LOCPATH", locales.path().toLocal8Bit());
+    qunsetenv("LANGUAGE");
+    const bool set = std::setlocale(LC_MESSAGES, "pl_PL.UTF-8") != nullptr;
+    textdomain(textdomain(nullptr));
+    QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
+    const QString five = Value(5.0, Kilometer).toString();
+    const ParsedValue parsed = Converter().parseValue(QStringLiteral("1,5 kilometra"));
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+    qunsetenv("LOCPATH");
+    QVERIFY(set);
+    QCOMPARE(five, QStringLiteral("5 kilometrów"));
+    QCOMPARE(parsed.error, ParsedValue::NoError);
+    QCOMPARE(parsed.value.unit().id(), Kilometer);
+    QVERIFY(parsed.value.number() == 1.5);
 }
 
 void TestTranslationLanguages::everyLanguageReadsBack_data()
