@@ -38,7 +38,7 @@ def identifier_prefix(prefix):
 
 
 def version(root=DEFAULT_ROOT):
-    """The CLDR release, as its supplemental metadata or DTD state it."""
+    """The CLDR release, as its DTD states it."""
     dtd = os.path.join(root, 'dtd', 'ldml.dtd')
     try:
         with open(dtd, encoding='utf-8') as f:

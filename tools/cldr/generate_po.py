@@ -302,7 +302,8 @@ class LanguageCatalogue:
         return True
 
     def names_for(self, m):
-        """The long names, the short symbol and whether they were composed."""
+        """The long names and the short symbol (None for a composed unit, which
+        keeps the catalogue's symbol); (None, None) where CLDR has neither."""
         units = self.language.units
         names = units['long'].get(m.cldr_id)
         if names is not None:
