@@ -284,8 +284,9 @@ std::atomic<qint64> downloadTimeoutMs{30000};
 std::atomic<qint64> downloadDeadlineMs{15000};
 std::atomic<qint64> backOffMs{5 * 60 * 1000};
 std::atomic<int> policy{int(Currency::DownloadPolicy::OnDemand)};
-// Until when conversions do not download after a failure (ms since the epoch).
-std::atomic<qint64> backOffUntil{0};
+// When the last download failed (ms since the epoch, 0 for none):
+// conversions do not download for the back-off time after it.
+std::atomic<qint64> lastFailure{0};
 
 // One day: a conversion refreshes a table older than this, and rates
 // fetched longer ago are stale.
@@ -391,9 +392,11 @@ public:
     {
         QNetworkRequest request(url);
         request.setTransferTimeout(static_cast<int>(CurrencyTable::downloadTimeout().count()));
-        // Redirects are followed only to https, five at most.
+        // Redirects are followed only to https (the feed address is https),
+        // five at most: the network module refuses the hop that reaches its
+        // maximum, so the maximum is one more.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setMaximumRedirectsAllowed(5);
+        request.setMaximumRedirectsAllowed(6);
         m_reply = m_manager.get(request);
 
         const auto limitSize = [this](qint64 received, qint64 total) {
@@ -606,24 +609,24 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
         // Whatever the cache file holds now, stale or not.
         QMutexLocker lock(&tableLock());
         readCacheFile(cachePath);
-        *outcome = result(Currency::RefreshStatus::DownloadsOff);
+        *outcome = result(Currency::RefreshStatus::DownloadsOff, QStringLiteral("downloads are switched off"));
         return true;
     }
     if (fromConversion) {
         // Conversions go on with the rates there are: when the application
         // refreshes the table itself, while its refresh runs, and for a while
         // after a failed download.
-        Currency::RefreshStatus status = Currency::RefreshStatus::NetworkError;
-        bool wait = false;
         if (policy.load() == int(Currency::DownloadPolicy::NotFromConversions)) {
-            status = Currency::RefreshStatus::DownloadsOff;
-            wait = true;
-        } else if (nowMs() < backOffUntil.load() || asynchronousDownloadRunning()) {
-            wait = true;
-        }
-        if (wait) {
             loadCacheIfUnloaded();
-            *outcome = result(status);
+            *outcome = result(Currency::RefreshStatus::DownloadsOff,
+                              QStringLiteral("conversions do not download"));
+            return true;
+        }
+        const qint64 failed = lastFailure.load();
+        if ((failed != 0 && nowMs() - failed < CurrencyTable::backOff().count()) || asynchronousDownloadRunning()) {
+            loadCacheIfUnloaded();
+            *outcome = result(Currency::RefreshStatus::NetworkError,
+                              QStringLiteral("waiting after a failed download, or for the one under way"));
             return true;
         }
     }
@@ -639,7 +642,7 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
         qCInfo(TALLIMO_LOG) << "currency conversion table update has no network connection, abort update";
         QMutexLocker lock(&tableLock());
         readCacheFile(cachePath);
-        *outcome = result(Currency::RefreshStatus::NoNetwork);
+        *outcome = result(Currency::RefreshStatus::NoNetwork, QStringLiteral("no network interface is up"));
         return true;
     }
     return false;
@@ -676,12 +679,12 @@ Currency::RefreshResult CurrencyCategoryPrivate::finishDownload(const DownloadOu
     if (!document.valid) {
         // The last good rates stay in use (those in memory, or else the
         // cache file's), and conversions wait a while before trying again.
-        backOffUntil.store(nowMs() + CurrencyTable::backOff().count());
+        lastFailure.store(nowMs());
         loadCacheIfUnloaded();
         return outcome;
     }
 
-    backOffUntil.store(0);
+    lastFailure.store(0);
     const QString cachePath = conversionTableCachePath();
     QMutexLocker lock(&tableLock());
     // The new file replaces the old one only at commit, so a reader never
@@ -847,7 +850,7 @@ void CurrencyCategoryPrivate::forgetState()
     m_fetched = QDateTime();
     m_unsavedFetch.store(0);
     conversionTableLoaded.store(false);
-    backOffUntil.store(0);
+    lastFailure.store(0);
     QMutexLocker warned(&warnedMutex);
     hasWarnedUrl = false;
 }
