@@ -277,6 +277,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void manyThreads();
+    void oneDownloadForThreadsTogether();
 
 private:
     QTemporaryDir m_temp;
@@ -423,6 +424,46 @@ void TestThreads::manyThreads()
         QVERIFY(downloads > 0);
     qInfo("%d threads; %lld conversions checked; %d forced refreshes; %d downloads", threadCount, conversions,
           refreshes.load(), downloads.load());
+}
+
+void TestThreads::oneDownloadForThreadsTogether()
+{
+    if (!m_downloads)
+        QSKIP("no local HTTPS server (python3, openssl, TLS or a network interface is missing)");
+    // As in a new process, with a stale cache file: of the threads that
+    // start converting together, one downloads and the others wait for it.
+    const Converter converter;
+    UnitCategory currency = converter.category(CurrencyCategory);
+    auto *table = static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(currency));
+    table->forgetState();
+    const QString cachePath = CurrencyCategoryPrivate::conversionTableCachePath();
+    QVERIFY(QDir().mkpath(QFileInfo(cachePath).absolutePath()));
+    {
+        QFile cache(cachePath);
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+        cache.write(fixture("eurofxref-daily.xml"));
+    }
+    QVERIFY(setAge(cachePath, 48h));
+
+    constexpr int threadCount = 8;
+    downloads = 0;
+    previousHandler = qInstallMessageHandler(&countDownloads);
+    Barrier barrier(threadCount);
+    std::vector<double> results(threadCount, 0.0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            barrier.arriveAndWait();
+            results[t] = Value(1.0, QStringLiteral("USD")).convertTo(Eur).number();
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    qInstallMessageHandler(previousHandler);
+
+    QCOMPARE(downloads.load(), 1);
+    for (const double result : results)
+        QVERIFY(result == 1.0 / 1.1712);
 }
 
 QTEST_GUILESS_MAIN(TestThreads)
