@@ -1129,26 +1129,46 @@ void TestCurrencyTable::commandLine_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("error"); // a part of the one line on standard error
+    QTest::addColumn<int>("cacheAge");  // in seconds, negative in the future
 
     const QByteArray none;
     const QByteArray daily = fixture("eurofxref-daily.xml");
     QTest::newRow("converts with cached rates")
-        << QStringList{"100", "USD", "EUR"} << daily << false << 0 << "85.3825 euros\n" << QString();
+        << QStringList{"100", "USD", "EUR"} << daily << false << 0 << "85.3825 euros\n" << QString() << 600;
     QTest::newRow("downloads off")
         << QStringList{"100", "USD", "EUR"} << none << false << 1 << QString()
-        << "no exchange rate for USD (United States Dollar): downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD";
+        << "no exchange rate for USD (United States Dollar): downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD" << 600;
     QTest::newRow("download fails") << QStringList{"100", "EUR", "JPY"} << none << true << 1 << QString()
-                                    << "JPY (Japanese Yen): the download of the exchange-rate table failed";
+                                    << "JPY (Japanese Yen): the download of the exchange-rate table failed" << 600;
     QTest::newRow("not in the table") << QStringList{"100", "EEK", "EUR"} << daily << false << 1 << QString()
-                                      << "EEK (Estonian Kroon): the exchange-rate table of ";
+                                      << "EEK (Estonian Kroon): the exchange-rate table of " << 600;
     QTest::newRow("fixed rates need no table")
-        << QStringList{"100", "DEM", "EUR"} << none << false << 0 << "51.1292 euros\n" << QString();
+        << QStringList{"100", "DEM", "EUR"} << none << false << 0 << "51.1292 euros\n" << QString() << 600;
     QTest::newRow("rates: none") << QStringList{"--rates"} << none << false << 0
-                                 << "no exchange-rate table is cached\n" << QString();
-    QTest::newRow("rates: cached") << QStringList{"--rates"} << daily << false << 0
-                                   << "exchange-rate table of 2026-01-02 03:04:05 UTC\n" << QString();
+                                 << "no exchange-rate table is cached\n" << QString() << 600;
+    const int days = int(QDate(2026, 12, 21).daysTo(QDate::currentDate()));
+    QTest::newRow("rates: cached")
+        << QStringList{"--rates"} << daily << false << 0
+        << QStringLiteral("exchange rates of the cached table: rates of 2026-12-21, %1 %2 old, fetched 2026-01-02 "
+                          "03:04:05 UTC, stale\n")
+               .arg(days)
+               .arg(days == 1 ? "day" : "days")
+        << QString() << 600;
+    QTest::newRow("rates: unreadable") << QStringList{"--rates"} << QByteArray("<cut") << false << 1 << QString()
+                                       << "the cached exchange-rate table cannot be read" << 600;
+    QTest::newRow("stale rates noted") << QStringList{"100", "USD", "EUR"} << daily << false << 0 << "85.3825 euros\n"
+                                       << "tallimo: rates of 2026-12-21, " << 3 * 86400;
+    QTest::newRow("json with the rate date")
+        << QStringList{"--json", "1", "EUR", "JPY"} << daily << false << 0
+        << "{\"number\":182.35,\"unit\":8018,\"symbol\":\"JPY\",\"description\":\"Japanese Yen\",\"category\":"
+           "\"Currency\",\"text\":\"182.35 yen\",\"symbolText\":\"182.35 JPY\",\"from\":{\"number\":1,\"unit\":8000,"
+           "\"symbol\":\"EUR\"},\"rateDate\":\"2026-12-21\",\"rateStale\":false}\n"
+        << QString() << 600;
+    QTest::newRow("sync with a cache dated in the future")
+        << QStringList{"--sync"} << daily << true << 1 << QString()
+        << "cannot update the exchange-rate table: the download failed" << -86400;
     QTest::newRow("sync with downloads off") << QStringList{"--sync"} << none << false << 1 << QString()
-                                             << "downloads are switched off";
+                                             << "downloads are switched off" << 600;
 }
 
 void TestCurrencyTable::commandLine()
@@ -1162,6 +1182,7 @@ void TestCurrencyTable::commandLine()
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, error);
+    QFETCH(int, cacheAge);
     if (downloads && !hasNetworkInterface())
         QSKIP("no network interface other than loopback is up, so the tool never downloads");
 
@@ -1179,7 +1200,7 @@ void TestCurrencyTable::commandLine()
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QDateTime modified = arguments == QStringList{"--rates"}
             ? QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC)
-            : QDateTime::currentDateTime().addSecs(-600);
+            : QDateTime::currentDateTime().addSecs(-cacheAge);
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
