@@ -646,6 +646,9 @@ QString helpDescription()
     text += QLatin1String("\nEnvironment:\n");
     for (const char *line : Usage::environment)
         text += QLatin1String("  ") + QString::fromUtf8(line) + QLatin1Char('\n');
+    text += QLatin1String("\nFiles:\n");
+    for (const char *line : Usage::files)
+        text += QLatin1String("  ") + QString::fromUtf8(line) + QLatin1Char('\n');
     text.chop(1);
     return text;
 }

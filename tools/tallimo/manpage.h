@@ -109,6 +109,13 @@ inline QString render(const QString &version)
         page << QStringLiteral(".TP") << QStringLiteral(".B %1").arg(escaped(text.left(colon)))
              << escaped(text.mid(colon + 2));
     }
+    page << QStringLiteral(".SH FILES");
+    for (const char *line : Usage::files) {
+        const QString text = QString::fromUtf8(line);
+        const int colon = text.indexOf(QLatin1String(": "));
+        page << QStringLiteral(".TP") << QStringLiteral(".I %1").arg(escaped(text.left(colon)))
+             << escaped(text.mid(colon + 2));
+    }
     return page.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
