@@ -96,6 +96,7 @@ public:
      * The outcome of refreshConversionTable().
      */
     struct RefreshResult {
+        /** How the refresh ended. */
         RefreshStatus status = RefreshStatus::NoNetwork;
         /** With Updated: whether the cache file could be written. Rates that
          *  could not be saved are used all the same, and are not downloaded
@@ -108,6 +109,7 @@ public:
         bool updated() const { return status == RefreshStatus::Updated; }
     };
 
+    /** What refreshConversionTable() calls when the refresh has ended. */
     using RefreshCallback = std::function<void(const RefreshResult &result)>;
 
     /**
