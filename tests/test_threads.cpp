@@ -240,6 +240,18 @@ bool setAge(const QString &path, std::chrono::seconds age)
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
+// Writes the document the server serves as a cache file two days old.
+bool writeStaleCache(const QString &path)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile cache(path);
+    if (!cache.open(QIODevice::WriteOnly) || cache.write(fixture("eurofxref-daily.xml")) <= 0)
+        return false;
+    cache.close();
+    return setAge(path, 48h);
+}
+
 // Counts the downloads that arrive; the library's other info and debug
 // messages are dropped, its warnings and errors shown.
 std::atomic<int> downloads{0};
@@ -324,13 +336,7 @@ void TestThreads::manyThreads()
     // currency conversion downloads it again (or reads it, without
     // downloads), and every later table holds the same rates.
     const QString cachePath = CurrencyCategoryPrivate::conversionTableCachePath();
-    QVERIFY(QDir().mkpath(QFileInfo(cachePath).absolutePath()));
-    {
-        QFile cache(cachePath);
-        QVERIFY(cache.open(QIODevice::WriteOnly));
-        cache.write(fixture("eurofxref-daily.xml"));
-    }
-    QVERIFY(setAge(cachePath, 48h));
+    QVERIFY(writeStaleCache(cachePath));
 
     I18n::setMessageRecorder(&recordMessage);
     previousHandler = qInstallMessageHandler(&countDownloads);
@@ -437,13 +443,7 @@ void TestThreads::oneDownloadForThreadsTogether()
     auto *table = static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(currency));
     table->forgetState();
     const QString cachePath = CurrencyCategoryPrivate::conversionTableCachePath();
-    QVERIFY(QDir().mkpath(QFileInfo(cachePath).absolutePath()));
-    {
-        QFile cache(cachePath);
-        QVERIFY(cache.open(QIODevice::WriteOnly));
-        cache.write(fixture("eurofxref-daily.xml"));
-    }
-    QVERIFY(setAge(cachePath, 48h));
+    QVERIFY(writeStaleCache(cachePath));
 
     constexpr int threadCount = 8;
     downloads = 0;
