@@ -17,6 +17,9 @@ Paths:
   /big-declared     2 MiB of body, with its Content-Length
   /alternate/A/B    the files A and B of DIRECTORY, in turn
   /slow/NAME        the file NAME of DIRECTORY, after a second's wait
+  /trickle          a 200 reply whose declared body comes one byte a second
+  /redirect/N/NAME  N redirects (302) in a row, then the file NAME
+  /redirect-http/NAME  a redirect to the file NAME over plain http
 """
 
 import http.server
@@ -46,6 +49,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+
+    def redirect(self, location):
+        self.send_response(302)
+        self.send_header("Location", location)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def send_file(self, name):
         path = os.path.join(self.server.directory, os.path.basename(name))
@@ -89,6 +98,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif len(parts) == 2 and parts[0] == "slow":
             time.sleep(1)
             self.send_file(parts[1])
+        elif parts == ["trickle"]:
+            self.send_response(200)
+            self.send_header("Content-Type", "application/xml")
+            self.send_header("Content-Length", str(HANG_SECONDS))
+            self.end_headers()
+            self.close_connection = True
+            for _ in range(HANG_SECONDS):
+                self.wfile.write(b" ")
+                self.wfile.flush()
+                time.sleep(1)
+        elif len(parts) == 3 and parts[0] == "redirect":
+            n = int(parts[1])
+            target = "/files/%s" % parts[2] if n == 0 else "/redirect/%d/%s" % (n - 1, parts[2])
+            self.redirect(target)
+        elif len(parts) == 2 and parts[0] == "redirect-http":
+            self.redirect("http://127.0.0.1:%d/files/%s" % (self.server.server_address[1], parts[1]))
         elif len(parts) == 3 and parts[0] == "alternate":
             with Handler.alternate_lock:
                 key = tuple(parts[1:])

@@ -39,6 +39,7 @@ const QString parseError = QStringLiteral("currency conversion fetch could not p
 const QString noNetwork = QStringLiteral("currency conversion table update has no network connection, abort update");
 const QString obtained = QStringLiteral("currency conversion table data obtained via network");
 const QString syncStarted = QStringLiteral("currency conversion table sync started");
+const QString notSaved = QStringLiteral("currency conversion table could not be saved to");
 
 // The rates of the two documents in tests/data.
 const double dollarToday = 1.0 / 1.1712;
@@ -198,7 +199,7 @@ void TestCurrencyDisk::forgetTable()
 {
     for (auto it = m_initialMultipliers.cbegin(); it != m_initialMultipliers.cend(); ++it)
         Internal::Access::setMultiplier(currency().unit(it.key()), it.value());
-    table()->conversionTableLoaded = false;
+    table()->forgetState();
 }
 
 bool TestCurrencyDisk::allowDownloads()
@@ -217,34 +218,36 @@ void TestCurrencyDisk::cacheFileReplacedByDirectory()
     QVERIFY(QDir().mkdir(cachePath()));
     LogCapture log;
 
-    // Fresh and read already: the next conversion looks no further.
+    // A directory is no cache file: the table is due, and with downloads
+    // off the pass keeps the rates read before.
     COMPARE_EXACT(dollarInEuros(), dollarToday);
-    QCOMPARE(log.entries().size(), 0);
-
-    // A pass reads it as a file that cannot be opened: nothing changes.
-    forcePass();
     QCOMPARE(log.count(QtInfoMsg, noNetwork), 1);
+
+    forcePass();
+    QCOMPARE(log.count(QtInfoMsg, noNetwork), 2);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
     QVERIFY(table()->conversionTableLoaded);
     COMPARE_EXACT(dollarInEuros(), dollarToday);
 
     if (allowDownloads()) {
-        // The download arrives but cannot replace a directory: as a cache
-        // file that cannot be opened for writing, nothing is recorded.
+        // The download arrives but cannot replace a directory: it is used
+        // all the same, and the failure to save it is told.
         qputenv(CurrencyTable::ratesUrlVariable,
                 m_server.url(QStringLiteral("files/eurofxref-2010-06-01.xml")).toUtf8());
         log.clear();
         forcePass();
         QCOMPARE(log.count(QtInfoMsg, obtained), 0);
+        QCOMPARE(log.count(QtWarningMsg, notSaved), 1);
         QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
         QVERIFY(table()->conversionTableLoaded);
-        COMPARE_EXACT(dollarInEuros(), dollarToday);
+        COMPARE_EXACT(dollarInEuros(), dollar2010);
     } else {
         qInfo("no download tried: no local HTTPS server or no network interface besides loopback");
     }
     QVERIFY(QFileInfo(cachePath()).isDir());
 
-    // In a new process nothing is there to read.
+    // In a new process without downloads nothing is there to read.
+    qputenv(CurrencyTable::noDownloadVariable, "1");
     forgetTable();
     QVERIFY(std::isnan(dollarInEuros()));
     QVERIFY(table()->conversionTableLoaded);
@@ -305,8 +308,8 @@ void TestCurrencyDisk::cacheFileTruncated()
     COMPARE_EXACT(dollarInEuros(), dollarToday);
     QCOMPARE(log.entries().size(), 0);
 
-    // A pass reads what is left: whatever it holds is applied, the rest
-    // keeps the rates read before, and the error is recorded.
+    // A pass reads what is left: none of it is applied, the rates read
+    // before stay, and the error is recorded.
     forcePass();
     QCOMPARE(log.messages(QtCriticalMsg), QStringList{parseError});
     QVERIFY(!table()->conversionTableLoaded);
@@ -335,18 +338,20 @@ void TestCurrencyDisk::cacheDirectoryUnwritable()
     const QDateTime modified = QFileInfo(cachePath()).lastModified();
     LogCapture log;
 
-    // The download succeeds but cannot be stored: nothing is reported, and
-    // the stale file is read as it is.
-    COMPARE_EXACT(dollarInEuros(), dollar2010);
+    // The download succeeds but cannot be stored: it is used all the same,
+    // and the failure to save it is told.
+    COMPARE_EXACT(dollarInEuros(), dollarToday);
     QCOMPARE(log.count(QtInfoMsg, obtained), 0);
+    QCOMPARE(log.count(QtWarningMsg, notSaved), 1);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
     QVERIFY(table()->conversionTableLoaded);
     QCOMPARE(QFileInfo(cachePath()).lastModified(), modified);
     QCOMPARE(QDir(cacheDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("currency.xml")});
 
-    // Still stale: the next conversion tries again.
-    COMPARE_EXACT(dollarInEuros(), dollar2010);
-    QCOMPARE(log.count(QtDebugMsg, syncStarted), 2);
+    // The file is still stale, but the process has today's rates: no
+    // download again before the period has passed.
+    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
 }
 
 void TestCurrencyDisk::cacheDirectoryRemoved()

@@ -240,6 +240,18 @@ bool setAge(const QString &path, std::chrono::seconds age)
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
+// Writes the document the server serves as a cache file two days old.
+bool writeStaleCache(const QString &path)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile cache(path);
+    if (!cache.open(QIODevice::WriteOnly) || cache.write(fixture("eurofxref-daily.xml")) <= 0)
+        return false;
+    cache.close();
+    return setAge(path, 48h);
+}
+
 // Counts the downloads that arrive; the library's other info and debug
 // messages are dropped, its warnings and errors shown.
 std::atomic<int> downloads{0};
@@ -277,6 +289,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void manyThreads();
+    void oneDownloadForThreadsTogether();
 
 private:
     QTemporaryDir m_temp;
@@ -323,13 +336,7 @@ void TestThreads::manyThreads()
     // currency conversion downloads it again (or reads it, without
     // downloads), and every later table holds the same rates.
     const QString cachePath = CurrencyCategoryPrivate::conversionTableCachePath();
-    QVERIFY(QDir().mkpath(QFileInfo(cachePath).absolutePath()));
-    {
-        QFile cache(cachePath);
-        QVERIFY(cache.open(QIODevice::WriteOnly));
-        cache.write(fixture("eurofxref-daily.xml"));
-    }
-    QVERIFY(setAge(cachePath, 48h));
+    QVERIFY(writeStaleCache(cachePath));
 
     I18n::setMessageRecorder(&recordMessage);
     previousHandler = qInstallMessageHandler(&countDownloads);
@@ -423,6 +430,40 @@ void TestThreads::manyThreads()
         QVERIFY(downloads > 0);
     qInfo("%d threads; %lld conversions checked; %d forced refreshes; %d downloads", threadCount, conversions,
           refreshes.load(), downloads.load());
+}
+
+void TestThreads::oneDownloadForThreadsTogether()
+{
+    if (!m_downloads)
+        QSKIP("no local HTTPS server (python3, openssl, TLS or a network interface is missing)");
+    // As in a new process, with a stale cache file: of the threads that
+    // start converting together, one downloads and the others wait for it.
+    const Converter converter;
+    UnitCategory currency = converter.category(CurrencyCategory);
+    auto *table = static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(currency));
+    table->forgetState();
+    const QString cachePath = CurrencyCategoryPrivate::conversionTableCachePath();
+    QVERIFY(writeStaleCache(cachePath));
+
+    constexpr int threadCount = 8;
+    downloads = 0;
+    previousHandler = qInstallMessageHandler(&countDownloads);
+    Barrier barrier(threadCount);
+    std::vector<double> results(threadCount, 0.0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            barrier.arriveAndWait();
+            results[t] = Value(1.0, QStringLiteral("USD")).convertTo(Eur).number();
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    qInstallMessageHandler(previousHandler);
+
+    QCOMPARE(downloads.load(), 1);
+    for (const double result : results)
+        QVERIFY(result == 1.0 / 1.1712);
 }
 
 QTEST_GUILESS_MAIN(TestThreads)

@@ -4,6 +4,7 @@
 #include "../catalogue/catalogue_p.h"
 #include "../core/logging_p.h"
 
+#include <tallimo/converter.h>
 #include <tallimo/currency.h>
 #include <tallimo/value.h>
 
@@ -22,11 +23,17 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cmath>
+#include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef TALLIMO_RATES_URL
 #define TALLIMO_RATES_URL "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"
@@ -226,7 +233,13 @@ UnitCategory buildCurrency()
 
     for (const CurrencyRow &row : rows)
         currency.addRendered(row.id, row.multiplier, row.role, currencyTexts(row));
-    return currency.category();
+    UnitCategory category = currency.category();
+    auto *table = static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(category));
+    for (const CurrencyRow &row : rows) {
+        if (std::isnan(row.multiplier))
+            table->addFloating(category.unit(row.id));
+    }
+    return category;
 }
 
 } // namespace Catalogue
@@ -237,7 +250,9 @@ UnitCategory buildCurrency()
 namespace
 {
 // The two process-wide locks, always taken in this order: the conversion
-// lock around a conversion's sync step, the table lock around a refresh pass.
+// lock around a conversion's sync step (download included), the table lock
+// around a read of the cache file and around applying a table. No lock is
+// held by an asynchronous download while it waits.
 QMutex &conversionLock()
 {
     static QMutex mutex;
@@ -250,10 +265,9 @@ QMutex &tableLock()
     return mutex;
 }
 
-// Set while this thread runs a refresh pass. The download's nested event loop
-// may deliver events that convert currency again on this thread; those must
-// not wait for the locks this thread holds (or for the conversion lock that
-// another thread holds while it waits for our table lock). They convert with
+// Set while this thread waits for a synchronous download. The nested event
+// loop may deliver events that convert currency again on this thread; those
+// must not wait for the conversion lock this thread holds. They convert with
 // the multipliers as they are.
 thread_local bool refreshingOnThisThread = false;
 
@@ -267,28 +281,73 @@ public:
 };
 
 std::atomic<qint64> downloadTimeoutMs{30000};
+std::atomic<qint64> downloadDeadlineMs{15000};
+std::atomic<qint64> backOffMs{5 * 60 * 1000};
+std::atomic<int> policy{int(Currency::DownloadPolicy::OnDemand)};
+// When the last download failed (ms since the epoch, 0 for none):
+// conversions do not download for the back-off time after it.
+std::atomic<qint64> lastFailure{0};
 
-// One day: a conversion refreshes a cache file older than this.
+// One day: a conversion refreshes a table older than this, and rates
+// fetched longer ago are stale.
 constexpr std::chrono::seconds conversionPeriod(86400);
 
-// A rate counts when it is a finite number of units per euro, above the
-// noise level; anything else (zero, negative, missing, not a number) is
-// skipped.
-bool usableRate(double rate)
+// The largest cache file read, as the largest download taken.
+constexpr qint64 maximumCacheSize = CurrencyTable::maximumDownloadSize;
+
+qint64 nowMs()
 {
-    return std::isfinite(rate) && rate > 1e-12;
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
-// The modification time of the file at `path` in milliseconds since the
-// epoch, as QFileInfo reports it; false when there is no such file. One
-// stat, where QFileInfo's exists() and lastModified() make two calls.
+// Whether a table fetched at `fetchedMs` (ms since the epoch) is due for a
+// period of `maxAge`: older than it in whole seconds, or in the future.
+bool dueAt(qint64 fetchedMs, std::chrono::seconds maxAge)
+{
+    const qint64 age = QDateTime::fromMSecsSinceEpoch(fetchedMs, Qt::UTC).secsTo(QDateTime::currentDateTimeUtc());
+    return age < 0 || maxAge.count() < age;
+}
+
+// The modification time of the regular file at `path`, in milliseconds
+// since the epoch; false when there is none (or it is not a regular file:
+// a named pipe or a device is no cache).
 bool modificationTime(const QString &path, qint64 *milliseconds)
 {
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     *milliseconds = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
     return true;
+}
+
+// The content of the regular file at `path` and its modification time, read
+// without ever blocking on a special file; false when it cannot be read.
+bool readRegularFile(const QString &path, QByteArray *content, qint64 *modifiedMs)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maximumCacheSize;
+    if (ok) {
+        *modifiedMs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+        content->clear();
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 || content->size() + n > maximumCacheSize) {
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            content->append(buffer, int(n));
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 // Whether some network interface other than loopback is up.
@@ -302,22 +361,137 @@ bool hasNetworkInterface()
     }
     return false;
 }
+
+bool downloadsSwitchedOff()
+{
+    return qEnvironmentVariableIsSet(CurrencyTable::noDownloadVariable)
+        || policy.load() == int(Currency::DownloadPolicy::NoNetwork);
+}
+
+Currency::RefreshResult result(Currency::RefreshStatus status, const QString &error = QString())
+{
+    Currency::RefreshResult r;
+    r.status = status;
+    r.errorString = error;
+    return r;
+}
+
+CurrencyCategoryPrivate *currencyTable()
+{
+    return static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(Converter().category(CurrencyCategory)));
+}
+
+// One download of the feed on the thread that creates it. It ends at the
+// first of: the reply finishing, no data moving for the transfer time-out,
+// the overall deadline, or a body over the size limit.
+class DownloadJob : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DownloadJob(const QUrl &url)
+    {
+        QNetworkRequest request(url);
+        request.setTransferTimeout(static_cast<int>(CurrencyTable::downloadTimeout().count()));
+        // Redirects are followed only to https (the feed address is https),
+        // five at most: the network module refuses the hop that reaches its
+        // maximum, so the maximum is one more.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setMaximumRedirectsAllowed(6);
+        m_reply = m_manager.get(request);
+
+        const auto limitSize = [this](qint64 received, qint64 total) {
+            if (received > CurrencyTable::maximumDownloadSize || total > CurrencyTable::maximumDownloadSize)
+                m_reply->abort();
+        };
+        connect(m_reply, &QNetworkReply::downloadProgress, this, limitSize);
+        connect(m_reply, &QNetworkReply::readyRead, this, [this, limitSize] { limitSize(m_reply->bytesAvailable(), -1); });
+        connect(m_reply, &QNetworkReply::finished, this, &DownloadJob::onFinished);
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] {
+            m_deadlinePassed = true;
+            m_reply->abort();
+        });
+        m_deadline.start(static_cast<int>(CurrencyTable::downloadDeadline().count()));
+    }
+
+    bool isDone() const { return m_done; }
+    // What the refresh made of it, for whoever shares an asynchronous job.
+    const std::shared_ptr<Currency::RefreshResult> result = std::make_shared<Currency::RefreshResult>();
+    const DownloadOutcome &outcome() const { return m_outcome; }
+
+Q_SIGNALS:
+    void done();
+    // An asynchronous job's result has been taken into the table.
+    void applied();
+
+private:
+    void onFinished()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_deadline.stop();
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (m_reply->error() != QNetworkReply::NoError) {
+            QDebug(&m_outcome.error).nospace() << m_reply->error();
+            if (m_deadlinePassed)
+                m_outcome.error += QLatin1String(" (deadline passed)");
+        } else if (status != 200) {
+            m_outcome.error = QStringLiteral("HTTP status %1").arg(status);
+        } else {
+            m_outcome.ok = true;
+            m_outcome.body = m_reply->readAll();
+        }
+        Q_EMIT done();
+    }
+
+    QNetworkAccessManager m_manager;
+    QNetworkReply *m_reply = nullptr;
+    QTimer m_deadline;
+    bool m_deadlinePassed = false;
+    bool m_done = false;
+    DownloadOutcome m_outcome;
+};
+
+// The asynchronous download in flight, if any, shared by every refresh
+// asked for meanwhile. Under jobMutex.
+QMutex jobMutex;
+DownloadJob *currentJob = nullptr;
+qint64 currentJobStarted = 0;
+
+// Whether an asynchronous download is under way. A job whose thread stopped
+// running its event loop never ends: after twice the deadline it no longer
+// counts.
+bool asynchronousDownloadRunning()
+{
+    QMutexLocker lock(&jobMutex);
+    return currentJob && nowMs() - currentJobStarted < 2 * CurrencyTable::downloadDeadline().count();
+}
+
+// Warned-about values of the feed address variable, so that each is told once.
+QMutex warnedMutex;
+QString warnedUrl;
+bool hasWarnedUrl = false;
 } // namespace
 
 QUrl CurrencyTable::ratesUrl()
 {
-    const QUrl builtIn(QStringLiteral(TALLIMO_RATES_URL));
     if (!qEnvironmentVariableIsSet(ratesUrlVariable))
-        return builtIn;
+        return QUrl(QStringLiteral(TALLIMO_RATES_URL));
     const QString text = qEnvironmentVariable(ratesUrlVariable);
     const QUrl url(text, QUrl::StrictMode);
     // Rates decide amounts of money: they come over verified TLS or not at all.
     if (url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
         && !url.host().isEmpty())
         return url;
-    qCWarning(TALLIMO_LOG) << "currency conversion table ignores" << ratesUrlVariable
-                           << "which is not an https URL:" << text;
-    return builtIn;
+    QMutexLocker lock(&warnedMutex);
+    if (!hasWarnedUrl || warnedUrl != text) {
+        hasWarnedUrl = true;
+        warnedUrl = text;
+        qCWarning(TALLIMO_LOG) << "currency conversion table is not downloaded:" << ratesUrlVariable
+                               << "is not an https URL:" << text;
+    }
+    return QUrl();
 }
 
 std::chrono::milliseconds CurrencyTable::downloadTimeout()
@@ -330,9 +504,46 @@ void CurrencyTable::setDownloadTimeout(std::chrono::milliseconds timeout)
     downloadTimeoutMs.store(timeout.count());
 }
 
+std::chrono::milliseconds CurrencyTable::downloadDeadline()
+{
+    return std::chrono::milliseconds(downloadDeadlineMs.load());
+}
+
+void CurrencyTable::setDownloadDeadline(std::chrono::milliseconds deadline)
+{
+    downloadDeadlineMs.store(deadline.count());
+}
+
+std::chrono::milliseconds CurrencyTable::backOff()
+{
+    return std::chrono::milliseconds(backOffMs.load());
+}
+
+void CurrencyTable::setBackOff(std::chrono::milliseconds backOff)
+{
+    backOffMs.store(backOff.count());
+}
+
+DownloadOutcome CurrencyTable::downloadNow(const QUrl &url)
+{
+    // Declared in this order so that the job (and with it the reply) goes
+    // before the loop.
+    QEventLoop loop;
+    DownloadJob job(url);
+    QObject::connect(&job, &DownloadJob::done, &loop, &QEventLoop::quit);
+    if (!job.isDone())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return job.outcome();
+}
+
 CurrencyCategoryPrivate::CurrencyCategoryPrivate(CategoryId id, const QString &name, const QString &description)
     : UnitCategoryPrivate(id, name, description)
 {
+}
+
+void CurrencyCategoryPrivate::addFloating(const Unit &unit)
+{
+    m_floatingByCode.insert(unit.symbol(), unit);
 }
 
 QString CurrencyCategoryPrivate::conversionTableCachePath()
@@ -345,9 +556,21 @@ Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &to)
 {
     if (!refreshingOnThisThread) {
         QMutexLocker lock(&conversionLock());
-        syncConversionTable(conversionPeriod);
+        refresh(conversionPeriod, true);
     }
-    return UnitCategoryPrivate::convert(value, to);
+    // The multipliers of one table: a conversion that overlapped with a
+    // table being applied is made again.
+    for (;;) {
+        const quint32 before = m_sequence.load(std::memory_order_acquire);
+        if (before & 1) {
+            QThread::yieldCurrentThread();
+            continue;
+        }
+        Value converted = UnitCategoryPrivate::convert(value, to);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (m_sequence.load(std::memory_order_relaxed) == before)
+            return converted;
+    }
 }
 
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
@@ -357,170 +580,375 @@ bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
 
 void CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
-    // Asked again from inside this thread's own refresh: that refresh is the answer.
+    // Asked again from inside this thread's own download: that download is the answer.
     if (refreshingOnThisThread)
         return;
+    refresh(maxAge, false);
+}
 
+bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool fromConversion,
+                                             Currency::RefreshResult *outcome, QUrl *url)
+{
     const QString cachePath = conversionTableCachePath();
-    bool due = true;
     qint64 modified = 0;
-    if (modificationTime(cachePath, &modified)) {
-        // The file's modification time secsTo the current time, as
-        // QFileInfo::lastModified() and QDateTime::currentDateTime() give it;
-        // secsTo compares in UTC, so both are taken in UTC, which spares two
-        // local-time conversions (and the time zone checks they make).
-        // A modification time in the future gives a negative age: never due.
-        const qint64 age =
-            QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC).secsTo(QDateTime::currentDateTimeUtc());
-        due = maxAge.count() < age;
+    bool due = !modificationTime(cachePath, &modified) || dueAt(modified, maxAge);
+    // A download that could not be saved counts as fetched for the process.
+    const qint64 unsaved = m_unsavedFetch.load();
+    if (due && unsaved != 0 && !dueAt(unsaved, maxAge))
+        due = false;
+
+    if (!due) {
+        loadCacheIfUnloaded();
+        *outcome = result(Currency::RefreshStatus::UpToDate);
+        return true;
     }
 
-    if (due)
-        updateConversionTable(cachePath, true);
-    else if (!conversionTableLoaded.load())
-        updateConversionTable(cachePath, false);
-}
-
-void CurrencyCategoryPrivate::updateConversionTable(const QString &cachePath, bool download)
-{
     qCDebug(TALLIMO_LOG) << "currency conversion table sync started";
-    QMutexLocker lock(&tableLock());
-    const RefreshingScope refreshing;
-    bool failed = false;
-
-    if (download) {
-        // A download waits in an event loop, which needs an application object.
-        const bool canDownload = !qEnvironmentVariableIsSet(CurrencyTable::noDownloadVariable)
-            && QCoreApplication::instance() && hasNetworkInterface();
-        if (canDownload) {
-            if (!downloadConversionTable(cachePath)) {
-                // Nothing is read, not even an older cache file.
-                conversionTableLoaded.store(false);
-                return;
-            }
-        } else {
-            qCInfo(TALLIMO_LOG) << "currency conversion table update has no network connection, abort update";
+    if (downloadsSwitchedOff()) {
+        qCInfo(TALLIMO_LOG) << "currency conversion table update has no network connection, abort update";
+        // Whatever the cache file holds now, stale or not.
+        QMutexLocker lock(&tableLock());
+        readCacheFile(cachePath);
+        *outcome = result(Currency::RefreshStatus::DownloadsOff, QStringLiteral("downloads are switched off"));
+        return true;
+    }
+    if (fromConversion) {
+        // Conversions go on with the rates there are: when the application
+        // refreshes the table itself, while its refresh runs, and for a while
+        // after a failed download.
+        if (policy.load() == int(Currency::DownloadPolicy::NotFromConversions)) {
+            loadCacheIfUnloaded();
+            *outcome = result(Currency::RefreshStatus::DownloadsOff,
+                              QStringLiteral("conversions do not download"));
+            return true;
+        }
+        const qint64 failed = lastFailure.load();
+        if ((failed != 0 && nowMs() - failed < CurrencyTable::backOff().count()) || asynchronousDownloadRunning()) {
+            loadCacheIfUnloaded();
+            *outcome = result(Currency::RefreshStatus::NetworkError,
+                              QStringLiteral("waiting after a failed download, or for the one under way"));
+            return true;
         }
     }
+    *url = CurrencyTable::ratesUrl();
+    if (!url->isValid()) {
+        loadCacheIfUnloaded();
+        *outcome = result(Currency::RefreshStatus::BadFeedAddress,
+                          QStringLiteral("%1 is not an https URL").arg(QLatin1String(CurrencyTable::ratesUrlVariable)));
+        return true;
+    }
+    // A download waits in an event loop, which needs an application object.
+    if (!QCoreApplication::instance() || !hasNetworkInterface()) {
+        qCInfo(TALLIMO_LOG) << "currency conversion table update has no network connection, abort update";
+        QMutexLocker lock(&tableLock());
+        readCacheFile(cachePath);
+        *outcome = result(Currency::RefreshStatus::NoNetwork, QStringLiteral("no network interface is up"));
+        return true;
+    }
+    return false;
+}
 
-    QFile file(cachePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        if (!readConversionTable(&file, true).wellFormed) {
-            failed = true;
+Currency::RefreshResult CurrencyCategoryPrivate::refresh(std::chrono::seconds maxAge, bool fromConversion)
+{
+    Currency::RefreshResult outcome;
+    QUrl url;
+    if (prepareRefresh(maxAge, fromConversion, &outcome, &url))
+        return outcome;
+    DownloadOutcome download;
+    {
+        const RefreshingScope refreshing;
+        download = CurrencyTable::downloadNow(url);
+    }
+    return finishDownload(download);
+}
+
+Currency::RefreshResult CurrencyCategoryPrivate::finishDownload(const DownloadOutcome &download)
+{
+    Currency::RefreshResult outcome;
+    RateDocument document;
+    if (!download.ok) {
+        qCCritical(TALLIMO_LOG).noquote() << "currency conversion table network error" << download.error;
+        outcome = result(Currency::RefreshStatus::NetworkError, download.error);
+    } else {
+        document = parseRateDocument(download.body);
+        if (!document.valid) {
             qCCritical(TALLIMO_LOG) << "currency conversion fetch could not parse obtained XML, update aborted";
+            outcome = result(Currency::RefreshStatus::InvalidDocument, document.error);
         }
     }
-    conversionTableLoaded.store(!failed);
+    if (!document.valid) {
+        // The last good rates stay in use (those in memory, or else the
+        // cache file's), and conversions wait a while before trying again.
+        lastFailure.store(nowMs());
+        loadCacheIfUnloaded();
+        return outcome;
+    }
+
+    lastFailure.store(0);
+    const QString cachePath = conversionTableCachePath();
+    QMutexLocker lock(&tableLock());
+    // The new file replaces the old one only at commit, so a reader never
+    // sees half a document.
+    QDir().mkpath(QFileInfo(cachePath).absolutePath());
+    QSaveFile file(cachePath);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(download.body) == download.body.size()
+        && file.commit();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (saved) {
+        m_unsavedFetch.store(0);
+        qCInfo(TALLIMO_LOG) << "currency conversion table data obtained via network";
+    } else {
+        // Used all the same, and not downloaded again before the period passes.
+        m_unsavedFetch.store(now.toMSecsSinceEpoch());
+        qCWarning(TALLIMO_LOG).noquote() << "currency conversion table could not be saved to"
+                                         << QDir::toNativeSeparators(cachePath) + QLatin1Char(':')
+                                         << file.errorString();
+    }
+    apply(document, now);
+    outcome = result(Currency::RefreshStatus::Updated);
+    outcome.saved = saved;
+    return outcome;
 }
 
-bool CurrencyCategoryPrivate::downloadConversionTable(const QString &cachePath)
+void CurrencyCategoryPrivate::loadCacheIfUnloaded()
 {
-    bool failed = false;
-    bool finished = false;
-
-    // Declared in this order so that the manager (and with it the reply) goes
-    // before the loop.
-    QEventLoop loop;
-    QNetworkAccessManager manager;
-
-    QNetworkRequest request(CurrencyTable::ratesUrl());
-    // A stalled transfer ends instead of blocking the converting thread for good.
-    request.setTransferTimeout(static_cast<int>(CurrencyTable::downloadTimeout().count()));
-    QNetworkReply *reply = manager.get(request);
-
-    // The document is a few kilobytes; anything much larger is not it.
-    const auto limitSize = [reply](qint64 received, qint64 total) {
-        if (received > CurrencyTable::maximumDownloadSize || total > CurrencyTable::maximumDownloadSize)
-            reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, limitSize, Qt::DirectConnection);
-    QObject::connect(
-        reply, &QNetworkReply::readyRead, &loop,
-        [reply, limitSize] { limitSize(reply->bytesAvailable(), -1); }, Qt::DirectConnection);
-
-    const auto onFinished = [&, reply] {
-        if (finished)
-            return;
-        finished = true;
-        if (reply->error() != QNetworkReply::NoError) {
-            failed = true;
-            qCCritical(TALLIMO_LOG) << "currency conversion table network error" << reply->error();
-        } else {
-            const QByteArray body = reply->readAll();
-            QBuffer buffer;
-            buffer.setData(body);
-            buffer.open(QIODevice::ReadOnly);
-            const ReadResult check = readConversionTable(&buffer, false);
-            if (!check.wellFormed || check.usableRates == 0) {
-                // Not a rate document (an error page, a cut-off or empty body):
-                // the cache file keeps what it had.
-                failed = true;
-                qCCritical(TALLIMO_LOG)
-                    << "currency conversion fetch could not parse obtained XML, update aborted";
-            } else {
-                const QFileInfo cache(cachePath);
-                if (!QDir(cache.absolutePath()).exists())
-                    QDir().mkpath(cache.absolutePath());
-                // The new file replaces the old one only at commit, so a reader
-                // never sees half a document.
-                QSaveFile file(cachePath);
-                if (file.open(QIODevice::WriteOnly)) {
-                    file.write(body);
-                    if (file.commit())
-                        qCInfo(TALLIMO_LOG) << "currency conversion table data obtained via network";
-                    else
-                        failed = true;
-                }
-            }
-        }
-        loop.quit();
-    };
-    QObject::connect(reply, &QNetworkReply::finished, &loop, onFinished, Qt::DirectConnection);
-
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return !failed;
+    if (conversionTableLoaded.load())
+        return;
+    QMutexLocker lock(&tableLock());
+    if (!conversionTableLoaded.load())
+        readCacheFile(conversionTableCachePath());
 }
 
-CurrencyCategoryPrivate::ReadResult CurrencyCategoryPrivate::readConversionTable(QIODevice *device, bool apply)
+bool CurrencyCategoryPrivate::readCacheFile(const QString &cachePath)
 {
-    // The bank's document nests "Cube" elements: the outer ones group the
-    // day's entries, each entry carries a currency code and its rate in
-    // units per euro. Only the entries matter, at whatever depth.
-    ReadResult result;
-    QXmlStreamReader xml(device);
+    QByteArray content;
+    qint64 modified = 0;
+    if (!readRegularFile(cachePath, &content, &modified)) {
+        // No cache: nothing changes. The rates in memory, if any, stay.
+        conversionTableLoaded.store(true);
+        return false;
+    }
+    const RateDocument document = parseRateDocument(content);
+    if (!document.valid) {
+        qCCritical(TALLIMO_LOG) << "currency conversion fetch could not parse obtained XML, update aborted";
+        conversionTableLoaded.store(false);
+        return false;
+    }
+    apply(document, QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC));
+    return true;
+}
+
+void CurrencyCategoryPrivate::apply(const RateDocument &document, const QDateTime &fetched)
+{
+    // All or nothing: every floating currency takes the document's rate, or
+    // none when the document lacks it. Fixed rates are never touched.
+    QHash<UnitPrivate *, double> rates;
+    for (const auto &entry : document.rates)
+        rates.insert(Internal::Access::data(entry.first), entry.second);
+    const quint32 sequence = m_sequence.load(std::memory_order_relaxed);
+    m_sequence.store(sequence + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    for (const Unit &unit : qAsConst(m_floatingByCode)) {
+        const auto it = rates.constFind(Internal::Access::data(unit));
+        Internal::Access::setMultiplier(unit, it == rates.constEnd() ? qSNaN() : 1.0 / it.value());
+    }
+    m_sequence.store(sequence + 2, std::memory_order_release);
+    for (const auto &entry : document.rates)
+        qCDebug(TALLIMO_LOG) << "currency updated:" << entry.first.description() << entry.second;
+    m_published = document.published;
+    m_fetched = fetched;
+    conversionTableLoaded.store(true);
+}
+
+
+RateDocument CurrencyCategoryPrivate::parseRateDocument(const QByteArray &content) const
+{
+    // The bank's document: an envelope holding one Cube dated by its "time"
+    // attribute, which holds one Cube per currency with its code and its
+    // rate in units per euro. Only the codes of floating currencies count.
+    RateDocument document;
+    QXmlStreamReader xml(content);
+    int depth = 0;
+    int datedDepth = -1; // the depth of the dated Cube while inside it
+    int datedCubes = 0;
+    const auto fail = [&document](const QString &error) {
+        document.error = error;
+        return document;
+    };
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Cube"))
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (depth == datedDepth)
+                datedDepth = -1;
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (depth == 1 && xml.name() != QLatin1String("Envelope"))
+            return fail(QStringLiteral("not the feed's envelope"));
+        if (xml.name() != QLatin1String("Cube"))
             continue;
         const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.hasAttribute(QLatin1String("time"))) {
+            if (++datedCubes > 1 || datedDepth >= 0)
+                return fail(QStringLiteral("more than one dated Cube"));
+            document.published =
+                QDate::fromString(attributes.value(QLatin1String("time")).toString(), Qt::ISODate);
+            if (!document.published.isValid())
+                return fail(QStringLiteral("the Cube's date is not a date"));
+            datedDepth = depth;
+            continue;
+        }
         if (!attributes.hasAttribute(QLatin1String("currency")))
             continue;
-        const Unit *found = findName(attributes.value(QLatin1String("currency")).toString());
-        if (!found || found->isNull())
+        if (datedDepth < 0 || depth != datedDepth + 1)
+            return fail(QStringLiteral("a rate outside the dated Cube"));
+        const QString code = attributes.value(QLatin1String("currency")).toString();
+        const auto unit = m_floatingByCode.constFind(code);
+        if (unit == m_floatingByCode.constEnd())
+            continue; // not a floating currency of the catalogue
+        const QString text = attributes.value(QLatin1String("rate")).toString();
+        bool ok = false;
+        const double rate = text.toDouble(&ok);
+        if (!ok || !(rate >= CurrencyTable::lowestRate && rate <= CurrencyTable::highestRate)) {
+            qCWarning(TALLIMO_LOG) << "currency conversion table ignores the rate of" << code << text;
             continue;
-        const Unit &unit = *found;
-        const double rate = attributes.value(QLatin1String("rate")).toDouble();
-        if (!usableRate(rate))
-            continue;
-        ++result.usableRates;
-        if (apply) {
-            Internal::Access::setMultiplier(unit, 1.0 / rate);
-            qCDebug(TALLIMO_LOG) << "currency updated:" << unit.description() << rate;
         }
+        document.rates.append(qMakePair(unit.value(), rate));
     }
-    result.wellFormed = !xml.hasError();
-    return result;
+    if (xml.hasError())
+        return fail(xml.errorString());
+    if (datedCubes == 0)
+        return fail(QStringLiteral("no dated Cube"));
+    if (document.rates.isEmpty())
+        return fail(QStringLiteral("no usable rate"));
+    document.valid = true;
+    return document;
+}
+
+Currency::RateInfo CurrencyCategoryPrivate::tableInfo()
+{
+    loadCacheIfUnloaded();
+    Currency::RateInfo info;
+    QMutexLocker lock(&tableLock());
+    for (const Unit &unit : qAsConst(m_floatingByCode))
+        info.hasRate = info.hasRate || !std::isnan(Internal::Access::data(unit)->multiplier());
+    if (!info.hasRate)
+        return info;
+    info.published = m_published;
+    info.fetched = m_fetched;
+    info.stale = m_fetched.isValid() && dueAt(m_fetched.toMSecsSinceEpoch(), conversionPeriod);
+    return info;
+}
+
+void CurrencyCategoryPrivate::forgetState()
+{
+    QMutexLocker lock(&tableLock());
+    m_published = QDate();
+    m_fetched = QDateTime();
+    m_unsavedFetch.store(0);
+    conversionTableLoaded.store(false);
+    lastFailure.store(0);
+    QMutexLocker warned(&warnedMutex);
+    hasWarnedUrl = false;
+}
+
+void Currency::setDownloadPolicy(DownloadPolicy downloadPolicy)
+{
+    policy.store(int(downloadPolicy));
+}
+
+Currency::DownloadPolicy Currency::downloadPolicy()
+{
+    return DownloadPolicy(policy.load());
+}
+
+void Currency::refreshConversionTable(QObject *context, RefreshCallback done, std::chrono::seconds maxAge)
+{
+    CurrencyCategoryPrivate *table = currencyTable();
+    if (!QCoreApplication::instance()) {
+        // No event loop can run a download, nor deliver a result later.
+        if (done)
+            done(result(RefreshStatus::NoNetwork, QStringLiteral("no QCoreApplication")));
+        return;
+    }
+    RefreshResult immediate;
+    QUrl url;
+    if (table->prepareRefresh(maxAge, false, &immediate, &url)) {
+        const auto deliver = [done, immediate] {
+            if (done)
+                done(immediate);
+        };
+        if (context)
+            QTimer::singleShot(0, context, deliver);
+        else
+            QTimer::singleShot(0, deliver);
+        return;
+    }
+
+    QMutexLocker lock(&jobMutex);
+    if (!currentJob || nowMs() - currentJobStarted >= 2 * CurrencyTable::downloadDeadline().count()) {
+        auto *job = new DownloadJob(url);
+        currentJob = job;
+        currentJobStarted = nowMs();
+        QObject::connect(job, &DownloadJob::done, job, [job, table] {
+            *job->result = table->finishDownload(job->outcome());
+            {
+                QMutexLocker lock(&jobMutex);
+                if (currentJob == job)
+                    currentJob = nullptr;
+            }
+            Q_EMIT job->applied();
+            job->deleteLater();
+        });
+    }
+    const std::shared_ptr<RefreshResult> shared = currentJob->result;
+    const auto deliver = [done, shared] {
+        if (done)
+            done(*shared);
+    };
+    if (context)
+        QObject::connect(currentJob, &DownloadJob::applied, context, deliver);
+    else
+        QObject::connect(currentJob, &DownloadJob::applied, deliver);
+}
+
+Currency::RateInfo Currency::rateInfo(const Unit &unit)
+{
+    RateInfo info;
+    if (unit.isNull() || unit.category().id() != CurrencyCategory)
+        return info;
+    CurrencyCategoryPrivate *table = currencyTable();
+    if (!table->isFloating(unit)) {
+        info.hasRate = true;
+        info.fixed = true;
+        return info;
+    }
+    info = table->tableInfo();
+    info.hasRate = !std::isnan(Internal::Access::data(unit)->multiplier());
+    if (!info.hasRate)
+        info = RateInfo();
+    return info;
+}
+
+Currency::RateInfo Currency::conversionTableInfo()
+{
+    return currencyTable()->tableInfo();
 }
 
 QDateTime Currency::lastConversionTableUpdate()
 {
     const QString cachePath = CurrencyCategoryPrivate::conversionTableCachePath();
-    const QFileInfo cache(cachePath);
-    if (!cache.exists()) {
+    qint64 modified = 0;
+    if (!modificationTime(cachePath, &modified)) {
         qCDebug(TALLIMO_LOG) << "No cache file available:" << cachePath;
         return QDateTime();
     }
-    return cache.lastModified();
+    return QFileInfo(cachePath).lastModified();
 }
 
 } // namespace Tallimo
+
+#include "currency.moc"

@@ -16,49 +16,100 @@
 #include <QString>
 #include <QUrl>
 
+#include <tallimo/currency.h>
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QPair>
+#include <QVector>
+
 #include <atomic>
 #include <chrono>
 
 namespace Tallimo
 {
 
+// A rate document checked for the bank's shape: its date and the usable
+// rates (units of a floating currency per euro) in document order.
+struct RateDocument {
+    bool valid = false;
+    QString error;
+    QDate published;
+    QVector<QPair<Unit, double>> rates;
+};
+
+// How one download ended: the body of a 200 reply, or what went wrong.
+struct DownloadOutcome {
+    bool ok = false;
+    QByteArray body;
+    QString error; // the network error's name, or the HTTP status
+};
+
 class CurrencyCategoryPrivate : public UnitCategoryPrivate
 {
 public:
     CurrencyCategoryPrivate(CategoryId id, const QString &name, const QString &description);
 
-    // Refreshes the table when it is due (at most once a day), then converts
-    // with the multipliers as they are.
+    // Refreshes the table when it is due (at most once a day, as the
+    // download policy allows), then converts with the multipliers as they
+    // are, all of one table.
     Value convert(const Value &value, const Unit &to) override;
     bool hasOnlineConversionTable() const override;
-    // Downloads the table when the cache file is missing or older than
-    // maxAge; reads a fresh cache file that this process has not read yet.
+    // Downloads the table when it is older than maxAge (or missing, or
+    // dated in the future); reads a cache file that this process has not
+    // read yet.
     void syncConversionTable(std::chrono::seconds maxAge) override;
 
     // Where the downloaded document is kept: under the application's writable
     // data location, computed again at every use.
     static QString conversionTableCachePath();
 
-    // Whether the last refresh pass that read the cache file, or tried to
-    // download, ended without a recorded error. Read without a lock by
-    // syncConversionTable while another thread's pass may write it.
+    // One refresh as an explicit request (fromConversion false) or as a
+    // conversion's sync step makes it; downloads synchronously when due.
+    Currency::RefreshResult refresh(std::chrono::seconds maxAge, bool fromConversion);
+    // What a refresh has to do before any network activity: a final result,
+    // or none (and the feed address) when a download is needed.
+    bool prepareRefresh(std::chrono::seconds maxAge, bool fromConversion, Currency::RefreshResult *result,
+                        QUrl *url);
+    // Takes the body of a finished download (or its failure) into the table.
+    Currency::RefreshResult finishDownload(const DownloadOutcome &outcome);
+
+    // Reads the cache file into the table when nothing is in use yet.
+    void loadCacheIfUnloaded();
+    Currency::RateInfo tableInfo();
+    // Checks a rate document against the bank's shape and the catalogue:
+    // only the codes of floating currencies count.
+    RateDocument parseRateDocument(const QByteArray &content) const;
+    // Registers a floating currency (the builder, once).
+    void addFloating(const Unit &unit);
+    bool isFloating(const Unit &unit) const { return m_floatingByCode.contains(unit.symbol()); }
+
+    // Back to the state of a new process (the tests' fixtures).
+    void forgetState();
+
+    // Whether the last pass that read the cache file or a download ended
+    // without a recorded error and with a table in use.
     std::atomic<bool> conversionTableLoaded{false};
 
 private:
-    // One refresh pass: an optional download into the cache file, then a read
-    // of the cache file into the multipliers.
-    void updateConversionTable(const QString &cachePath, bool download);
-    // Downloads the document into the cache file; false when the pass has to
-    // give up without reading the cache.
-    bool downloadConversionTable(const QString &cachePath);
+    // Reads and checks the cache file; applies it when `apply`.
+    bool readCacheFile(const QString &cachePath);
+    void apply(const RateDocument &document, const QDateTime &fetched);
 
-    struct ReadResult {
-        bool wellFormed = false;
-        int usableRates = 0; // entries with a known code and a usable rate
-    };
-    // Reads a rate document. With `apply`, every usable rate becomes its
-    // unit's multiplier as it is read.
-    ReadResult readConversionTable(QIODevice *device, bool apply);
+    // The table in use: when its document was published and fetched. Under
+    // the table lock.
+    QDate m_published;
+    QDateTime m_fetched;
+    // When a download was applied that could not be saved: the process
+    // treats the table as fetched then (milliseconds since the epoch, 0 for
+    // none).
+    std::atomic<qint64> m_unsavedFetch{0};
+    // The floating currencies by ISO code, filled by the builder.
+    QHash<QString, Unit> m_floatingByCode;
+    // Odd while a table is being applied; conversions retry then.
+    std::atomic<quint32> m_sequence{0};
 };
 
 namespace CurrencyTable
@@ -71,14 +122,29 @@ constexpr const char *ratesUrlVariable = "ORVEL5TALLIMO_RATES_URL";
 // A download ends after this many bytes of body; a larger one is a network error.
 constexpr qint64 maximumDownloadSize = 1024 * 1024;
 
-// The feed address: the environment's, when it is an https URL, otherwise
-// the one the library was built with.
+// The feed address: the one the library was built with, or the
+// environment's when it is set; an invalid QUrl when the environment's is
+// not an https URL (warned about once per value).
 QUrl ratesUrl();
 
 // A download ends when no data has moved for this long (30 seconds unless
-// changed). Only the tests change it.
+// changed), and in any case after the deadline (15 seconds from the
+// request unless changed). After a failed download, conversions do not
+// download again for the back-off time (5 minutes unless changed). Only the
+// tests change them.
 std::chrono::milliseconds downloadTimeout();
 void setDownloadTimeout(std::chrono::milliseconds timeout);
+std::chrono::milliseconds downloadDeadline();
+void setDownloadDeadline(std::chrono::milliseconds deadline);
+std::chrono::milliseconds backOff();
+void setBackOff(std::chrono::milliseconds backOff);
+
+// Rates outside this range of units per euro are refused.
+constexpr double lowestRate = 1e-6;
+constexpr double highestRate = 1e9;
+
+// Downloads `url` on this thread, waiting in a nested event loop.
+DownloadOutcome downloadNow(const QUrl &url);
 } // namespace CurrencyTable
 
 } // namespace Tallimo

@@ -61,6 +61,14 @@ if(EXAMPLES_DIR)
     if(NOT status EQUAL 1 OR NOT err MATCHES "did you mean \"kilometer\"")
         message(FATAL_ERROR "example convert of a misspelt unit: status ${status}\n${out}\n${err}")
     endif()
+    # The asynchronous refresh, with a data directory of its own and no downloads.
+    set(ENV{XDG_DATA_HOME} ${WORK_DIR}/data)
+    set(ENV{ORVEL5TALLIMO_NO_DOWNLOAD} 1)
+    run(${WORK_DIR}/examples/refresh 100 DEM EUR)
+    set(expected "100 marks = 51.1292 euros (fixed rate)\n")
+    if(NOT out STREQUAL "${expected}exchange rates not updated: downloads are switched off\n${expected}")
+        message(FATAL_ERROR "example refresh printed: ${out}")
+    endif()
 endif()
 
 # Exported symbols: the public classes of namespace Tallimo, nothing else.

@@ -32,6 +32,7 @@
 #include <tallimo/currency.h>
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QNetworkInterface>
 
@@ -154,6 +155,38 @@ QString jsonNumber(double number)
     return QLocale::c().toString(number, 'g', QLocale::FloatingPointShortest);
 }
 
+// The exchange rate behind a conversion between two currencies: the one of
+// the floating currency involved (both share one table), or a fixed one.
+Currency::RateInfo rateBehind(const Unit &from, const Unit &to)
+{
+    const Currency::RateInfo info = Currency::rateInfo(from);
+    return info.fixed ? Currency::rateInfo(to) : info;
+}
+
+// For a currency result, the date of the rates behind it and whether they
+// are stale: ',"rateDate":"2026-12-21","rateStale":false' (the date null
+// for fixed rates); nothing for other categories.
+QString jsonRates(const Unit &from, const Unit &to)
+{
+    if (from.category().id() != CurrencyCategory)
+        return QString();
+    const Currency::RateInfo info = rateBehind(from, to);
+    const QString date = info.published.isValid() ? jsonString(info.published.toString(Qt::ISODate))
+                                                  : QStringLiteral("null");
+    return QStringLiteral(",\"rateDate\":%1,\"rateStale\":%2")
+        .arg(date, info.stale ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// "rates of 2026-12-19, 3 days old"
+QString ratesAge(const QDate &published)
+{
+    const qint64 days = published.daysTo(QDate::currentDate());
+    return QStringLiteral("rates of %1, %2 %3 old")
+        .arg(published.toString(Qt::ISODate))
+        .arg(days)
+        .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+}
+
 // One result as one JSON object; `line` is the input line in --batch (0 otherwise).
 QString renderJson(const Value &from, const Value &result, const Style &style, int line)
 {
@@ -170,7 +203,8 @@ QString renderJson(const Value &from, const Value &result, const Style &style, i
         + QStringLiteral(",\"symbolText\":") + jsonString(render(result, true, style.precision))
         + QStringLiteral(",\"from\":{\"number\":") + jsonNumber(from.number())
         + QStringLiteral(",\"unit\":") + QString::number(from.unit().id())
-        + QStringLiteral(",\"symbol\":") + jsonString(from.unit().symbol()) + QStringLiteral("}}");
+        + QStringLiteral(",\"symbol\":") + jsonString(from.unit().symbol()) + QLatin1Char('}')
+        + jsonRates(from.unit(), unit) + QLatin1Char('}');
     return json;
 }
 
@@ -331,26 +365,79 @@ QString missingRateReason()
     return downloadProblem();
 }
 
+// The table in use: "rates of 2026-12-21, 1 day old, fetched 2026-12-22
+// 08:00:00 UTC", with ", stale" when it is due for a refresh.
+QString describeRates(const Currency::RateInfo &info)
+{
+    QString text = ratesAge(info.published);
+    if (info.fetched.isValid())
+        text += QStringLiteral(", fetched ") + formatTime(info.fetched);
+    if (info.stale)
+        text += QStringLiteral(", stale");
+    return text;
+}
+
 int showRates()
 {
-    const QDateTime table = Currency::lastConversionTableUpdate();
-    if (table.isValid())
-        out() << "exchange-rate table of " << formatTime(table) << Qt::endl;
+    const Currency::RateInfo info = Currency::conversionTableInfo();
+    if (info.hasRate)
+        out() << "exchange rates of the cached table: " << describeRates(info) << Qt::endl;
+    else if (Currency::lastConversionTableUpdate().isValid())
+        return fail(QStringLiteral("the cached exchange-rate table cannot be read"));
     else
         out() << "no exchange-rate table is cached" << Qt::endl;
     return ExitOk;
 }
 
-int syncRates(const Converter &converter)
+// Downloads the table now (unless it is not a second old) and says what happened.
+int syncRates()
 {
-    UnitCategory currency = converter.category(CurrencyCategory);
-    currency.syncConversionTable(std::chrono::seconds(0));
-    // A table that is due is downloaded now; one not a second old is kept.
-    const QDateTime table = Currency::lastConversionTableUpdate();
-    if (!table.isValid() || table.secsTo(QDateTime::currentDateTime()) > 1)
+    Currency::RefreshResult result;
+    QEventLoop loop;
+    Currency::refreshConversionTable(
+        &loop,
+        [&](const Currency::RefreshResult &r) {
+            result = r;
+            loop.quit();
+        },
+        std::chrono::seconds(0));
+    loop.exec();
+    const Currency::RateInfo info = Currency::conversionTableInfo();
+    switch (result.status) {
+    case Currency::RefreshStatus::Updated:
+        out() << "exchange-rate table updated: " << describeRates(info) << Qt::endl;
+        if (!result.saved)
+            fail(QStringLiteral("the exchange-rate table could not be saved; it is used by this run only"));
+        return ExitOk;
+    case Currency::RefreshStatus::UpToDate:
+        out() << "exchange-rate table is up to date: " << describeRates(info) << Qt::endl;
+        return ExitOk;
+    case Currency::RefreshStatus::DownloadsOff:
+    case Currency::RefreshStatus::NoNetwork:
         return fail(QStringLiteral("cannot update the exchange-rate table: %1").arg(downloadProblem()));
-    out() << "exchange-rate table updated: " << formatTime(table) << Qt::endl;
-    return ExitOk;
+    case Currency::RefreshStatus::BadFeedAddress:
+        return fail(QStringLiteral("cannot update the exchange-rate table: %1 is not an https URL")
+                        .arg(QLatin1String("ORVEL5TALLIMO_RATES_URL")));
+    case Currency::RefreshStatus::NetworkError:
+    case Currency::RefreshStatus::InvalidDocument:
+        break;
+    }
+    return fail(QStringLiteral("cannot update the exchange-rate table: the download failed (%1)")
+                    .arg(result.errorString));
+}
+
+// A note on standard error when a currency result comes from stale rates.
+void noteStaleRates(const Value &from, const QList<Value> &results, int line)
+{
+    if (from.unit().category().id() != CurrencyCategory)
+        return;
+    for (const Value &result : results) {
+        const Currency::RateInfo info = rateBehind(from.unit(), result.unit());
+        if (info.stale && info.published.isValid() && !std::isnan(result.number())) {
+            fail((line > 0 ? QStringLiteral("line %1: ").arg(line) : QString()) + ratesAge(info.published));
+            return;
+        }
+    }
 }
 
 // Runs one conversion and writes its results; returns the exit status.
@@ -387,6 +474,7 @@ int runConversion(const Converter &converter, const QStringList &words, const St
               << '\n';
     }
     out().flush();
+    noteStaleRates(from, *results, line);
     if (!withoutRate.isEmpty()) {
         const QString where = line > 0 ? QStringLiteral("line %1: ").arg(line) : QString();
         fail(where + QStringLiteral("no exchange rate for %1: %2")
@@ -558,6 +646,9 @@ QString helpDescription()
     text += QLatin1String("\nEnvironment:\n");
     for (const char *line : Usage::environment)
         text += QLatin1String("  ") + QString::fromUtf8(line) + QLatin1Char('\n');
+    text += QLatin1String("\nFiles:\n");
+    for (const char *line : Usage::files)
+        text += QLatin1String("  ") + QString::fromUtf8(line) + QLatin1Char('\n');
     text.chop(1);
     return text;
 }
@@ -619,7 +710,7 @@ int run(int argc, char **argv)
     if (parser.isSet(QStringLiteral("rates")))
         return showRates();
     if (parser.isSet(QStringLiteral("sync")))
-        return syncRates(converter);
+        return syncRates();
 
     Style style;
     style.symbol = parser.isSet(QStringLiteral("symbol"));

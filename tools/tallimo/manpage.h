@@ -102,13 +102,19 @@ inline QString render(const QString &version)
         page << QStringLiteral(".TP") << QStringLiteral(".B %1").arg(text.left(space))
              << escaped(text.mid(space).trimmed());
     }
+    // Entries written "term: what it is", the term set with `macro`.
+    const auto definitions = [&page](const auto &entries, const char *macro) {
+        for (const char *line : entries) {
+            const QString text = QString::fromUtf8(line);
+            const int colon = text.indexOf(QLatin1String(": "));
+            page << QStringLiteral(".TP") << QStringLiteral(".%1 %2").arg(QLatin1String(macro), escaped(text.left(colon)))
+                 << escaped(text.mid(colon + 2));
+        }
+    };
     page << QStringLiteral(".SH ENVIRONMENT");
-    for (const char *line : Usage::environment) {
-        const QString text = QString::fromUtf8(line);
-        const int colon = text.indexOf(QLatin1String(": "));
-        page << QStringLiteral(".TP") << QStringLiteral(".B %1").arg(escaped(text.left(colon)))
-             << escaped(text.mid(colon + 2));
-    }
+    definitions(Usage::environment, "B");
+    page << QStringLiteral(".SH FILES");
+    definitions(Usage::files, "I");
     return page.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -33,8 +33,10 @@ inline constexpr Option options[] = {
      "<text> begins, and names a few letters away."},
     {"categories", nullptr, "List the categories with their identifiers."},
     {"units", "category", "List the units of <category> (name or identifier)."},
-    {"rates", nullptr, "Show the time of the cached exchange-rate table."},
-    {"sync", nullptr, "Update the exchange-rate table now."},
+    {"rates", nullptr,
+     "Show the cached exchange-rate table: the date the bank published its rates, their age, and when they were "
+     "fetched."},
+    {"sync", nullptr, "Update the exchange-rate table now, and say whether it was updated."},
 };
 
 // Command lines, as the synopsis shows them.
@@ -61,6 +63,9 @@ inline constexpr const char *description[] = {
     "is taken, and --find shows every candidate.",
     "With --batch, each line of standard input is one conversion written like the arguments, such as "
     "\"10 km mi\" or \"10 km to mi\"; blank lines are skipped.",
+    "Currencies other than the euro and its fixed legacy rates take the European Central Bank's daily reference "
+    "rates, downloaded when the cached table is more than a day old. When the download fails, the last rates "
+    "fetched are used, with a note such as \"rates of 2026-12-19, 3 days old\" on standard error.",
 };
 
 struct Example {
@@ -91,7 +96,19 @@ inline constexpr const char *exitStatus[] = {
 
 inline constexpr const char *environment[] = {
     "LANGUAGE, LC_ALL, LC_MESSAGES, LANG: the language of unit names and texts, and the locale of numbers.",
-    "ORVEL5TALLIMO_NO_DOWNLOAD: when set, currency exchange rates are not downloaded.",
+    "ORVEL5TALLIMO_NO_DOWNLOAD: when set, to any value, currency exchange rates are not downloaded; the cached "
+    "table is used as it is.",
+    "ORVEL5TALLIMO_RATES_URL: an https address to download the exchange rates from instead of the bank's; a value "
+    "that is not one means no download at all.",
+    "XDG_DATA_HOME, HOME: where the cached exchange-rate table is kept (see FILES).",
+    "TZ: the time zone of the times shown.",
+    "QT_LOGGING_RULES: shows the library's own messages, for example \"orvel.tallimo.debug=true\".",
+};
+
+// Files the command reads or writes, as "path: what it is".
+inline constexpr const char *files[] = {
+    "$XDG_DATA_HOME/tallimo/libtallimo/currency.xml: the cached exchange-rate table (by default under "
+    "~/.local/share); written by downloads, read by currency conversions, --rates and --sync.",
 };
 
 } // namespace Usage
