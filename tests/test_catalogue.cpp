@@ -21,6 +21,8 @@ private Q_SLOTS:
     void sharedNames();
     void everydayUnits_data();
     void everydayUnits();
+    void toItself();
+    void foreignTarget();
 };
 
 static QString describe(const Unit &unit)
@@ -216,6 +218,48 @@ void TestCatalogue::everydayUnits()
         if (found.category().unit(other) == found)
             QCOMPARE(int(converter.unit(other).id()), unit);
     }
+}
+
+// Every unit converted to itself gives its number back exactly (through the
+// reference unit, 0 degrees Fahrenheit came back as -5.7e-14). Currencies,
+// whose conversion would look for a rate table, are left out.
+void TestCatalogue::toItself()
+{
+    const Converter converter;
+    for (const UnitCategory &category : converter.categories()) {
+        if (category.hasOnlineConversionTable())
+            continue;
+        for (const Unit &unit : category.units()) {
+            for (const double number : {0.0, 1.0, 0.1, 37.7, 1e-9, 3.3e7}) {
+                const Value value(number, unit);
+                const QString what = QStringLiteral("%1 %2").arg(number).arg(describe(unit));
+                for (const Value &result :
+                     {converter.convert(value, unit), converter.convert(value, unit.id()), value.convertTo(unit)}) {
+                    QVERIFY2(result.unit() == unit, qPrintable(what));
+                    QVERIFY2(result.number() == number, qPrintable(what));
+                }
+            }
+        }
+    }
+}
+
+// A unit of another category is no target, whichever form names it.
+void TestCatalogue::foreignTarget()
+{
+    const Converter converter;
+    const Value tenKm(10, QStringLiteral("km"));
+    const Unit kilogram = converter.unit(QStringLiteral("kg"));
+    QVERIFY(tenKm.isValid());
+    QVERIFY(!kilogram.isNull());
+    QVERIFY(tenKm.convertTo(kilogram).isNull());
+    QVERIFY(converter.convert(tenKm, kilogram).isNull());
+    QVERIFY(converter.convert(tenKm, Kilogram).isNull());
+    QVERIFY(converter.convert(tenKm, QStringLiteral("kg")).isNull());
+    QVERIFY(converter.category(MassCategory).convert(tenKm, kilogram).isNull());
+    QVERIFY(converter.category(MassCategory).convert(tenKm, QStringLiteral("g")).isNull());
+    QVERIFY(converter.category(LengthCategory).convert(tenKm, kilogram).isNull());
+    // Within the category the same value converts.
+    QVERIFY(tenKm.convertTo(converter.unit(QStringLiteral("m"))).number() == 10000.0);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)
