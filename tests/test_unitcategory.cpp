@@ -233,7 +233,7 @@ void TestUnitCategory::catalogueIsReadOnly()
     QCOMPARE(celsius.categoryId(), TemperatureCategory);
     const Unit unit = catalogueUnit
         ? celsius
-        : makeUnit(LengthCategory, UnitId(2999), 201.168, "fur", "furlong", "furlongs", QStringLiteral("furlong;fur"));
+        : makeUnit(LengthCategory, UnitId(2999), 201.168, "zk", "zorkmid", "zorkmids", QStringLiteral("zorkmid;zk"));
     const QList<Unit> units = length.units();
     const QList<Unit> common = length.mostCommonUnits();
     const QStringList names = length.allUnits();
@@ -265,7 +265,7 @@ void TestUnitCategory::catalogueIsReadOnly()
     QCOMPARE(length.allUnits(), names);
     QCOMPARE(length.defaultUnit().id(), Meter);
     QVERIFY(unit.category().isNull() || unit.category().id() == TemperatureCategory);
-    QVERIFY(converter.categoryForUnit(QStringLiteral("furlong")).isNull());
+    QVERIFY(converter.categoryForUnit(QStringLiteral("zorkmid")).isNull());
 
     const QStringList warnings = log.messages(QtWarningMsg);
     QCOMPARE(warnings.size(), 1);
