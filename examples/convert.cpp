@@ -1,7 +1,7 @@
 // Converts a quantity written as text to another unit, as an application
 // would that takes its input from people:
 //
-//   convert "10 km" mi          10 km = 6.21373 miles (6.21373 mi)
+//   convert "10 km" mi          10 km = 6.21371 miles (6.21371 mi)
 //   convert "1.5 kilometers" m  1.5 km = 1500 meters (1500 m)
 //   convert "10 kilometre" mi   says what it could not read and offers "kilometer"
 //

@@ -91,10 +91,10 @@ void TestArea::conversion_data()
 {
     conversionColumns();
 
-    QTest::newRow("ft\u00b2 to in\u00b2") << 1.0 << "ft\u00b2" << "in\u00b2" << 143.999937999876;
-    QTest::newRow("mi\u00b2 to km\u00b2") << 1.0 << "mi\u00b2" << "km\u00b2" << 2.58999;
+    QTest::newRow("ft\u00b2 to in\u00b2") << 1.0 << "ft\u00b2" << "in\u00b2" << 144.0;
+    QTest::newRow("mi\u00b2 to km\u00b2") << 1.0 << "mi\u00b2" << "km\u00b2" << 2.5899881103360003;
     QTest::newRow("hectare to m\u00b2") << 1.0 << "hectare" << "m\u00b2" << 10000.0;
-    QTest::newRow("acre to m\u00b2") << 1.0 << "acre" << "sq m" << 4046.86;
+    QTest::newRow("acre to m\u00b2") << 1.0 << "acre" << "sq m" << 4046.8564224;
     QTest::newRow("km\u00b2 to hectares") << 1.0 << "km2" << "hectares" << 100.0;
     QTest::newRow("Ym\u00b2 to ym\u00b2") << 1.0 << "Ym\u00b2" << "ym\u00b2" << 1e96;
     QTest::newRow("to default") << 3.0 << "km\u00b2" << "" << 3000000.0;
@@ -145,11 +145,11 @@ void TestArea::unitTexts_data()
                            << "square micrometer;square micrometers;\u00b5m\u00b2;um\u00b2;\u00b5m/-2;\u00b5m^2;\u00b5m2";
     QTest::newRow("yocto") << 1020 << "ym\u00b2" << "square yoctometers" << 1e-48
                            << "square yoctometer;square yoctometers;ym\u00b2;ym/-2;ym^2;ym2";
-    QTest::newRow("acre") << 1021 << "acre" << "acres" << 4046.86 << "acre;acres";
+    QTest::newRow("acre") << 1021 << "acre" << "acres" << 4046.8564224 << "acre;acres";
     QTest::newRow("square inch") << 1023 << "in\u00b2" << "square inches" << 0.00064516
                                  << "square inch;square inches;in\u00b2;square inch;square in;sq inches;sq inch;"
                                     "sq in;inch\u00b2";
-    QTest::newRow("square mile") << 1024 << "mi\u00b2" << "square miles" << 2589990.0
+    QTest::newRow("square mile") << 1024 << "mi\u00b2" << "square miles" << 2589988.110336
                                  << "square mile;square miles;mi\u00b2;square mi;sq miles;sq mile;sq mi;mile\u00b2";
 }
 

@@ -19,6 +19,10 @@ private Q_SLOTS:
     void wholeCatalogue();
     void sharedNames_data();
     void sharedNames();
+    void everydayUnits_data();
+    void everydayUnits();
+    void toItself();
+    void foreignTarget();
 };
 
 static QString describe(const Unit &unit)
@@ -36,19 +40,19 @@ void TestCatalogue::categories_data()
     QTest::addColumn<QList<int>>("commonUnits");
 
     using L = QList<int>;
-    QTest::newRow("length") << 0 << "Length" << "Length" << 31 << 2010 << L{2007, 2010, 2012, 2013, 2021, 2022, 2023, 2024};
+    QTest::newRow("length") << 0 << "Length" << "Length" << 33 << 2010 << L{2007, 2010, 2012, 2013, 2021, 2022, 2023, 2024};
     QTest::newRow("area") << 1 << "Area" << "Area" << 25 << 1010 << L{1007, 1008, 1010, 1021, 1022, 1024};
-    QTest::newRow("volume") << 2 << "Volume" << "Volume" << 54 << 3028
+    QTest::newRow("volume") << 2 << "Volume" << "Volume" << 57 << 3028
                             << L{3010, 3028, 3031, 3034, 3045, 3046, 3047, 3048, 3049, 3050};
     QTest::newRow("temperature") << 3 << "Temperature" << "Temperature" << 8 << 6000 << L{6000, 6001, 6002};
     QTest::newRow("speed") << 4 << "Speed" << "Speed" << 9 << 9000 << L{9000, 9001, 9002, 9005, 9006};
-    QTest::newRow("mass") << 5 << "Mass" << "Mass" << 29 << 4007 << L{4007, 4010, 4013, 4021, 4023, 4024};
+    QTest::newRow("mass") << 5 << "Mass" << "Mass" << 31 << 4007 << L{4007, 4010, 4013, 4021, 4023, 4024};
     QTest::newRow("pressure") << 6 << "Pressure" << "Pressure" << 30 << 5010
                               << L{5006, 5008, 5010, 5021, 5026, 5027, 5028};
-    QTest::newRow("energy") << 7 << "Energy" << "Energy" << 30 << 7010 << L{7007, 7010, 7021, 7024, 7028, 7029};
+    QTest::newRow("energy") << 7 << "Energy" << "Energy" << 35 << 7010 << L{7007, 7010, 7021, 7024, 7028, 7029, 7031};
     QTest::newRow("currency") << 8 << "Currency" << "From ECB" << 52 << 8000 << L{8000, 8017, 8018, 8023, 8037};
-    QTest::newRow("power") << 9 << "Power" << "Power" << 26 << 10010 << L{10007, 10010, 10021, 10024};
-    QTest::newRow("time") << 10 << "Time" << "Time" << 28 << 11010 << L{11010, 11021, 11022, 11023, 11024, 11027};
+    QTest::newRow("power") << 9 << "Power" << "Power" << 27 << 10010 << L{10007, 10010, 10021, 10024};
+    QTest::newRow("time") << 10 << "Time" << "Time" << 29 << 11010 << L{11010, 11021, 11022, 11023, 11024, 11027};
     QTest::newRow("fuel efficiency") << 11 << "Fuel Efficiency" << "Fuel Efficiency" << 4 << 12000
                                      << L{12000, 12001, 12002, 12003};
     QTest::newRow("density") << 12 << "Density" << "Density" << 9 << 13010 << L{13010, 13021, 13025};
@@ -118,7 +122,7 @@ void TestCatalogue::wholeCatalogue()
             ++units;
         }
     }
-    QCOMPARE(units, 498);
+    QCOMPARE(units, 512);
 }
 
 void TestCatalogue::sharedNames_data()
@@ -153,6 +157,109 @@ void TestCatalogue::sharedNames()
     QCOMPARE(int(converter.categoryForUnit(name).id()), category);
     QCOMPARE(int(converter.unit(name).id()), unit);
     QCOMPARE(int(converter.unit(name).categoryId()), category);
+}
+
+void TestCatalogue::everydayUnits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("unit");
+
+    // The units people look for first, under the names they use.
+    QTest::newRow("kWh") << "kWh" << int(KilowattHour);
+    QTest::newRow("kilowatt-hour") << "kilowatt-hour" << int(KilowattHour);
+    QTest::newRow("Wh") << "Wh" << int(WattHour);
+    QTest::newRow("watt-hour") << "watt-hour" << int(WattHour);
+    QTest::newRow("MWh") << "MWh" << int(MegawattHour);
+    QTest::newRow("GWh") << "GWh" << int(GigawattHour);
+    QTest::newRow("cal") << "cal" << int(Calorie);
+    QTest::newRow("calorie") << "calorie" << int(Calorie);
+    QTest::newRow("mechanical horsepower") << "mechanical horsepower" << int(MechanicalHorsepower);
+    QTest::newRow("hp(I)") << "hp(I)" << int(MechanicalHorsepower);
+    QTest::newRow("furlong") << "furlong" << int(Furlong);
+    QTest::newRow("chain") << "chain" << int(Chain);
+    QTest::newRow("qt") << "qt" << int(QuartUSLiquid);
+    QTest::newRow("quart") << "quart" << int(QuartUSLiquid);
+    QTest::newRow("US tsp") << "US tsp" << int(TeaspoonUS);
+    QTest::newRow("US tbsp") << "US tbsp" << int(TablespoonUS);
+    QTest::newRow("month") << "month" << int(Month);
+    QTest::newRow("short ton") << "short ton" << int(ShortTon);
+    QTest::newRow("long ton") << "long ton" << int(LongTon);
+    // What the names next to them found before, they still find.
+    QTest::newRow("hp") << "hp" << int(Horsepower);
+    QTest::newRow("horsepower") << "horsepower" << int(Horsepower);
+    QTest::newRow("kcal") << "kcal" << int(Kilocalorie);
+    QTest::newRow("ton") << "ton" << int(Ton);
+    QTest::newRow("t") << "t" << int(Ton);
+    QTest::newRow("tsp") << "tsp" << int(Teaspoon);
+    QTest::newRow("tbsp") << "tbsp" << int(Tablespoon);
+    QTest::newRow("pint") << "pint" << int(PintImperial);
+    QTest::newRow("gal") << "gal" << int(GallonUSLiquid);
+    QTest::newRow("year") << "year" << int(Year);
+    QTest::newRow("mi") << "mi" << int(Mile);
+    QTest::newRow("kW") << "kW" << int(Kilowatt);
+    QTest::newRow("J") << "J" << int(Joule);
+}
+
+// Each name finds its unit across the catalogue, and no other unit answers
+// to it in any category: the new units took no name from the others.
+void TestCatalogue::everydayUnits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, unit);
+    const Converter converter;
+    const Unit found = converter.unit(name);
+    QCOMPARE(int(found.id()), unit);
+    for (const UnitCategory &category : converter.categories()) {
+        if (category.hasUnit(name) && category.unit(name) != found)
+            QFAIL(qPrintable(QStringLiteral("%1 also names %2").arg(name, describe(category.unit(name)))));
+    }
+    // Every name of a unit leads back to it in its own category.
+    for (const QString &other : found.category().allUnits()) {
+        if (found.category().unit(other) == found)
+            QCOMPARE(int(converter.unit(other).id()), unit);
+    }
+}
+
+// Every unit converted to itself gives its number back exactly (through the
+// reference unit, 0 degrees Fahrenheit came back as -5.7e-14). Currencies,
+// whose conversion would look for a rate table, are left out.
+void TestCatalogue::toItself()
+{
+    const Converter converter;
+    for (const UnitCategory &category : converter.categories()) {
+        if (category.hasOnlineConversionTable())
+            continue;
+        for (const Unit &unit : category.units()) {
+            for (const double number : {0.0, 1.0, 0.1, 37.7, 1e-9, 3.3e7}) {
+                const Value value(number, unit);
+                const QString what = QStringLiteral("%1 %2").arg(number).arg(describe(unit));
+                for (const Value &result :
+                     {converter.convert(value, unit), converter.convert(value, unit.id()), value.convertTo(unit)}) {
+                    QVERIFY2(result.unit() == unit, qPrintable(what));
+                    QVERIFY2(result.number() == number, qPrintable(what));
+                }
+            }
+        }
+    }
+}
+
+// A unit of another category is no target, whichever form names it.
+void TestCatalogue::foreignTarget()
+{
+    const Converter converter;
+    const Value tenKm(10, QStringLiteral("km"));
+    const Unit kilogram = converter.unit(QStringLiteral("kg"));
+    QVERIFY(tenKm.isValid());
+    QVERIFY(!kilogram.isNull());
+    QVERIFY(tenKm.convertTo(kilogram).isNull());
+    QVERIFY(converter.convert(tenKm, kilogram).isNull());
+    QVERIFY(converter.convert(tenKm, Kilogram).isNull());
+    QVERIFY(converter.convert(tenKm, QStringLiteral("kg")).isNull());
+    QVERIFY(converter.category(MassCategory).convert(tenKm, kilogram).isNull());
+    QVERIFY(converter.category(MassCategory).convert(tenKm, QStringLiteral("g")).isNull());
+    QVERIFY(converter.category(LengthCategory).convert(tenKm, kilogram).isNull());
+    // Within the category the same value converts.
+    QVERIFY(tenKm.convertTo(converter.unit(QStringLiteral("m"))).number() == 10000.0);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -71,9 +71,9 @@ void TestCli::run_data()
         QTest::newRow(name) << full << args(arguments) << QByteArray(input) << status << QString::fromUtf8(output)
                             << QString::fromUtf8(error);
     };
-    row("by name", "10|km|mi", 0, "6.21373 miles\n", "");
-    row("symbol", "--symbol|10|km|mi", 0, "6.21373 mi\n", "");
-    row("option after", "10|km|mi|-s", 0, "6.21373 mi\n", "");
+    row("by name", "10|km|mi", 0, "6.21371 miles\n", "");
+    row("symbol", "--symbol|10|km|mi", 0, "6.21371 mi\n", "");
+    row("option after", "10|km|mi|-s", 0, "6.21371 mi\n", "");
     row("whole result", "1|km|m", 0, "1000 meters\n", "");
     row("singular", "1000|m|km", 0, "1 kilometer\n", "");
     row("negative number", "-2|km|m", 0, "-2000 meters\n", "");
@@ -81,16 +81,16 @@ void TestCli::run_data()
     row("exponent", "1e3|m|km", 0, "1 kilometer\n", "");
     row("common units", "-s|1|ft", 0,
         "0.0003048 km\n0.3048 m\n30.48 cm\n304.8 mm\n12 in\n0.333333 yd\n0.000189394 mi\n", "");
-    row("quantity in one argument", "10 km|mi", 0, "6.21373 miles\n", "");
-    row("no space", "10km|mi", 0, "6.21373 miles\n", "");
-    row("with to", "10|km|to|mi", 0, "6.21373 miles\n", "");
-    row("one argument with to", "10km|to|mi", 0, "6.21373 miles\n", "");
+    row("quantity in one argument", "10 km|mi", 0, "6.21371 miles\n", "");
+    row("no space", "10km|mi", 0, "6.21371 miles\n", "");
+    row("with to", "10|km|to|mi", 0, "6.21371 miles\n", "");
+    row("one argument with to", "10km|to|mi", 0, "6.21371 miles\n", "");
     row("unit of several words", "2|nautical|miles|km", 0, "3.704 kilometers\n", "");
     row("target of several words", "3.704|km|to|nautical|miles", 0, "2 nautical miles\n", "");
     row("rendered amount", "1.5 kilometers|to|m", 0, "1500 meters\n", "");
     row("json", "--json|10|km|mi", 0,
-        "{\"number\":6.213727366498068,\"unit\":2024,\"symbol\":\"mi\",\"description\":\"miles\","
-        "\"category\":\"Length\",\"text\":\"6.21373 miles\",\"symbolText\":\"6.21373 mi\","
+        "{\"number\":6.2137119223733395,\"unit\":2024,\"symbol\":\"mi\",\"description\":\"miles\","
+        "\"category\":\"Length\",\"text\":\"6.21371 miles\",\"symbolText\":\"6.21371 mi\","
         "\"from\":{\"number\":10,\"unit\":2007,\"symbol\":\"km\"}}\n",
         "");
     row("json, non-ASCII", "--json|-p|3|1|\u00c5|\u00b5m", 0,
@@ -98,8 +98,9 @@ void TestCli::run_data()
         "\"category\":\"Length\",\"text\":\"0.0001 micrometers\",\"symbolText\":\"0.0001 \u00b5m\","
         "\"from\":{\"number\":1,\"unit\":2030,\"symbol\":\"\u00c5\"}}\n",
         "");
-    row("unknown unit", "10|furlong|mi", 1, "", "tallimo: unknown unit \"furlong\"\n");
-    row("unknown target", "10|km|furlong", 1, "", "tallimo: unknown unit \"furlong\"\n");
+    row("unknown unit", "10|zorkmid|mi", 1, "", "tallimo: unknown unit \"zorkmid\"\n");
+    row("below absolute zero", "-300|\u00b0C|K", 1, "", "tallimo: -300 \u00b0C is below absolute zero\n");
+    row("unknown target", "10|km|zorkmid", 1, "", "tallimo: unknown unit \"zorkmid\"\n");
     row("case matters", "10|KM|mi", 1, "",
         "tallimo: unknown unit \"KM\"\ntallimo: did you mean \"km\" (kilometers, Length)?\n");
     row("misspelt unit", "10|kilometre|mi", 1, "",
@@ -117,15 +118,15 @@ void TestCli::run_data()
     row("unknown category", "--units|Lenght", 1, "", "tallimo: unknown category \"Lenght\" (see --categories)\n");
     row("nothing comes close", "--find|xqzwvjxq", 1, "", "tallimo: no unit name comes close to \"xqzwvjxq\"\n");
 
-    row("batch", "--batch", 0, "6.21373 miles\n30.48 centimeters\n", "", "10 km mi\n\n1 ft to cm\n");
-    row("batch symbols", "--batch|-s", 0, "6.21373 mi\n", "", "  10km   mi  \n");
-    row("batch goes on after bad lines", "--batch", 1, "6.21373 miles\n3.28084 feet\n",
-        "tallimo: line 2: unknown unit \"furlong\"\n"
+    row("batch", "--batch", 0, "6.21371 miles\n30.48 centimeters\n", "", "10 km mi\n\n1 ft to cm\n");
+    row("batch symbols", "--batch|-s", 0, "6.21371 mi\n", "", "  10km   mi  \n");
+    row("batch goes on after bad lines", "--batch", 1, "6.21371 miles\n3.28084 feet\n",
+        "tallimo: line 2: unknown unit \"zorkmid\"\n"
         "tallimo: line 3: unknown unit \"KM\"\n"
         "tallimo: line 3: did you mean \"km\" (kilometers, Length)?\n"
         "tallimo: line 4: expected a target unit, as in \"10 km mi\" or \"10 km to mi\"\n"
         "tallimo: line 5: not a number: \"x\"\n",
-        "10 km mi\n10 furlong mi\n10 KM mi\n5 km\nx m ft\n1 m ft\n");
+        "10 km mi\n10 zorkmid mi\n10 KM mi\n5 km\nx m ft\n1 m ft\n");
     row("batch json", "--batch|--json", 0,
         "{\"line\":2,\"number\":100,\"unit\":2012,\"symbol\":\"cm\",\"description\":\"centimeters\","
         "\"category\":\"Length\",\"text\":\"100 centimeters\",\"symbolText\":\"100 cm\","
@@ -224,7 +225,7 @@ void TestCli::tables()
     const QStringList rows = categories.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), Tallimo::Converter().categories().size() + 1);
     QVERIFY(rows.first().contains(QRegularExpression(QStringLiteral("^id  name +units  default unit$"))));
-    QVERIFY(rows.at(1).contains(QRegularExpression(QStringLiteral("^ *0  Length +31  m \\(meters\\)$"))));
+    QVERIFY(rows.at(1).contains(QRegularExpression(QStringLiteral("^ *0  Length +33  m \\(meters\\)$"))));
     const int units = rows.first().indexOf(QStringLiteral("units")) + 4;
     for (const QString &row : rows)
         QVERIFY2(row.at(units) != QLatin1Char(' ') && row.at(units + 1) == QLatin1Char(' '), qPrintable(row));
@@ -234,7 +235,7 @@ void TestCli::tables()
     QCOMPARE(tallimo({QStringLiteral("--units"), QStringLiteral("length")}).output, length.output);
     QCOMPARE(tallimo({QStringLiteral("--units"), QStringLiteral("0")}).output, length.output);
     const QStringList unitRows = length.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(unitRows.size(), 32);
+    QCOMPARE(unitRows.size(), 34);
     QCOMPARE(unitRows.at(0).simplified(),
              QStringLiteral("id symbol description role names"));
     QCOMPARE(unitRows.at(8).simplified(),

@@ -85,9 +85,9 @@ void TestConverter::lookupsMatchAScanOfTheCategories()
 void TestConverter::unknownNames()
 {
     const Converter converter;
-    QVERIFY(converter.unit(QStringLiteral("furlong")).isNull());
+    QVERIFY(converter.unit(QStringLiteral("zorkmid")).isNull());
     QVERIFY(converter.unit(QString()).isNull());
-    QVERIFY(converter.categoryForUnit(QStringLiteral("furlong")).isNull());
+    QVERIFY(converter.categoryForUnit(QStringLiteral("zorkmid")).isNull());
     QVERIFY(converter.unit(InvalidUnit).isNull());
     QVERIFY(converter.unit(UnitId(99999)).isNull());
 }
@@ -98,19 +98,19 @@ void TestConverter::conversions()
     const Value tenKm(10.0, QStringLiteral("km"));
     const Value miles = converter.convert(tenKm, QStringLiteral("mi"));
     QCOMPARE(miles.unit(), converter.unit(Mile));
-    QVERIFY(miles.number() == 10000.0 / 1609.34);
+    QVERIFY(miles.number() == 10000.0 / 1609.344);
     QVERIFY(converter.convert(tenKm, Mile) == miles);
     QVERIFY(converter.convert(tenKm, converter.unit(Mile)) == miles);
     // An empty name converts to the source category's default unit.
     QCOMPARE(converter.convert(tenKm).unit(), converter.unit(Meter));
-    QVERIFY(converter.convert(tenKm, QStringLiteral("furlong")).isNull());
+    QVERIFY(converter.convert(tenKm, QStringLiteral("zorkmid")).isNull());
     QVERIFY(converter.convert(tenKm, Unit()).isNull());
 }
 
 void TestConverter::invalidSources()
 {
     const Converter converter;
-    for (const Value &value : {Value(), Value(1.0, QStringLiteral("furlong")), Value(1.0, Unit())}) {
+    for (const Value &value : {Value(), Value(1.0, QStringLiteral("zorkmid")), Value(1.0, Unit())}) {
         QVERIFY(converter.convert(value, QStringLiteral("m")).isNull());
         QVERIFY(converter.convert(value, Meter).isNull());
         QVERIFY(converter.convert(value, converter.unit(Meter)).isNull());

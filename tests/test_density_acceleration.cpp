@@ -87,9 +87,9 @@ void TestDensityAcceleration::unitTexts_data()
     QTest::newRow("kg/m\u00b3") << 13010 << "kg/m\u00b3" << "kilograms per cubic meter" << 1.0
                                 << "kilogram per cubic meter;kilograms per cubic meter;kg/m\u00b3";
     QTest::newRow("g/l") << 13022 << "g/l" << "grams per liter" << 1.0 << "gram per liter;grams per liter;g/l";
-    QTest::newRow("oz/ft\u00b3") << 13025 << "oz/ft\u00b3" << "ounces per cubic foot" << 1.00115396
+    QTest::newRow("oz/ft\u00b3") << 13025 << "oz/ft\u00b3" << "ounces per cubic foot" << 1.0011539608725086
                                  << "ounce per cubic foot;ounces per cubic foot;oz/ft\u00b3";
-    QTest::newRow("lb/yd\u00b3") << 13029 << "lb/yd\u00b3" << "pounds per cubic yard" << 0.593276421
+    QTest::newRow("lb/yd\u00b3") << 13029 << "lb/yd\u00b3" << "pounds per cubic yard" << 0.5932764212577829
                                  << "pound per cubic yard;pounds per cubic yard;lb/yd\u00b3";
     QTest::newRow("ft/s\u00b2") << 14001 << "ft/s\u00b2" << "feet per second squared" << 0.3048
                                 << "foot per second squared;feet per second squared;ft/s\u00b2;ft/s2;ft/s^2";
@@ -109,7 +109,7 @@ void TestDensityAcceleration::conversion_data()
     QTest::newRow("g/ml to kg/l") << 1.0 << int(GramPerMilliliter) << int(KilogramPerLiter) << 1.0;
     QTest::newRow("g/l to kg/m\u00b3") << 1.0 << int(GramPerLiter) << int(KilogramPerCubicMeter) << 1.0;
     QTest::newRow("lb/in\u00b3 to oz/in\u00b3") << 1.0 << int(PoundPerCubicInch) << int(OuncePerCubicInch)
-                                                << 16.0000000346822;
+                                                << 16.0;
     QTest::newRow("g to m/s\u00b2") << 1.0 << int(StandardGravity) << int(MeterPerSecondSquared) << 9.80665;
     QTest::newRow("g to ft/s\u00b2") << 1.0 << int(StandardGravity) << int(FootPerSecondSquared)
                                      << 32.17404855643044;

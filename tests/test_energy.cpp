@@ -29,9 +29,10 @@ void TestEnergy::units()
 {
     checkCategory(EnergyCategory, QStringLiteral("Energy"), QStringLiteral("Energy"),
                   seriesSymbols(QStringLiteral("J"))
-                      + QStringLiteral("GDA eV J/mol kJ/mol Ry kcal BTU Erg nm").split(QLatin1Char(' ')),
-                  idRange(7000, 7020) + QList<int>{7021, 7022, 7027, 7026, 7023, 7024, 7028, 7029, 7025},
-                  QStringLiteral("kJ J GDA kcal BTU Erg").split(QLatin1Char(' ')), Joule);
+                      + QStringLiteral("GDA eV J/mol kJ/mol Ry kcal BTU Erg nm Wh kWh MWh GWh cal").split(QLatin1Char(' ')),
+                  idRange(7000, 7020) + QList<int>{7021, 7022, 7027, 7026, 7023, 7024, 7028, 7029, 7025}
+                      + idRange(7030, 7034),
+                  QStringLiteral("kJ J GDA kcal BTU Erg kWh").split(QLatin1Char(' ')), Joule);
 }
 
 void TestEnergy::unitTexts_data()
@@ -52,25 +53,25 @@ void TestEnergy::unitTexts_data()
                          << "guideline daily amount;GDA" << "1 guideline daily amount" << "2 guideline daily amount"
                          << "1.5 guideline daily amount" << 8373600.0;
     QTest::newRow("eV") << int(Electronvolt) << "eV" << "electronvolts" << "electronvolt;electronvolts;eV"
-                        << "1 electronvolt" << "2 electronvolts" << "1.5 electronvolts" << 1.60218e-19;
+                        << "1 electronvolt" << "2 electronvolts" << "1.5 electronvolts" << 1.602176634e-19;
     QTest::newRow("J/mol") << int(JoulePerMole) << "J/mol" << "joule per mole"
                            << "joule per mole;joulepermole;joulemol;jmol;j/mol" << "1 joule per mole"
-                           << "2 joules per mole" << "1.5 joules per mole" << 1.66054238581e-24;
+                           << "2 joules per mole" << "1.5 joules per mole" << 1.6605390671738466e-24;
     QTest::newRow("kJ/mol") << int(KilojoulePerMole) << "kJ/mol" << "kilojoule per mole"
                             << "kilojoule per mole;kilojoulepermole;kilojoulemol;kjmol;kj/mol"
                             << "1 kilojoule per mole" << "2 kilojoules per mole" << "1.5 kilojoules per mole"
-                            << 1.66054238581e-21;
+                            << 1.6605390671738467e-21;
     QTest::newRow("Ry") << int(Rydberg) << "Ry" << "rydbergs" << "rydberg;rydbergs;Ry" << "1 rydberg"
-                        << "2 rydbergs" << "1.5 rydbergs" << 2.17987e-18;
+                        << "2 rydbergs" << "1.5 rydbergs" << 2.1798723611035e-18;
     QTest::newRow("kcal") << int(Kilocalorie) << "kcal" << "kilocalories" << "kilocalorie;kilocalories;kcal"
                           << "1 kilocalorie" << "2 kilocalories" << "1.5 kilocalories" << 4186.8;
     QTest::newRow("BTU") << int(BritishThermalUnit) << "BTU" << "British Thermal Unit" << "Btu;BTU;Btus;BTUs"
-                         << "1 BTU" << "2 BTU" << "1.5 BTU" << 1055.05585;
+                         << "1 BTU" << "2 BTU" << "1.5 BTU" << 1055.05585262;
     QTest::newRow("Erg") << int(Erg) << "Erg" << "ergs" << "Erg;erg;Ergs;ergs" << "1 erg" << "2 ergs"
                          << "1.5 ergs" << 1e-07;
     QTest::newRow("nm") << int(PhotonWavelength) << "nm" << "photon wavelength in nanometers"
                         << "nm;photon wavelength" << "1 nanometer" << "2 nanometers" << "1.5 nanometers"
-                        << 1.9864455003959034e-16;
+                        << 1.9864458571489284e-16;
 }
 
 void TestEnergy::unitTexts()
@@ -107,11 +108,11 @@ void TestEnergy::conversion_data()
 
     QTest::newRow("1 GDA in kcal") << 1.0 << "GDA" << "kcal" << 2000.0;
     QTest::newRow("1 kcal in kJ") << 1.0 << "kcal" << "kJ" << 4.1868;
-    QTest::newRow("1 kJ/mol in J/mol") << 1.0 << "kj/mol" << "j/mol" << 999.9999999999999;
-    QTest::newRow("1 eV in nm") << 1.0 << "eV" << "nm" << 1239.8391568961688;
-    QTest::newRow("500 nm in eV") << 500.0 << "nm" << "eV" << 2.4796783137923373;
-    QTest::newRow("500 nm in J") << 500.0 << "nm" << "J" << 3.9728910007918066e-19;
-    QTest::newRow("-500 nm in J") << -500.0 << "nm" << "J" << -3.9728910007918066e-19;
+    QTest::newRow("1 kJ/mol in J/mol") << 1.0 << "kj/mol" << "j/mol" << 1000.0;
+    QTest::newRow("1 eV in nm") << 1.0 << "eV" << "nm" << 1239.8419843320025;
+    QTest::newRow("500 nm in eV") << 500.0 << "nm" << "eV" << 2.479683968664005;
+    QTest::newRow("500 nm in J") << 500.0 << "nm" << "J" << 3.9728917142978567e-19;
+    QTest::newRow("-500 nm in J") << -500.0 << "nm" << "J" << -3.9728917142978567e-19;
 }
 
 void TestEnergy::conversion()

@@ -98,8 +98,8 @@ void TestForce::unitTexts_data()
     QTest::newRow("yocto") << 15020 << "yN" << "yoctonewtons" << 1e-24 << "yoctonewton;yoctonewtons;yN";
     QTest::newRow("dyne") << 15021 << "dyn" << "dynes" << 1e-05 << "dyne;dynes;dyn";
     QTest::newRow("kilopond") << 15022 << "kp" << "kiloponds" << 9.80665 << "kilogram-force;kilopond;kiloponds;kp";
-    QTest::newRow("pound-force") << 15023 << "lbf" << "pound-force" << 4.448222 << "pound-force;lbf";
-    QTest::newRow("poundal") << 15024 << "pdl" << "poundals" << 0.138255 << "poundal;poundals;pdl";
+    QTest::newRow("pound-force") << 15023 << "lbf" << "pound-force" << 4.4482216152605 << "pound-force;lbf";
+    QTest::newRow("poundal") << 15024 << "pdl" << "poundals" << 0.138254954376 << "poundal;poundals;pdl";
 }
 
 void TestForce::unitTexts()
@@ -112,7 +112,7 @@ void TestForce::conversion_data()
     conversionColumns();
 
     QTest::newRow("N to dyn") << 1.0 << "N" << "dyn" << 99999.99999999999;
-    QTest::newRow("lbf to pdl") << 1.0 << "lbf" << "pdl" << 32.174040721854546;
+    QTest::newRow("lbf to pdl") << 1.0 << "lbf" << "pdl" << 32.17404855643044;
     QTest::newRow("kp to N") << 1.0 << "kilogram-force" << "N" << 9.80665;
     QTest::newRow("kN to N") << 2.0 << "kN" << "newtons" << 2000.0;
     QTest::newRow("YN to yN") << 1.0 << "YN" << "yN" << 1e48;

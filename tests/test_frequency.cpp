@@ -67,12 +67,12 @@ void TestFrequency::unitTexts_data()
 {
     unitColumns();
 
-    QTest::newRow("yotta") << 17000 << "YHz" << "yottahertzs" << 1e24 << "yottahertz;yottahertzs;YHz";
-    QTest::newRow("mega") << 17006 << "MHz" << "megahertzs" << 1e6 << "megahertz;megahertzs;MHz";
-    QTest::newRow("deca") << 17009 << "daHz" << "decahertzs" << 1e1 << "decahertz;decahertzs;daHz";
-    QTest::newRow("unprefixed") << 17010 << "Hz" << "hertzs" << 1.0 << "hertz;hertzs;Hz";
-    QTest::newRow("micro") << 17014 << "\u00b5Hz" << "microhertzs" << 1e-6 << "microhertz;microhertzs;\u00b5Hz;uHz";
-    QTest::newRow("yocto") << 17020 << "yHz" << "yoctohertzs" << 1e-24 << "yoctohertz;yoctohertzs;yHz";
+    QTest::newRow("yotta") << 17000 << "YHz" << "yottahertz" << 1e24 << "yottahertz;yottahertzs;YHz";
+    QTest::newRow("mega") << 17006 << "MHz" << "megahertz" << 1e6 << "megahertz;megahertzs;MHz";
+    QTest::newRow("deca") << 17009 << "daHz" << "decahertz" << 1e1 << "decahertz;decahertzs;daHz";
+    QTest::newRow("unprefixed") << 17010 << "Hz" << "hertz" << 1.0 << "hertz;hertzs;Hz";
+    QTest::newRow("micro") << 17014 << "\u00b5Hz" << "microhertz" << 1e-6 << "microhertz;microhertzs;\u00b5Hz;uHz";
+    QTest::newRow("yocto") << 17020 << "yHz" << "yoctohertz" << 1e-24 << "yoctohertz;yoctohertzs;yHz";
     QTest::newRow("RPM") << 17021 << "RPM" << "revolutions per minute" << 0.016666666666666666
                          << "revolutions per minute;revolution per minute;RPM";
 }
@@ -102,12 +102,12 @@ void TestFrequency::rendering_data()
 {
     renderingColumns();
 
-    // The plural of hertz is "hertzs" in every template.
+    // The plural of hertz is "hertz" in every template.
     QTest::newRow("one hertz") << 1.0 << "Hz" << "1 hertz" << "1 Hz";
-    QTest::newRow("two hertzs") << 2.0 << "Hz" << "2 hertzs" << "2 Hz";
-    QTest::newRow("real hertzs") << 2.5 << "Hz" << "2.5 hertzs" << "2.5 Hz";
+    QTest::newRow("two hertzs") << 2.0 << "Hz" << "2 hertz" << "2 Hz";
+    QTest::newRow("real hertzs") << 2.5 << "Hz" << "2.5 hertz" << "2.5 Hz";
     QTest::newRow("one megahertz") << 1.0 << "MHz" << "1 megahertz" << "1 MHz";
-    QTest::newRow("real megahertzs") << 2.5 << "MHz" << "2.5 megahertzs" << "2.5 MHz";
+    QTest::newRow("real megahertzs") << 2.5 << "MHz" << "2.5 megahertz" << "2.5 MHz";
     QTest::newRow("one RPM") << 1.0 << "RPM" << "1 revolution per minute" << "1 RPM";
     QTest::newRow("RPMs") << 33.5 << "RPM" << "33.5 revolutions per minute" << "33.5 RPM";
 }

@@ -52,13 +52,13 @@ void TestFuelAngle::unitTexts_data()
                               << "2 liters per 100 kilometers" << "1.5 liters per 100 kilometers" << 1.0;
     QTest::newRow("mpg") << fuel << int(MilePerUsGallon) << "mpg" << "miles per US gallon"
                          << "mile per US gallon;miles per US gallon;mpg" << "1 mile per US gallon"
-                         << "2 miles per US gallon" << "1.5 miles per US gallon" << 235.215;
+                         << "2 miles per US gallon" << "1.5 miles per US gallon" << 235.21458333333334;
     QTest::newRow("mpg (imperial)") << fuel << int(MilePerImperialGallon) << "mpg (imperial)"
                                     << "miles per imperial gallon"
                                     << "mile per imperial gallon;miles per imperial gallon;mpg (imperial);imp mpg;"
                                        "mpg (imp)"
                                     << "1 mile per imperial gallon" << "2 miles per imperial gallon"
-                                    << "1.5 miles per imperial gallon" << 282.481;
+                                    << "1.5 miles per imperial gallon" << 282.48093633182214;
     QTest::newRow("kmpl") << fuel << int(KilometerPerLiter) << "kmpl" << "kilometers per liter"
                           << "kilometer per liter;kilometers per liter;kmpl;km/l" << "1 kilometer per liter"
                           << "2 kilometers per liter" << "1.5 kilometers per liter" << 100.0;
@@ -114,14 +114,14 @@ void TestFuelAngle::conversion_data()
 
     const int fuel = FuelEfficiencyCategory;
     const int angle = AngleCategory;
-    QTest::newRow("10 l/100 km in mpg") << fuel << 10.0 << "l/100 km" << "mpg" << 23.5215;
-    QTest::newRow("10 l/100 km in mpg (imperial)") << fuel << 10.0 << "l/100 km" << "mpg (imperial)" << 28.2481;
+    QTest::newRow("10 l/100 km in mpg") << fuel << 10.0 << "l/100 km" << "mpg" << 23.521458333333335;
+    QTest::newRow("10 l/100 km in mpg (imperial)") << fuel << 10.0 << "l/100 km" << "mpg (imperial)" << 28.248093633182215;
     QTest::newRow("10 l/100 km in kmpl") << fuel << 10.0 << "l/100 km" << "kmpl" << 10.0;
     QTest::newRow("10 l/100 km in l/100 km") << fuel << 10.0 << "l/100 km" << "l/100 km" << 10.0;
-    QTest::newRow("30 mpg in l/100 km") << fuel << 30.0 << "mpg" << "l/100 km" << 7.8405000000000005;
-    QTest::newRow("30 mpg in mpg (imperial)") << fuel << 30.0 << "mpg" << "mpg (imperial)" << 36.0284420636439;
+    QTest::newRow("30 mpg in l/100 km") << fuel << 30.0 << "mpg" << "l/100 km" << 7.840486111111111;
+    QTest::newRow("30 mpg in mpg (imperial)") << fuel << 30.0 << "mpg" << "mpg (imperial)" << 36.028497765145644;
     // 100 / (235.215 / 30), through liters per 100 kilometers.
-    QTest::newRow("30 mpg in kmpl") << fuel << 30.0 << "mpg" << "kmpl" << 12.754288629551686;
+    QTest::newRow("30 mpg in kmpl") << fuel << 30.0 << "mpg" << "kmpl" << 12.75431122290816;
     QTest::newRow("infinite consumption in mpg") << fuel << std::numeric_limits<double>::infinity() << "l/100 km"
                                                  << "mpg" << 0.0;
     QTest::newRow("-10 kmpl in l/100 km") << fuel << -10.0 << "kmpl" << "l/100 km" << -10.0;

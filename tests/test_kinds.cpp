@@ -150,11 +150,11 @@ void TestKinds::formula_data()
     row("0 nm", Kind::Photo, 1, in, 0, inf);
     row("-0 nm", Kind::Photo, 1, in, -0.0, -inf);
     row("0 J in nm", Kind::Photo, 1, out, 0, inf);
-    row("1 nm, multiplier ignored", Kind::Photo, 5, in, 1, 1.9864455003959034e-16);
-    row("500 nm", Kind::Photo, 1, in, 500, 3.9728910007918066e-19);
-    row("-500 nm", Kind::Photo, 1, in, -500, -3.9728910007918066e-19);
-    row("3 nm", Kind::Photo, 1, in, 3, 6.621485001319678e-17);
-    row("1e-19 J in nm", Kind::Photo, 1, out, 1e-19, 1986.4455003959035);
+    row("1 nm, multiplier ignored", Kind::Photo, 5, in, 1, 1.9864458571489284e-16);
+    row("500 nm", Kind::Photo, 1, in, 500, 3.9728917142978567e-19);
+    row("-500 nm", Kind::Photo, 1, in, -500, -3.9728917142978567e-19);
+    row("3 nm", Kind::Photo, 1, in, 3, 6.621486190496428e-17);
+    row("1e-19 J in nm", Kind::Photo, 1, out, 1e-19, 1986.4458571489286);
 
     // Decibel levels: the multiplier is the reference power in watts.
     row("0 dBm in W", Kind::Decibel, 0.001, in, 0, 0.001);

@@ -29,12 +29,12 @@ void TestLength::unitsInRegistrationOrder()
 {
     checkHeader(LengthCategory, QStringLiteral("Length"), QStringLiteral("Length"));
     const QStringList expected = QStringLiteral("Ym Zm Em Pm Tm Gm Mm km hm dam m dm cm mm \u00b5m nm \u00c5 pm fm am zm ym "
-                                                "in thou ft yd mi nmi ly pc au")
+                                                "in thou ft yd mi nmi ly pc au fur ch")
                                      .split(QLatin1Char(' '));
     // The angstrom and the thousandth of an inch stand out of numeric order.
     checkUnitOrder(length(), expected,
                    idRange(2000, 2015) + QList<int>{2030} + idRange(2016, 2021) + QList<int>{2029}
-                       + idRange(2022, 2028));
+                       + idRange(2022, 2028) + idRange(2031, 2032));
 }
 
 void TestLength::mostCommonUnits()
@@ -67,7 +67,9 @@ void TestLength::lookup_data()
     QTest::newRow("lightyear") << "lightyear" << int(LightYear);
     QTest::newRow("nm") << "nm" << int(Nanometer);
     QTest::newRow("description is no name by itself") << "thousandths of an inch" << int(Thou);
-    QTest::newRow("unknown") << "furlong" << int(InvalidUnit);
+    QTest::newRow("furlong") << "furlong" << int(Furlong);
+    QTest::newRow("chains") << "chains" << int(Chain);
+    QTest::newRow("unknown") << "cubit" << int(InvalidUnit);
 }
 
 void TestLength::lookup()
@@ -82,7 +84,7 @@ void TestLength::conversion_data()
 
     QTest::newRow("ft to in") << 1.0 << "ft" << "in" << 12.000000000000002;
     QTest::newRow("in to cm") << 1.0 << "in" << "cm" << 2.54;
-    QTest::newRow("mi to km") << 1.0 << "mi" << "km" << 1.60934;
+    QTest::newRow("mi to km") << 1.0 << "mi" << "km" << 1.609344;
     QTest::newRow("Ym to ym") << 1.0 << "Ym" << "ym" << 1e48;
     QTest::newRow("thou to m") << 1.0 << "mil" << "m" << 2.54e-05;
     QTest::newRow("km to m") << 10.0 << "km" << "m" << 10000.0;
@@ -126,7 +128,7 @@ void TestLength::seriesMember_data()
     QTest::newRow("ångström") << 2030 << "\u00c5" << "\u00c5ngstr\u00f6m" << 1e-10
                               << "\u00c5ngstr\u00f6m;\u00c5ngstrom;Angstr\u00f6m;Angstrom;\u00c5ngstr\u00f6ms;"
                                  "\u00c5ngstroms;Angstr\u00f6ms;Angstroms;\u00c5";
-    QTest::newRow("light-year") << 2026 << "ly" << "light-years" << 9460730000000000.0
+    QTest::newRow("light-year") << 2026 << "ly" << "light-years" << 9460730472580800.0
                                 << "light-year;light-years;ly;lightyear;lightyears";
 }
 

@@ -31,9 +31,9 @@ void TestMass::unitsInRegistrationOrder()
 {
     checkHeader(MassCategory, QStringLiteral("Mass"), QStringLiteral("Mass"));
     const QStringList expected = QStringLiteral("Yg|Zg|Eg|Pg|Tg|Gg|Mg|kg|hg|dag|g|dg|cg|mg|\u00b5g|ng|pg|fg|ag|zg|yg|"
-                                                "t|CD|lb|oz|t oz|N|kN|st")
+                                                "t|CD|lb|oz|t oz|N|kN|st|sh tn|long tn")
                                      .split(QLatin1Char('|'));
-    checkUnitOrder(mass(), expected, idRange(4000, 4028));
+    checkUnitOrder(mass(), expected, idRange(4000, 4030));
 }
 
 void TestMass::defaultUnitIsNotTheReferenceUnit()
@@ -105,9 +105,9 @@ void TestMass::conversion_data()
     QTest::newRow("t to kg") << 1.0 << "t" << "kg" << 1000.0;
     QTest::newRow("g to default") << 500.0 << "g" << "" << 0.5;
     QTest::newRow("lb to oz") << 1.0 << "lb" << "oz" << 16.0;
-    QTest::newRow("kg to lb") << 1.0 << "kg" << "lb" << 2.2046244201837775;
+    QTest::newRow("kg to lb") << 1.0 << "kg" << "lb" << 2.2046226218487757;
     QTest::newRow("st to kg") << 1.0 << "st" << "kg" << 6.3502931799999995;
-    QTest::newRow("kg to N") << 1.0 << "kg" << "N" << 9.809980674338071;
+    QTest::newRow("kg to N") << 1.0 << "kg" << "N" << 9.80665;
     QTest::newRow("kN to N") << 1.0 << "kN" << "N" << 1000.0;
     QTest::newRow("ct to g") << 5.0 << "ct" << "g" << 1.0;
     QTest::newRow("Yg to yg") << 1.0 << "Yg" << "yg" << 1e48;
@@ -124,9 +124,9 @@ void TestMass::rendering_data()
 
     QTest::newRow("one kilogram") << 1.0 << "kg" << "1 kilogram" << "1 kg";
     QTest::newRow("kilograms") << 2.5 << "kg" << "2.5 kilograms" << "2.5 kg";
-    // The kilonewton and the stone use one text for every amount.
-    QTest::newRow("kilonewtons") << 2.0 << "kN" << "2 kilonewton" << "2 kN";
-    QTest::newRow("fraction of a kilonewton") << 0.5 << "kN" << "0.5 kilonewton" << "0.5 kN";
+    // The stone uses one text for every amount; the kilonewton has its plural.
+    QTest::newRow("kilonewtons") << 2.0 << "kN" << "2 kilonewtons" << "2 kN";
+    QTest::newRow("fraction of a kilonewton") << 0.5 << "kN" << "0.5 kilonewtons" << "0.5 kN";
     QTest::newRow("one stone") << 1.0 << "st" << "1 stone" << "1 st";
     QTest::newRow("stones") << 12.0 << "st" << "12 stone" << "12 st";
     QTest::newRow("troy ounces") << 3.0 << "t oz" << "3 troy ounces" << "3 t oz";
@@ -150,11 +150,11 @@ void TestMass::unitTexts_data()
     QTest::newRow("yoctogram") << 4020 << "yg" << "yoctograms" << 1e-24 << "yoctogram;yoctograms;yg";
     QTest::newRow("ton") << 4021 << "t" << "tons" << 1000000.0 << "ton;tons;t;tonne;tonnes";
     QTest::newRow("carat") << 4022 << "CD" << "carats" << 0.2 << "carat;carats;CD;ct";
-    QTest::newRow("pound") << 4023 << "lb" << "pounds" << 453.592 << "pound;pounds;lb;lbs";
-    QTest::newRow("ounce") << 4024 << "oz" << "ounces" << 28.3495 << "ounce;ounces;oz";
-    QTest::newRow("troy ounce") << 4025 << "t oz" << "troy ounces" << 31.1035 << "troy ounce;troy ounces;t oz";
-    QTest::newRow("newton") << 4026 << "N" << "newtons" << 101.937 << "newton;newtons;N";
-    QTest::newRow("kilonewton") << 4027 << "kN" << "kilonewton" << 101937.0 << "kilonewton;kilonewton;kN";
+    QTest::newRow("pound") << 4023 << "lb" << "pounds" << 453.59237 << "pound;pounds;lb;lbs";
+    QTest::newRow("ounce") << 4024 << "oz" << "ounces" << 28.349523125 << "ounce;ounces;oz";
+    QTest::newRow("troy ounce") << 4025 << "t oz" << "troy ounces" << 31.1034768 << "troy ounce;troy ounces;t oz";
+    QTest::newRow("newton") << 4026 << "N" << "newtons" << 101.97162129779282 << "newton;newtons;N";
+    QTest::newRow("kilonewton") << 4027 << "kN" << "kilonewtons" << 101971.62129779282 << "kilonewton;kilonewton;kN";
     QTest::newRow("stone") << 4028 << "st" << "stone" << 6350.29318 << "stone;st";
 }
 

@@ -142,7 +142,7 @@ void TestParsing::errors_data()
     QTest::newRow("comma in the C locale") << "1,5 km" << ParsedValue::BadNumber << 0 << "1,5";
     QTest::newRow("no unit") << "10" << ParsedValue::BadUnit << 2 << "";
     QTest::newRow("no unit, spaces") << "10  " << ParsedValue::BadUnit << 2 << "";
-    QTest::newRow("unknown unit") << "10 furlongs" << ParsedValue::BadUnit << 3 << "furlongs";
+    QTest::newRow("unknown unit") << "10 zorkmids" << ParsedValue::BadUnit << 3 << "zorkmids";
     QTest::newRow("case matters") << "10 KM" << ParsedValue::BadUnit << 3 << "KM";
     QTest::newRow("trailing text") << "10 km away " << ParsedValue::BadUnit << 3 << "km away";
 }
@@ -183,6 +183,8 @@ void TestParsing::renderedTextReadsBack()
         for (const Unit &unit : category.units()) {
             for (const double number : numbers) {
                 const Value value(number, unit);
+                if (!value.isValid())
+                    continue; // a temperature below absolute zero renders nothing
                 for (const QString &text : {value.toString(), value.toSymbolString()}) {
                     const ParsedValue parsed = converter.parseValue(text);
                     QVERIFY2(parsed.isValid(), qPrintable(text));

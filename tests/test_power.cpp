@@ -36,8 +36,8 @@ static double sizedAmount(const Unit &unit)
 void TestPower::units()
 {
     checkCategory(PowerCategory, QStringLiteral("Power"), QStringLiteral("Power"),
-                  seriesSymbols(QStringLiteral("W")) + QStringList{"hp", "dBk", "dBW", "dBm", "dB\u00b5W"},
-                  idRange(10000, 10025), QStringLiteral("kW W hp dBm").split(QLatin1Char(' ')), Watt);
+                  seriesSymbols(QStringLiteral("W")) + QStringList{"hp", "dBk", "dBW", "dBm", "dB\u00b5W", "hp(I)"},
+                  idRange(10000, 10026), QStringLiteral("kW W hp dBm").split(QLatin1Char(' ')), Watt);
 }
 
 void TestPower::unitTexts_data()
@@ -55,7 +55,7 @@ void TestPower::unitTexts_data()
     QTest::newRow("yW") << int(Yoctowatt) << "yW" << "yoctowatts" << "yoctowatt;yoctowatts;yW" << "1 yoctowatt"
                         << "2 yoctowatts" << "1.5 yoctowatts" << 1e-24;
     QTest::newRow("hp") << int(Horsepower) << "hp" << "horsepowers" << "horsepower;horsepowers;hp"
-                        << "1 horsepower" << "2 horsepowers" << "1.5 horsepowers" << 735.499;
+                        << "1 horsepower" << "2 horsepowers" << "1.5 horsepowers" << 735.49875;
     QTest::newRow("dBk") << int(DecibelKilowatt) << "dBk" << "decibel kilowatts" << "dBk;dBkW;dB(kW)"
                          << "1 decibel kilowatt" << "2 decibel kilowatts" << "1.5 decibel kilowatts" << 1000.0;
     QTest::newRow("dBW") << int(DecibelWatt) << "dBW" << "decibel watts" << "dBW;dB(W)" << "1 decibel watt"
@@ -98,7 +98,7 @@ void TestPower::conversion_data()
     QTest::newRow("30 dBm in W") << 30.0 << "dBm" << "W" << 1.0;
     QTest::newRow("30 dBm in dBW") << 30.0 << "dBm" << "dBW" << 0.0;
     QTest::newRow("1 mW in dBm") << 1.0 << "mW" << "dBm" << 0.0;
-    QTest::newRow("1 hp in W") << 1.0 << "hp" << "W" << 735.499;
+    QTest::newRow("1 hp in W") << 1.0 << "hp" << "W" << 735.49875;
     // Through the natural logarithm, a unit in the last place off.
     QTest::newRow("1 W in dBm") << 1.0 << "W" << "dBm" << 29.999999999999996;
     QTest::newRow("0 dBk in dBm") << 0.0 << "dBk" << "dBm" << 59.99999999999999;

@@ -93,10 +93,10 @@ void TestSpeed::conversion_data()
     conversionColumns();
 
     // Through the six-decimal kilometer-per-hour multiplier.
-    QTest::newRow("100 km/h in m/s") << 100.0 << "km/h" << "m/s" << 27.777800000000003;
-    QTest::newRow("1 m/s in km/h") << 1.0 << "m/s" << "km/h" << 3.5999971200023038;
-    QTest::newRow("1 mph in km/h") << 1.0 << "mph" << "km/h" << 1.6093427125258297;
-    QTest::newRow("1 kt in km/h") << 1.0 << "kt" << "km/h" << 1.8519969184024652;
+    QTest::newRow("100 km/h in m/s") << 100.0 << "km/h" << "m/s" << 27.77777777777778;
+    QTest::newRow("1 m/s in km/h") << 1.0 << "m/s" << "km/h" << 3.5999999999999996;
+    QTest::newRow("1 mph in km/h") << 1.0 << "mph" << "km/h" << 1.6093439999999999;
+    QTest::newRow("1 kt in km/h") << 1.0 << "kt" << "km/h" << 1.852;
     QTest::newRow("1 ft/s in m/s") << 1.0 << "ft/s" << "m/s" << 0.3048;
     QTest::newRow("1 in/s in m/s") << 1.0 << "in/s" << "m/s" << 0.0254;
     QTest::newRow("1 Ma in m/s") << 1.0 << "Ma" << "m/s" << 343.0;
@@ -104,9 +104,9 @@ void TestSpeed::conversion_data()
     QTest::newRow("0 bft in m/s") << 0.0 << "Bft" << "m/s" << 0.0;
     QTest::newRow("1 bft in m/s") << 1.0 << "Bft" << "m/s" << 0.836;
     QTest::newRow("12 bft in m/s") << 12.0 << "Bft" << "m/s" << 34.75186740306195;
-    QTest::newRow("100 km/h in bft") << 100.0 << "km/h" << "Bft" << 10.335410078353787;
+    QTest::newRow("100 km/h in bft") << 100.0 << "km/h" << "Bft" << 10.335404566138754;
     // No shortcut for a round trip: both formulas round.
-    QTest::newRow("4 bft in bft") << 4.0 << "Bft" << "Bft" << 3.9999999999999996;
+    QTest::newRow("4 bft in bft") << 4.0 << "Bft" << "Bft" << 4.0;
 }
 
 void TestSpeed::conversion()

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void conversion_data();
     void conversion();
     void nonFiniteInput();
+    void absoluteZero_data();
+    void absoluteZero();
 };
 
 static UnitCategory temperature()
@@ -103,11 +105,12 @@ void TestTemperature::conversion_data()
     QTest::newRow("0 C in N") << 0.0 << "\u00b0C" << "\u00b0N" << 0.0;
     QTest::newRow("0 C in Re") << 0.0 << "\u00b0C" << "\u00b0R\u00e9" << 0.0;
     QTest::newRow("0 C in Ro") << 0.0 << "\u00b0C" << "\u00b0R\u00f8" << 7.5;
-    // Rankine is linear with the six-decimal 0.555556, not 5/9.
-    QTest::newRow("273.15 K in R") << 273.15 << "K" << "R" << 491.6696066643146;
-    QTest::newRow("491.67 R in K") << 491.67 << "R" << "K" << 273.15021852;
-    // Below absolute zero converts without complaint.
-    QTest::newRow("-300 C in K") << -300.0 << "\u00b0C" << "K" << -26.850000000000023;
+    // Rankine is linear with the double nearest 5/9.
+    QTest::newRow("273.15 K in R") << 273.15 << "K" << "R" << 491.66999999999996;
+    QTest::newRow("491.67 R in K") << 491.67 << "R" << "K" << 273.15000000000003;
+    // To its own scale a temperature comes back exactly, without the round trip.
+    QTest::newRow("0 F in F") << 0.0 << "\u00b0F" << "\u00b0F" << 0.0;
+    QTest::newRow("-40 De in De") << -40.0 << "\u00b0De" << "\u00b0De" << -40.0;
     QTest::newRow("to default") << 0.0 << "\u00b0C" << "" << 273.15;
     // The Newton scale both ways, multiplying before dividing.
     QTest::newRow("33 N in C") << 33.0 << "\u00b0N" << "\u00b0C" << 100.0;
@@ -139,6 +142,49 @@ void TestTemperature::nonFiniteInput()
     QVERIFY(!nan.isNull());
     QVERIFY(!nan.isValid());
     QVERIFY(std::isnan(nan.number()));
+}
+
+void TestTemperature::absoluteZero_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("zero");  // absolute zero in the scale
+    QTest::addColumn<double>("below"); // a little colder
+
+    QTest::newRow("K") << int(Kelvin) << 0.0 << -0.001;
+    QTest::newRow("C") << int(Celsius) << -273.15 << -300.0;
+    QTest::newRow("F") << int(Fahrenheit) << -459.67 << -500.0;
+    QTest::newRow("R") << int(Rankine) << 0.0 << -1.0;
+    // The Delisle scale runs backwards: colder is more.
+    QTest::newRow("De") << int(Delisle) << 559.725 << 560.0;
+    QTest::newRow("N") << int(TemperatureNewton) << -90.1395 << -91.0;
+    QTest::newRow("Re") << int(Reaumur) << -218.52 << -219.0;
+    QTest::newRow("Ro") << int(Romer) << -135.90375 << -136.0;
+}
+
+// No value holds a temperature below absolute zero, given or converted;
+// absolute zero itself stays valid through every scale.
+void TestTemperature::absoluteZero()
+{
+    QFETCH(int, unit);
+    QFETCH(double, zero);
+    QFETCH(double, below);
+    const Converter converter;
+
+    const Value cold(below, UnitId(unit));
+    QVERIFY(!cold.isNull());
+    QVERIFY(!cold.isValid());
+    QCOMPARE(cold.number(), below); // the number is kept
+    QVERIFY(cold.toString().isEmpty());
+
+    const Value zeroValue(zero, UnitId(unit));
+    QVERIFY2(zeroValue.isValid(), qPrintable(zeroValue.unit().symbol()));
+    for (const Unit &target : temperature().units()) {
+        const QByteArray what = zeroValue.unit().symbol().toUtf8() + " in " + target.symbol().toUtf8();
+        const Value converted = converter.convert(cold, target.id());
+        QVERIFY2(!converted.isNull() && !converted.isValid(), what.constData());
+        const Value atZero = converter.convert(zeroValue, target.id());
+        QVERIFY2(atZero.isValid(), (what + ": " + QByteArray::number(atZero.number(), 'g', 17)).constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTemperature)

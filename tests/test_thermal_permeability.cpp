@@ -95,26 +95,26 @@ void TestThermalPermeability::unitTexts_data()
     QTest::newRow("W/m\u00b7K") << 18000 << "W/m\u00b7K" << "watt per meter kelvin" << 1.0
                                 << "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K";
     QTest::newRow("Btu/ft\u00b7hr\u00b7\u00b0F")
-        << 18001 << "Btu/ft\u00b7hr\u00b7\u00b0F" << "btu per foot hour degree Fahrenheit" << 1 / 0.5779
+        << 18001 << "Btu/ft\u00b7hr\u00b7\u00b0F" << "btu per foot hour degree Fahrenheit" << 1.7307346663713912
         << "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;btu per foot-hour-Fahrenheit;"
            "Btu/ft-hr-F";
     QTest::newRow("Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in")
         << 18002 << "Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in" << "btu per square foot hour degree Fahrenheit per inch"
-        << 1 / 6.9348
+        << 0.1442278888642826
         << "btu per square foot hour degree Fahrenheit per inch;btu per foot squared hour Fahrenheit per inch;"
            "btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in";
     QTest::newRow("W/m\u00b2") << 19000 << "W/m\u00b2" << "watt per square meter" << 1.0
                                << "watt per square meter;W/m2;W/m^2";
-    QTest::newRow("Btu/hr/ft\u00b2") << 19001 << "Btu/hr/ft\u00b2" << "btu per hour per square foot" << 1 / 0.3169986
+    QTest::newRow("Btu/hr/ft\u00b2") << 19001 << "Btu/hr/ft\u00b2" << "btu per hour per square foot" << 3.154590745063049
                                      << "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr";
     QTest::newRow("W/m\u00b3") << 20000 << "W/m\u00b3" << "watt per cubic meter" << 1.0
                                << "watt per cubic meter;W/m3;W/m^3";
-    QTest::newRow("Btu/hr/ft\u00b3") << 20001 << "Btu/hr/ft\u00b3" << "btu per hour per cubic foot" << 1 / 0.09662
+    QTest::newRow("Btu/hr/ft\u00b3") << 20001 << "Btu/hr/ft\u00b3" << "btu per hour per cubic foot" << 10.349707168842023
                                      << "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr";
     QTest::newRow("Darcy") << 33000 << "Darcy" << "Darcy" << 1.0 << "Darcy;Darcys;Dar;Darc";
     QTest::newRow("mDarcy") << 33001 << "mDarcy" << "Milli-Darcy" << 0.001
                             << "Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc";
-    QTest::newRow("\u00b5m\u00b2") << 33002 << "\u00b5m\u00b2" << "squaremicrometers" << 1 / 0.9869233
+    QTest::newRow("\u00b5m\u00b2") << 33002 << "\u00b5m\u00b2" << "squaremicrometers" << 1.01325
                                    << "Permeability;P\u00b5m\u00b2;PSquare \u00b5m;squaremicrometers;P\u00b5m^2";
 }
 
@@ -128,17 +128,17 @@ void TestThermalPermeability::conversion_data()
     conversionByIdColumns();
 
     QTest::newRow("Btu/ft\u00b7hr\u00b7\u00b0F to W/m\u00b7K")
-        << 1.0 << int(BtuPerFootHourFahrenheit) << int(WattPerMeterKelvin) << 1.7304031839418585;
+        << 1.0 << int(BtuPerFootHourFahrenheit) << int(WattPerMeterKelvin) << 1.7307346663713912;
     QTest::newRow("W/m\u00b7K to Btu/ft\u00b7hr\u00b7\u00b0F")
-        << 1.0 << int(WattPerMeterKelvin) << int(BtuPerFootHourFahrenheit) << 0.5779;
+        << 1.0 << int(WattPerMeterKelvin) << int(BtuPerFootHourFahrenheit) << 0.5777893165429981;
     QTest::newRow("Btu/ft\u00b2\u00b7hr\u00b7\u00b0F/in to W/m\u00b7K")
-        << 1.0 << int(BtuPerSquareFootHourFahrenheitPerInch) << int(WattPerMeterKelvin) << 0.1442002653284882;
+        << 1.0 << int(BtuPerSquareFootHourFahrenheitPerInch) << int(WattPerMeterKelvin) << 0.1442278888642826;
     QTest::newRow("Btu/hr/ft\u00b2 to W/m\u00b2")
-        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.154588064426783;
+        << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.154590745063049;
     QTest::newRow("Btu/hr/ft\u00b3 to W/m\u00b3")
-        << 1.0 << int(BtuPerHourPerCubicFoot) << int(WattPerCubicMeter) << 10.3498240529911;
+        << 1.0 << int(BtuPerHourPerCubicFoot) << int(WattPerCubicMeter) << 10.349707168842023;
     QTest::newRow("\u00b5m\u00b2 to Darcy") << 1.0 << int(PermeabilitySquareMicrometer) << int(Darcy)
-                                            << 1.0132499658281449;
+                                            << 1.01325;
     QTest::newRow("mDarcy to Darcy") << 1000.0 << int(MilliDarcy) << int(Darcy) << 1.0;
 }
 

@@ -31,9 +31,9 @@ void TestTime::unitsInRegistrationOrder()
 {
     checkHeader(TimeCategory, QStringLiteral("Time"), QStringLiteral("Time"));
     const QStringList expected = QStringLiteral("Ys Zs Es Ps Ts Gs Ms ks hs das s ds cs ms \u00b5s ns ps fs as zs ys "
-                                                "min h d w a lpy y")
+                                                "min h d w a lpy y mo")
                                      .split(QLatin1Char(' '));
-    checkUnitOrder(timeCategory(), expected, idRange(11000, 11027));
+    checkUnitOrder(timeCategory(), expected, idRange(11000, 11028));
 }
 
 void TestTime::mostCommonUnits()
@@ -65,7 +65,8 @@ void TestTime::lookup_data()
     QTest::newRow("leap year symbol") << "lpy" << int(InvalidUnit);
     QTest::newRow("y") << "y" << int(Year);
     QTest::newRow("years") << "years" << int(Year);
-    QTest::newRow("month") << "month" << int(InvalidUnit);
+    QTest::newRow("month") << "month" << int(Month);
+    QTest::newRow("months") << "months" << int(Month);
 }
 
 void TestTime::lookup()

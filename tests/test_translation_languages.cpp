@@ -207,6 +207,8 @@ void TestTranslationLanguages::everyLanguageReadsBack()
     for (const UnitId id : units) {
         for (const double amount : amounts) {
             const Value value(amount, id);
+            if (!value.isValid())
+                continue; // a temperature below absolute zero renders nothing
             for (const QString &text : {value.toString(), value.toSymbolString()}) {
                 const ParsedValue parsed = converter.parseValue(text);
                 const QByteArray what = (text + QLatin1String(" (") + value.unit().description() + QLatin1Char(')'))

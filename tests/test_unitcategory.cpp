@@ -187,11 +187,14 @@ void TestUnitCategory::convertWithUnit()
     Lengths lengths;
     const Value value(2.0, lengths.kilometer);
     QVERIFY(lengths.category.convert(value, Unit()).isNull());
-    // A unit of another category is accepted: the number goes through both reference units.
+    // A unit of another category is refused, as target and as source.
     const Unit foreign = makeUnit(MassCategory, InvalidUnit, 10.0, "x", "x", "x", QStringLiteral("x"));
-    const Value converted = lengths.category.convert(value, foreign);
-    QVERIFY(converted.number() == 200.0);
-    QCOMPARE(converted.unit(), foreign);
+    QVERIFY(lengths.category.convert(value, foreign).isNull());
+    QVERIFY(lengths.category.convert(Value(2.0, foreign), lengths.meter).isNull());
+    QVERIFY(lengths.category.convert(Value(2.0, foreign), QStringLiteral("m")).isNull());
+    QVERIFY(lengths.category.convert(Value(2.0, foreign), Meter).isNull());
+    // To the unit itself the number comes back as it is.
+    QVERIFY(lengths.category.convert(value, lengths.kilometer).number() == 2.0);
 }
 
 void TestUnitCategory::equality()
@@ -230,7 +233,7 @@ void TestUnitCategory::catalogueIsReadOnly()
     QCOMPARE(celsius.categoryId(), TemperatureCategory);
     const Unit unit = catalogueUnit
         ? celsius
-        : makeUnit(LengthCategory, UnitId(2999), 201.168, "fur", "furlong", "furlongs", QStringLiteral("furlong;fur"));
+        : makeUnit(LengthCategory, UnitId(2999), 201.168, "zk", "zorkmid", "zorkmids", QStringLiteral("zorkmid;zk"));
     const QList<Unit> units = length.units();
     const QList<Unit> common = length.mostCommonUnits();
     const QStringList names = length.allUnits();
@@ -262,7 +265,7 @@ void TestUnitCategory::catalogueIsReadOnly()
     QCOMPARE(length.allUnits(), names);
     QCOMPARE(length.defaultUnit().id(), Meter);
     QVERIFY(unit.category().isNull() || unit.category().id() == TemperatureCategory);
-    QVERIFY(converter.categoryForUnit(QStringLiteral("furlong")).isNull());
+    QVERIFY(converter.categoryForUnit(QStringLiteral("zorkmid")).isNull());
 
     const QStringList warnings = log.messages(QtWarningMsg);
     QCOMPARE(warnings.size(), 1);

@@ -59,14 +59,20 @@ void TestValue::constructors()
     QCOMPARE(Value(1.0, km).unit(), km);
     QVERIFY(Value(QVariant(QStringLiteral("12.5")), QStringLiteral("m")).number() == 12.5);
     QVERIFY(Value(QVariant(7), QStringLiteral("m")).number() == 7.0);
-    const Value unreadable(QVariant(QStringLiteral("twelve")), QStringLiteral("m"));
-    QVERIFY(unreadable.number() == 0.0);
-    QVERIFY(unreadable.isValid());
+    // A variant that holds no number gives no number: the value is not valid.
+    for (const QVariant &variant : {QVariant(QStringLiteral("twelve")), QVariant(QStringLiteral("abc")), QVariant()}) {
+        const Value unreadable(variant, QStringLiteral("m"));
+        QVERIFY(!unreadable.isNull());
+        QVERIFY(!unreadable.isValid());
+        QVERIFY(std::isnan(unreadable.number()));
+        QCOMPARE(unreadable.unit(), Converter().unit(Meter));
+        QVERIFY(unreadable.toString().isEmpty());
+    }
 }
 
 void TestValue::unknownUnit()
 {
-    for (const Value &value : {Value(3.0, QStringLiteral("furlong")), Value(3.0, UnitId(99999)), Value(3.0, Unit())}) {
+    for (const Value &value : {Value(3.0, QStringLiteral("zorkmid")), Value(3.0, UnitId(99999)), Value(3.0, Unit())}) {
         QVERIFY(!value.isNull());
         QVERIFY(!value.isValid());
         QVERIFY(value.number() == 3.0);
@@ -200,7 +206,7 @@ void TestValue::roundLeavesCopiesAlone()
 
 void TestValue::roundInvalid()
 {
-    Value unknown(2.345, QStringLiteral("furlong"));
+    Value unknown(2.345, QStringLiteral("zorkmid"));
     QVERIFY(unknown.round(1).number() == 2.345);
     Value nan(qQNaN(), QStringLiteral("m"));
     QVERIFY(std::isnan(nan.round(1).number()));
@@ -214,11 +220,11 @@ void TestValue::convertTo()
     const Value miles = value.convertTo(QStringLiteral("mi"));
     QVERIFY(miles.isValid());
     QCOMPARE(miles.unit().symbol(), QStringLiteral("mi"));
-    QVERIFY(miles.number() == 10000.0 / 1609.34);
+    QVERIFY(miles.number() == 10000.0 / 1609.344);
     QVERIFY(value.convertTo(Mile) == miles);
     QVERIFY(value.convertTo(Converter().unit(Mile)) == miles);
     QVERIFY(value.number() == 10.0); // unchanged
-    QVERIFY(value.convertTo(QStringLiteral("furlong")).isNull());
+    QVERIFY(value.convertTo(QStringLiteral("zorkmid")).isNull());
 }
 
 // Values are made and dropped on any thread, and may be dropped on another
@@ -231,7 +237,7 @@ void TestValue::valuesOutliveTheirThreads()
         threads.emplace_back([&kept, t] {
             for (int i = 0; i < 1000; ++i) {
                 const Value miles = Value(double(i), QStringLiteral("km")).convertTo(QStringLiteral("mi"));
-                if (!(miles.number() == double(i) * 1000.0 / 1609.34))
+                if (!(miles.number() == double(i) * 1000.0 / 1609.344))
                     return;
             }
             kept[t] = Value(double(t), QStringLiteral("km")).convertTo(QStringLiteral("m"));

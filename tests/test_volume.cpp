@@ -32,9 +32,9 @@ void TestVolume::unitsInRegistrationOrder()
         QStringLiteral("Ym\u00b3|Zm\u00b3|Em\u00b3|Pm\u00b3|Tm\u00b3|Gm\u00b3|Mm\u00b3|km\u00b3|hm\u00b3|dam\u00b3|m\u00b3|"
                        "dm\u00b3|cm\u00b3|mm\u00b3|\u00b5m\u00b3|nm\u00b3|pm\u00b3|fm\u00b3|am\u00b3|zm\u00b3|ym\u00b3|"
                        "Yl|Zl|El|Pl|Tl|Gl|Ml|kl|hl|dal|l|dl|cl|ml|\u00b5l|nl|pl|fl|al|zl|yl|"
-                       "ft\u00b3|in\u00b3|mi\u00b3|fl.oz.|cp|tsp|tbsp|gal|imp gal|pt|US pt|bbl")
+                       "ft\u00b3|in\u00b3|mi\u00b3|fl.oz.|cp|tsp|tbsp|gal|imp gal|pt|US pt|bbl|qt|US tsp|US tbsp")
             .split(QLatin1Char('|'));
-    checkUnitOrder(volume(), expected, idRange(3000, 3049) + QList<int>{3052, 3050, 3053, 3051});
+    checkUnitOrder(volume(), expected, idRange(3000, 3049) + QList<int>{3052, 3050, 3053, 3051} + idRange(3054, 3056));
 }
 
 void TestVolume::defaultUnitIsNotTheFirstReferenceSizedUnit()
@@ -98,12 +98,12 @@ void TestVolume::conversion_data()
     QTest::newRow("m\u00b3 to default") << 1.0 << "m\u00b3" << "" << 1.0;
     QTest::newRow("l to default") << 1.0 << "l" << "" << 0.001;
     QTest::newRow("l to ml") << 1.0 << "l" << "ml" << 1000.0000000000001;
-    QTest::newRow("gal to l") << 1.0 << "gal" << "l" << 3.7854099999999997;
+    QTest::newRow("gal to l") << 1.0 << "gal" << "l" << 3.785411784;
     QTest::newRow("tsp to tbsp") << 3.0 << "tsp" << "tbsp" << 1.0000000000000002;
     QTest::newRow("cp to fl.oz.") << 1.0 << "cp" << "fl.oz." << 8.0;
     QTest::newRow("hl to l") << 1.0 << "hl" << "l" << 100.0;
     QTest::newRow("cm\u00b3 to ml") << 1.0 << "cm3" << "ml" << 1.0;
-    QTest::newRow("bbl to l") << 1.0 << "bbl" << "l" << 158.987294;
+    QTest::newRow("bbl to l") << 1.0 << "bbl" << "l" << 158.987294928;
     QTest::newRow("Ym\u00b3 to ym\u00b3") << 1.0 << "Ym\u00b3" << "ym\u00b3" << 1e144;
 }
 
@@ -154,20 +154,20 @@ void TestVolume::unitTexts_data()
     QTest::newRow("milliliter") << 3034 << "ml" << "milliliters" << 1e-6 << "milliliter;milliliters;ml";
     QTest::newRow("microliter") << 3035 << "\u00b5l" << "microliters" << 1e-9 << "microliter;microliters;\u00b5l;ul";
     QTest::newRow("yoctoliter") << 3041 << "yl" << "yoctoliters" << 1e-27 << "yoctoliter;yoctoliters;yl";
-    QTest::newRow("cubic mile") << 3044 << "mi\u00b3" << "cubic miles" << 4168180000.0
+    QTest::newRow("cubic mile") << 3044 << "mi\u00b3" << "cubic miles" << 4168181825.4405794
                                 << "cubic mile;cubic miles;mi\u00b3;cubic mile;cubic mi;cu miles;cu mile;cu mi;"
                                    "mile\u00b3";
-    QTest::newRow("fluid ounce") << 3045 << "fl.oz." << "fluid ounces" << 2.95735e-05
+    QTest::newRow("fluid ounce") << 3045 << "fl.oz." << "fluid ounces" << 2.95735295625e-05
                                  << "fluid ounce;fluid ounces;fl.oz.;oz.fl.;oz. fl.;fl. oz.;fl oz;fluid ounce";
     QTest::newRow("teaspoon") << 3047 << "tsp" << "teaspoon" << 5e-06 << "teaspoon;teaspoons;tsp;tsps";
     QTest::newRow("tablespoon") << 3048 << "tbsp" << "tablespoon" << 1.5e-05 << "tablespoon;tablespoons;tbsp;tbsps";
-    QTest::newRow("imperial pint") << 3050 << "pt" << "pints (imperial)" << 0.000568261
+    QTest::newRow("imperial pint") << 3050 << "pt" << "pints (imperial)" << 0.00056826125
                                    << "pint (imperial);pints (imperial);pt;pint;pints;p";
-    QTest::newRow("oil barrel") << 3051 << "bbl" << "oil barrels" << 0.158987294 << "oil barrels;oil barrel;bbl";
+    QTest::newRow("oil barrel") << 3051 << "bbl" << "oil barrels" << 0.158987294928 << "oil barrels;oil barrel;bbl";
     QTest::newRow("imperial gallon") << 3052 << "imp gal" << "gallons (imperial)" << 0.00454609
                                      << "gallon (imperial);gallons (imperial);imp gal;imp gallon;imp gallons;"
                                         "imperial gal;imperial gallon;imperial gallons";
-    QTest::newRow("U.S. pint") << 3053 << "US pt" << "pints (U.S. liquid)" << 0.000473176
+    QTest::newRow("U.S. pint") << 3053 << "US pt" << "pints (U.S. liquid)" << 0.000473176473
                                << "pint (U.S. liquid);pints (U.S. liquid);US pt;US pint;US pints;US p";
 }
 

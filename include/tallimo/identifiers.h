@@ -106,6 +106,8 @@ enum UnitId : int {
     AstronomicalUnit,
     Thou,
     Angstrom,
+    Furlong,
+    Chain,
 
     // Volume
     CubicYottameter = 3000,
@@ -162,6 +164,9 @@ enum UnitId : int {
     OilBarrel,
     GallonImperial,
     PintUSLiquid,
+    QuartUSLiquid,
+    TeaspoonUS,
+    TablespoonUS,
 
     // Mass
     Yottagram = 4000,
@@ -193,6 +198,8 @@ enum UnitId : int {
     MassNewton,
     MassKilonewton,
     Stone,
+    ShortTon,
+    LongTon,
 
     // Pressure
     Yottapascal = 5000,
@@ -267,6 +274,11 @@ enum UnitId : int {
     JoulePerMole,
     BritishThermalUnit,
     Erg,
+    WattHour,
+    KilowattHour,
+    MegawattHour,
+    GigawattHour,
+    Calorie,
 
     // Currency
     Eur = 8000,
@@ -360,6 +372,7 @@ enum UnitId : int {
     DecibelWatt,
     DecibelMilliwatt,
     DecibelMicrowatt,
+    MechanicalHorsepower,
 
     // Time
     Yottasecond = 11000,
@@ -390,6 +403,7 @@ enum UnitId : int {
     JulianYear,
     LeapYear,
     Year,
+    Month,
 
     // Fuel efficiency
     LiterPer100Kilometers = 12000,

@@ -24,13 +24,15 @@ UnitCategory buildArea()
                        {Milli, Role::Other, nullptr, "sq mm"},
                    });
 
+    // Exact figures from the international foot (0.3048 m) and mile
+    // (1609.344 m); the international acre is 43560 square feet.
     area.add({
-        {Acre, "acre", "acre", "acres", 4046.86, Role::Common, "acre;acres"},
-        {SquareFoot, "ft\u00b2", "square foot", "square feet", 0.092903, Role::Common,
+        {Acre, "acre", "acre", "acres", 4046.8564224, Role::Common, "acre;acres"},
+        {SquareFoot, "ft\u00b2", "square foot", "square feet", 0.3048 * 0.3048, Role::Common,
          "square foot;square feet;ft\u00b2;square ft;sq foot;sq ft;sq feet;feet\u00b2"},
-        {SquareInch, "in\u00b2", "square inch", "square inches", 0.00064516, Role::Other,
+        {SquareInch, "in\u00b2", "square inch", "square inches", 0.0254 * 0.0254, Role::Other,
          "square inch;square inches;in\u00b2;square inch;square in;sq inches;sq inch;sq in;inch\u00b2"},
-        {SquareMile, "mi\u00b2", "square mile", "square miles", 2589990.0, Role::Common,
+        {SquareMile, "mi\u00b2", "square mile", "square miles", 1609.344 * 1609.344, Role::Common,
          "square mile;square miles;mi\u00b2;square mi;sq miles;sq mile;sq mi;mile\u00b2"},
     });
     return area.category();

@@ -120,6 +120,8 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
         addIfAny(member->synonymsFirst);
     add({singular.constData()});
     add({plural.constData()});
+    if (series.formerPlural)
+        add({qualifier, prefix.name, series.formerPlural});
     if (member)
         addIfAny(member->synonymsAfterPlural);
     add({symbol.constData()});

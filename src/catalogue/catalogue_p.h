@@ -81,6 +81,9 @@ struct PrefixSeries {
     const char *symbol;   // base unit's symbol
     int power = 1;        // 1 plain, 2 square, 3 cubic
     int exponent = 0;     // the unprefixed member is 10^exponent reference units
+    // A plural the series once rendered, still a name of each member right
+    // after its plural (null where there is none).
+    const char *formerPlural = nullptr;
 };
 
 // The role of a series member, and the synonyms that a member has beyond

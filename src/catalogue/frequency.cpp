@@ -11,8 +11,9 @@ UnitCategory buildFrequency()
     CategoryBuilder frequency({FrequencyCategory, "Frequency", "Frequency", "frequency unit symbol",
                                "%1 value, %2 unit symbol (frequency"});
 
-    // The plural "hertzs" stands in every text the series derives from it.
-    frequency.addSeries({Yottahertz, "hertz", "hertzs", "Hz"}, {
+    // The plural of "hertz" is "hertz"; the former plural "hertzs" is still
+    // a name of every member.
+    frequency.addSeries({Yottahertz, "hertz", "hertz", "Hz", 1, 0, "hertzs"}, {
         {Giga, Role::Common},
         {Mega, Role::Common},
         {Kilo, Role::Common},

@@ -10,7 +10,9 @@ namespace Catalogue
 // Liters per 100 kilometers is the reference unit. The distance-per-volume
 // units are reciprocal to it: liters per 100 km = multiplier / value, and
 // back by the same formula. The multipliers are 100 times the liters in a
-// gallon over the kilometers in a mile, to three decimals.
+// gallon over the kilometers in a mile (1.609344), from the exact U.S.
+// gallon (3.785411784 l) and imperial gallon (4.54609 l), written with
+// integers so that the one division rounds to the nearest double.
 UnitCategory buildFuelEfficiency()
 {
     CategoryBuilder fuel({FuelEfficiencyCategory, "Fuel Efficiency", "Fuel Efficiency", "fuelefficiency unit symbol",
@@ -23,9 +25,9 @@ UnitCategory buildFuelEfficiency()
                               false);
 
     const UnitRow reciprocal[] = {
-        {MilePerUsGallon, "mpg", "mile per US gallon", "miles per US gallon", 235.215, Role::Common,
+        {MilePerUsGallon, "mpg", "mile per US gallon", "miles per US gallon", 3785411784.0 / 16093440, Role::Common,
          "mile per US gallon;miles per US gallon;mpg"},
-        {MilePerImperialGallon, "mpg (imperial)", "mile per imperial gallon", "miles per imperial gallon", 282.481,
+        {MilePerImperialGallon, "mpg (imperial)", "mile per imperial gallon", "miles per imperial gallon", 454609000.0 / 1609344,
          Role::Common, "mile per imperial gallon;miles per imperial gallon;mpg (imperial);imp mpg;mpg (imp)"},
         {KilometerPerLiter, "kmpl", "kilometer per liter", "kilometers per liter", 100, Role::Common,
          "kilometer per liter;kilometers per liter;kmpl;km/l"},

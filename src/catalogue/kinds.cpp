@@ -82,8 +82,9 @@ qreal BeaufortUnitPrivate::fromDefault(qreal y) const
 
 namespace
 {
-// Planck's constant times the speed of light, in joule meters.
-constexpr qreal planckTimesLightSpeed = 1.9864455003959036e-25;
+// Planck's constant times the speed of light, in joule meters, from the
+// exact SI values (2019); the product rounds to the nearest double.
+constexpr qreal planckTimesLightSpeed = 6.62607015e-34 * 299792458;
 // 2 pi, twice the double nearest pi.
 constexpr qreal fullTurnRadians = 6.283185307179586;
 // The double nearest ln 10.

@@ -26,20 +26,27 @@ UnitCategory buildLength()
                 "\u00c5ngstr\u00f6m"});
     length.addSeries(meters, roles, Pico, Yocto);
 
+    // Exact figures: the international yard of 0.9144 m (1959) and its
+    // parts, the IAU's astronomical unit (2012), and the light-year as the
+    // Julian year (365.25 days of 86400 s) at the speed of light.
     length.add({
         {Inch, "in", "inch", "inches", 0.0254, Role::Common, "inch;inches;in;\""},
         {Thou, "thou", "thousandth of an inch", "thousandths of an inch", 2.54e-05, Role::Other,
          "thou;mil;point;thousandth of an inch;thousandths of an inch"},
         {Foot, "ft", "foot", "feet", 0.3048, Role::Common, "foot;feet;ft"},
         {Yard, "yd", "yard", "yards", 0.9144, Role::Common, "yard;yards;yd"},
-        {Mile, "mi", "mile", "miles", 1609.34, Role::Common, "mile;miles;mi"},
+        {Mile, "mi", "mile", "miles", 1609.344, Role::Common, "mile;miles;mi"},
         {NauticalMile, "nmi", "nautical mile", "nautical miles", 1852.0, Role::Other,
          "nautical mile;nautical miles;nmi"},
-        {LightYear, "ly", "light-year", "light-years", 9460730000000000.0, Role::Other,
+        {LightYear, "ly", "light-year", "light-years", 299792458.0 * 31557600, Role::Other,
          "light-year;light-years;ly;lightyear;lightyears"},
-        {Parsec, "pc", "parsec", "parsecs", 3.08568e+16, Role::Other, "parsec;parsecs;pc"},
-        {AstronomicalUnit, "au", "astronomical unit", "astronomical units", 149598000000.0, Role::Other,
+        // 648000 / pi astronomical units, the double nearest the exact figure.
+        {Parsec, "pc", "parsec", "parsecs", 3.085677581491367e16, Role::Other, "parsec;parsecs;pc"},
+        {AstronomicalUnit, "au", "astronomical unit", "astronomical units", 149597870700.0, Role::Other,
          "astronomical unit;astronomical units;au"},
+        // 10 chains of 66 feet, and the chain.
+        {Furlong, "fur", "furlong", "furlongs", 201.168, Role::Other, "furlong;furlongs;fur"},
+        {Chain, "ch", "chain", "chains", 20.1168, Role::Other, "chain;chains;ch"},
     });
     return length.category();
 }

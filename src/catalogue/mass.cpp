@@ -19,17 +19,24 @@ UnitCategory buildMass()
                        {Milli, Role::Common},
                    });
 
-    // The newton and kilonewton here are the weight of a mass under standard
-    // gravity; the kilonewton and the stone have no plural of their own.
+    // Exact figures: the international pound of 453.59237 g (1959), its
+    // ounce (1/16), stone (14), short ton (2000) and long ton (2240); the troy
+    // ounce of 31.1034768 g. The newton and kilonewton here are the mass that
+    // weighs that much under standard gravity (9.80665 m/s^2): 1000/9.80665 g,
+    // written with integers so that the one division rounds to the nearest
+    // double. The stone has no plural of its own.
     mass.add({
         {Ton, "t", "ton", "tons", 1000000.0, Role::Common, "ton;tons;t;tonne;tonnes"},
         {Carat, "CD", "carat", "carats", 0.2, Role::Other, "carat;carats;CD;ct"},
-        {Pound, "lb", "pound", "pounds", 453.592, Role::Common, "pound;pounds;lb;lbs"},
-        {Ounce, "oz", "ounce", "ounces", 28.3495, Role::Common, "ounce;ounces;oz"},
-        {TroyOunce, "t oz", "troy ounce", "troy ounces", 31.1035, Role::Other, "troy ounce;troy ounces;t oz"},
-        {MassNewton, "N", "newton", "newtons", 101.937, Role::Other, "newton;newtons;N"},
-        {MassKilonewton, "kN", "kilonewton", "kilonewton", 101937.0, Role::Other, "kilonewton;kilonewton;kN"},
+        {Pound, "lb", "pound", "pounds", 453.59237, Role::Common, "pound;pounds;lb;lbs"},
+        {Ounce, "oz", "ounce", "ounces", 453.59237 / 16, Role::Common, "ounce;ounces;oz"},
+        {TroyOunce, "t oz", "troy ounce", "troy ounces", 31.1034768, Role::Other, "troy ounce;troy ounces;t oz"},
+        {MassNewton, "N", "newton", "newtons", 1e8 / 980665, Role::Other, "newton;newtons;N"},
+        {MassKilonewton, "kN", "kilonewton", "kilonewtons", 1e11 / 980665, Role::Other, "kilonewton;kilonewton;kN"},
         {Stone, "st", "stone", "stone", 6350.29318, Role::Other, "stone;st"},
+        {ShortTon, "sh tn", "short ton", "short tons", 907184.74, Role::Other, "short ton;short tons;sh tn;US ton;US tons"},
+        {LongTon, "long tn", "long ton", "long tons", 1016046.9088, Role::Other,
+         "long ton;long tons;long tn;imperial ton;imperial tons"},
     });
     return mass.category();
 }

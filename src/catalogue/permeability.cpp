@@ -18,8 +18,10 @@ UnitCategory buildPermeability()
         {Darcy, "Darcy", "Darcy", "Darcys", 1.0, Role::Default, "Darcy;Darcys;Dar;Darc", "Darcy", "%1 Darcy"},
         {MilliDarcy, "mDarcy", "Milli-Darcy", "Milli-Darcys", 0.001, Role::Common,
          "Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc", "Milli-Darcy", "%1 Milli-Darcy"},
-        // 1 / 0.9869233; the category's own name is one of the unit's synonyms.
-        {PermeabilitySquareMicrometer, "\u00b5m\u00b2", "micrometer\u00b2", "micrometers\u00b2", 1.0132499658281449,
+        // A darcy is 1 centipoise times 1 cm^2/s over 1 atmosphere, 1e-7/101325
+        // m^2 (about 0.9869233 um^2), so a square micrometer is exactly 1.01325
+        // darcys. The category's own name is one of the unit's synonyms.
+        {PermeabilitySquareMicrometer, "\u00b5m\u00b2", "micrometer\u00b2", "micrometers\u00b2", 1.01325,
          Role::Common, "Permeability;P\u00b5m\u00b2;PSquare \u00b5m;squaremicrometers;P\u00b5m^2",
          "squaremicrometers"},
     });

@@ -16,8 +16,9 @@ UnitCategory buildPower()
 
     power.addSeries({Yottawatt, "watt", "watts", "W"}, {{Kilo, Role::Common}, {Unprefixed, Role::Default}});
 
-    // The metric horsepower, to three decimals.
-    power.add({Horsepower, "hp", "horsepower", "horsepowers", 735.499, Role::Common, "horsepower;horsepowers;hp"});
+    // "hp" is the metric horsepower, 75 kilogram-force meters per second.
+    power.add({Horsepower, "hp", "horsepower", "horsepowers", 75 * 9.80665, Role::Common,
+               "horsepower;horsepowers;hp"});
 
     const UnitRow levels[] = {
         {DecibelKilowatt, "dBk", "decibel kilowatt", "decibel kilowatts", 1000, Role::Other, "dBk;dBkW;dB(kW)"},
@@ -30,6 +31,10 @@ UnitCategory buildPower()
     };
     for (const UnitRow &level : levels)
         power.add<DecibelUnitPrivate>(level);
+    // The mechanical (imperial) horsepower, 550 foot pound-force per second:
+    // 550 * 0.3048 * 0.45359237 * 9.80665 W, exactly this decimal.
+    power.add({MechanicalHorsepower, "hp(I)", "mechanical horsepower", "mechanical horsepower", 745.69987158227022,
+               Role::Other, "mechanical horsepower;hp(I)"});
     return power.category();
 }
 

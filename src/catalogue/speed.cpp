@@ -7,10 +7,11 @@ namespace Tallimo
 namespace Catalogue
 {
 
-// Meters per second is the reference unit. The multipliers are the short
-// decimals the catalogue has always used (0.277778 for km/h, 0.514444 for
-// the knot), not the exact ratios; Mach is a fixed 343 m/s. The Beaufort
-// scale converts by its own formula.
+// Meters per second is the reference unit. The multipliers are exact: the
+// kilometer per hour is 1000/3600 m/s, the knot 1852/3600 m/s, the mile per
+// hour 1609.344/3600 m/s, each the nearest double. Mach is a fixed 343 m/s,
+// the speed of sound in dry air at 20 degrees Celsius. The Beaufort scale
+// converts by its own formula.
 UnitCategory buildSpeed()
 {
     CategoryBuilder speed({SpeedCategory, "Speed", "Speed", "velocity unit symbol",
@@ -19,7 +20,7 @@ UnitCategory buildSpeed()
     speed.add({
         {MeterPerSecond, "m/s", "meter per second", "meters per second", 1, Role::Default,
          "meter per second;meters per second;m/s;ms"},
-        {KilometerPerHour, "km/h", "kilometer per hour", "kilometers per hour", 0.277778, Role::Common,
+        {KilometerPerHour, "km/h", "kilometer per hour", "kilometers per hour", 1000.0 / 3600, Role::Common,
          "kilometer per hour;kilometers per hour;km/h;kmh;kph"},
         {MilePerHour, "mph", "mile per hour", "miles per hour", 0.44704, Role::Common,
          "mile per hour;miles per hour;mph"},
@@ -27,7 +28,7 @@ UnitCategory buildSpeed()
          "foot per second;feet per second;ft/s;ft/sec;fps"},
         {InchPerSecond, "in/s", "inch per second", "inches per second", 0.0254, Role::Other,
          "inch per second;inches per second;in/s;in/sec;ips"},
-        {Knot, "kt", "knot", "knots", 0.514444, Role::Common, "knot;knots;kt;nautical miles per hour"},
+        {Knot, "kt", "knot", "knots", 1852.0 / 3600, Role::Common, "knot;knots;kt;nautical miles per hour"},
         // The number follows the word, and there is no plural form.
         {Mach, "Ma", "mach", "machs", 343, Role::Common, "mach;machs;Ma;speed of sound", "Mach", "Mach %1",
          "Mach %1", "Mach %1"},

@@ -10,7 +10,8 @@ namespace Catalogue
 // The kelvin is the reference scale. Celsius, Fahrenheit, Delisle, Newton,
 // Réaumur and Rømer are offset (or reversed) scales with formulas of their
 // own; their multiplier 1 is not used. Rankine is a plain multiple of the
-// kelvin through the six-decimal 0.555556, not the exact 5/9.
+// kelvin, the nearest double to 5/9. No temperature lies below absolute
+// zero: an amount below it, in any scale, is not a valid value.
 UnitCategory buildTemperature()
 {
     CategoryBuilder temperature({TemperatureCategory, "Temperature", "Temperature", "temperature unit symbol",
@@ -24,7 +25,7 @@ UnitCategory buildTemperature()
     temperature.add<FahrenheitUnitPrivate>({Fahrenheit, "\u00b0F", "degree Fahrenheit", "degrees Fahrenheit", 1,
                                             Role::Common, "Fahrenheit;\u00b0F;F", "Fahrenheit"});
     // Rankine has no "degrees" and one form for every count.
-    temperature.add({Rankine, "R", "Rankine", "Rankine", 0.555556, Role::Other, "Rankine;\u00b0R;R;Ra"});
+    temperature.add({Rankine, "R", "Rankine", "Rankine", 5.0 / 9, Role::Other, "Rankine;\u00b0R;R;Ra"});
     temperature.add<DelisleUnitPrivate>({Delisle, "\u00b0De", "degree Delisle", "degrees Delisle", 1, Role::Other,
                                          "Delisle;\u00b0De;De", "Delisle"});
     temperature.add<NewtonUnitPrivate>({TemperatureNewton, "\u00b0N", "degree Newton", "degrees Newton", 1,

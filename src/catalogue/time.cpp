@@ -12,7 +12,9 @@ UnitCategory buildTime()
 
     time.addSeries({Yottasecond, "second", "seconds", "s"}, {{Unprefixed, Role::Default}});
 
-    // The year is 365 days, the Julian year 365.25 and the leap year 366.
+    // The year is 365 days, the Julian year 365.25 and the leap year 366. The
+    // month is the mean month of the Gregorian calendar, a twelfth of 365.2425
+    // days.
     // The week and the leap year do not answer to their symbols, and the
     // year is named in the singular except in its plural integer text.
     time.add({
@@ -23,6 +25,7 @@ UnitCategory buildTime()
         {JulianYear, "a", "Julian year", "Julian years", 31557600.0, Role::Other, "Julian year;Julian years;a"},
         {LeapYear, "lpy", "leap year", "leap years", 31622400.0, Role::Other, "leap year;leap years"},
         {Year, "y", "year", "years", 31536000.0, Role::Common, "year;years;y", "year", "%1 year"},
+        {Month, "mo", "month", "months", 2629746.0, Role::Other, "month;months;mo"},
     });
     return time.category();
 }

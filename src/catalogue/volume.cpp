@@ -22,30 +22,43 @@ UnitCategory buildVolume()
                          {Milli, Role::Common},
                      });
 
-    // The imperial gallon and the U.S. pint follow their counterparts, out of numeric order.
+    // The imperial gallon and the U.S. pint follow their counterparts, out of
+    // numeric order. Exact figures: the international inch (0.0254 m), foot
+    // and mile; the U.S. liquid gallon of 231 cubic inches (3.785411784 l)
+    // with its quart, pint, cup (1/16), fluid ounce (1/128), tablespoon
+    // (1/256), teaspoon (1/768) and the oil barrel of 42 gallons; the
+    // imperial gallon of 4.54609 l and its pint (1/8). The plain teaspoon
+    // and tablespoon are the metric ones, 5 ml and 15 ml.
     volume.add({
-        {CubicFoot, "ft\u00b3", "cubic foot", "cubic feet", 0.0283168, Role::Other,
+        {CubicFoot, "ft\u00b3", "cubic foot", "cubic feet", 0.028316846592, Role::Other,
          "cubic foot;cubic feet;ft\u00b3;cubic ft;cu foot;cu ft;cu feet;feet\u00b3"},
-        {CubicInch, "in\u00b3", "cubic inch", "cubic inches", 1.63871e-05, Role::Other,
+        {CubicInch, "in\u00b3", "cubic inch", "cubic inches", 0.0254 * 0.0254 * 0.0254, Role::Other,
          "cubic inch;cubic inches;in\u00b3;cubic inch;cubic in;cu inches;cu inch;cu in;inch\u00b3"},
-        {CubicMile, "mi\u00b3", "cubic mile", "cubic miles", 4168180000.0, Role::Other,
+        {CubicMile, "mi\u00b3", "cubic mile", "cubic miles", 4168181825.440579584, Role::Other,
          "cubic mile;cubic miles;mi\u00b3;cubic mile;cubic mi;cu miles;cu mile;cu mi;mile\u00b3"},
-        {FluidOunce, "fl.oz.", "fluid ounce", "fluid ounces", 2.95735e-05, Role::Common,
+        {FluidOunce, "fl.oz.", "fluid ounce", "fluid ounces", 3.785411784e-3 / 128, Role::Common,
          "fluid ounce;fluid ounces;fl.oz.;oz.fl.;oz. fl.;fl. oz.;fl oz;fluid ounce"},
-        {Cup, "cp", "cup", "cups", 0.000236588, Role::Common, "cup;cups;cp"},
+        {Cup, "cp", "cup", "cups", 3.785411784e-3 / 16, Role::Common, "cup;cups;cp"},
         {Teaspoon, "tsp", "teaspoon", "teaspoons", 5e-06, Role::Common, "teaspoon;teaspoons;tsp;tsps", "teaspoon"},
         {Tablespoon, "tbsp", "tablespoon", "tablespoons", 1.5e-05, Role::Common, "tablespoon;tablespoons;tbsp;tbsps",
          "tablespoon"},
-        {GallonUSLiquid, "gal", "gallon (U.S. liquid)", "gallons (U.S. liquid)", 0.00378541, Role::Common,
+        {GallonUSLiquid, "gal", "gallon (U.S. liquid)", "gallons (U.S. liquid)", 3.785411784e-3, Role::Common,
          "gallon (U.S. liquid);gallons (U.S. liquid);gal;gallon;gallons"},
         {GallonImperial, "imp gal", "gallon (imperial)", "gallons (imperial)", 0.00454609, Role::Other,
          "gallon (imperial);gallons (imperial);imp gal;imp gallon;imp gallons;imperial gal;imperial gallon;"
          "imperial gallons"},
-        {PintImperial, "pt", "pint (imperial)", "pints (imperial)", 0.000568261, Role::Common,
+        {PintImperial, "pt", "pint (imperial)", "pints (imperial)", 4.54609e-3 / 8, Role::Common,
          "pint (imperial);pints (imperial);pt;pint;pints;p"},
-        {PintUSLiquid, "US pt", "pint (U.S. liquid)", "pints (U.S. liquid)", 0.000473176, Role::Other,
+        {PintUSLiquid, "US pt", "pint (U.S. liquid)", "pints (U.S. liquid)", 3.785411784e-3 / 8, Role::Other,
          "pint (U.S. liquid);pints (U.S. liquid);US pt;US pint;US pints;US p"},
-        {OilBarrel, "bbl", "oil barrel", "oil barrels", 0.158987294, Role::Other, "oil barrels;oil barrel;bbl"},
+        {OilBarrel, "bbl", "oil barrel", "oil barrels", 42 * 3.785411784e-3, Role::Other, "oil barrels;oil barrel;bbl"},
+        {QuartUSLiquid, "qt", "quart (U.S. liquid)", "quarts (U.S. liquid)", 3.785411784e-3 / 4, Role::Other,
+         "quart (U.S. liquid);quarts (U.S. liquid);qt;quart;quarts;US qt;US quart;US quarts"},
+        // 4.92892159375 ml, the exact 1/768 gallon (the quotient rounds a step off).
+        {TeaspoonUS, "US tsp", "U.S. teaspoon", "U.S. teaspoons", 4.92892159375e-6, Role::Other,
+         "U.S. teaspoon;U.S. teaspoons;US tsp;US teaspoon;US teaspoons"},
+        {TablespoonUS, "US tbsp", "U.S. tablespoon", "U.S. tablespoons", 3.785411784e-3 / 256, Role::Other,
+         "U.S. tablespoon;U.S. tablespoons;US tbsp;US tablespoon;US tablespoons"},
     });
     return volume.category();
 }

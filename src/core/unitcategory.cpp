@@ -19,10 +19,18 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &to)
 {
     // As to.fromDefault(value.unit().toDefault(value.number())), without
-    // copying the value's unit handle.
+    // copying the value's unit handle. Both units must measure this
+    // category's quantity: a number carried through two categories'
+    // reference units means nothing, so that conversion is refused.
     const UnitPrivate *from = Internal::Access::unitData(value);
-    const qreal number = to.fromDefault(from ? from->toDefault(value.number()) : 0.0);
-    return Value(number, to);
+    const UnitPrivate *target = Internal::Access::data(to);
+    if (!from || !target || from->categoryId != id || target->categoryId != id)
+        return Value();
+    // To the unit itself the number comes back as it is, without the round
+    // trip through the reference unit (which may be a step off).
+    if (from == target)
+        return Value(value.number(), to);
+    return Value(to.fromDefault(from->toDefault(value.number())), to);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const

@@ -150,8 +150,29 @@ Value::Value(qreal number, UnitId unitId)
 {
 }
 
+namespace
+{
+// The variant's number; NaN, which makes the value invalid, where the variant
+// holds nothing that converts to a number (rather than a number 0 it never held).
+qreal variantNumber(const QVariant &number)
+{
+    bool ok = false;
+    const qreal value = number.toReal(&ok);
+    return ok ? value : std::numeric_limits<qreal>::quiet_NaN();
+}
+
+// Whether the amount is a temperature below absolute zero, which no value
+// may hold: the temperature category's reference unit is the kelvin. The
+// margin of a picokelvin absorbs the rounding of the scales' formulas, so
+// that absolute zero converted from one scale to another stays valid.
+bool belowAbsoluteZero(const UnitPrivate &unit, qreal number)
+{
+    return unit.categoryId == TemperatureCategory && unit.toDefault(number) < -1e-12;
+}
+} // namespace
+
 Value::Value(const QVariant &number, const QString &unitName)
-    : d(new ValuePrivate(number.toReal(), unitName))
+    : d(new ValuePrivate(variantNumber(number), unitName))
 {
 }
 
@@ -170,7 +191,8 @@ bool Value::isNull() const
 
 bool Value::isValid() const
 {
-    return d && d->unit.isValid() && !std::isnan(d->number);
+    return d && d->unit.isValid() && !std::isnan(d->number)
+        && !belowAbsoluteZero(*Internal::Access::data(d->unit), d->number);
 }
 
 qreal Value::number() const

@@ -461,7 +461,12 @@ int runConversion(const Converter &converter, const QStringList &words, const St
     }
     bool allNumbers = true;
     QStringList withoutRate; // currencies whose exchange rate is not known
+    bool unphysical = false;  // a number no value may hold: below absolute zero
     for (const Value &result : qAsConst(*results)) {
+        if (!result.isValid() && !std::isnan(result.number())) {
+            unphysical = true;
+            continue;
+        }
         allNumbers = allNumbers && !std::isnan(result.number());
         if (std::isnan(result.number()) && from.unit().category().hasOnlineConversionTable()) {
             const Unit missing = std::isnan(from.unit().toDefault(1.0)) ? from.unit() : result.unit();
@@ -480,7 +485,11 @@ int runConversion(const Converter &converter, const QStringList &words, const St
         fail(where + QStringLiteral("no exchange rate for %1: %2")
                          .arg(withoutRate.join(QLatin1String(", ")), missingRateReason()));
     }
-    return allNumbers ? ExitOk : ExitBadInput;
+    if (unphysical) {
+        const QString where = line > 0 ? QStringLiteral("line %1: ").arg(line) : QString();
+        fail(where + QStringLiteral("%1 %2 is below absolute zero").arg(from.number()).arg(from.unit().symbol()));
+    }
+    return allNumbers && !unphysical ? ExitOk : ExitBadInput;
 }
 
 int runBatch(const Converter &converter, const Style &style)

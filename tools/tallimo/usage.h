@@ -20,7 +20,7 @@ struct Option {
 // Every option but --help, in the order --help lists them. To add an option,
 // add a row here and handle it in main().
 inline constexpr Option options[] = {
-    {"s,symbol", nullptr, "Write results with unit symbols (\"6.21373 mi\")."},
+    {"s,symbol", nullptr, "Write results with unit symbols (\"6.21371 mi\")."},
     {"p,precision", "digits", "Write results with <digits> significant digits (default: 6, whole amounts exactly)."},
     {"json", nullptr,
      "Write one JSON object per result: number, unit identifier, symbol, description, category, both rendered "
@@ -74,9 +74,9 @@ struct Example {
 };
 
 inline constexpr Example examples[] = {
-    {"tallimo 10 km mi", "10 kilometers in miles: 6.21373 miles"},
+    {"tallimo 10 km mi", "10 kilometers in miles: 6.21371 miles"},
     {"tallimo \"10 km\" to mi", "the same"},
-    {"tallimo --symbol 10km mi", "the same, with unit symbols: 6.21373 mi"},
+    {"tallimo --symbol 10km mi", "the same, with unit symbols: 6.21371 mi"},
     {"tallimo 1.5 kilometers", "in every common length unit"},
     {"tallimo -p 3 1 ft in", "three significant digits"},
     {"tallimo 10 kilometre mi", "suggests \"kilometer\""},

@@ -1,0 +1,386 @@
+// Writes docs/units.md, the reference of every unit of the catalogue: per
+// category, each unit's identifier, symbol, names, its size in the
+// category's reference unit (the double the library computes with) and the
+// definition that size comes from.
+//
+//   tallimo-units-doc             writes the document on standard output
+//   tallimo-units-doc --check F   exits with 1 unless F holds exactly that document
+//
+// Sizes are read from the built catalogue; the definitions are the texts
+// below. A unit without a definition is an error, so that no unit enters the
+// catalogue undocumented.
+
+#include "core/unit_p.h"
+
+#include <tallimo/converter.h>
+#include <tallimo/identifiers.h>
+#include <tallimo/unit.h>
+#include <tallimo/unitcategory.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+using namespace Tallimo;
+
+namespace
+{
+struct Definition {
+    UnitId id;
+    const char *text;
+};
+
+// The definitions of the units outside the SI prefix series, in the words of
+// the conventions that define them.
+constexpr Definition definitions[] = {
+    // Length
+    {Angstrom, "10^-10 m"},
+    {Inch, "0.0254 m, the international inch (1959)"},
+    {Thou, "0.001 in"},
+    {Foot, "12 in, 0.3048 m"},
+    {Yard, "3 ft, 0.9144 m, the international yard (1959)"},
+    {Mile, "1760 yd, 1609.344 m, the international mile (1959)"},
+    {NauticalMile, "1852 m, the international nautical mile"},
+    {LightYear, "299792458 m/s for a Julian year of 365.25 days (IAU)"},
+    {Parsec, "648000/\u03c0 astronomical units (IAU 2015); the double nearest it"},
+    {AstronomicalUnit, "149597870700 m (IAU 2012)"},
+    {Furlong, "10 chains, 660 ft, 201.168 m"},
+    {Chain, "66 ft, 20.1168 m"},
+    // Area
+    {Acre, "43560 ft\u00b2, 4046.8564224 m\u00b2, the international acre"},
+    {SquareFoot, "(0.3048 m)\u00b2"},
+    {SquareInch, "(0.0254 m)\u00b2"},
+    {SquareMile, "(1609.344 m)\u00b2"},
+    // Volume
+    {CubicFoot, "(0.3048 m)\u00b3"},
+    {CubicInch, "(0.0254 m)\u00b3"},
+    {CubicMile, "(1609.344 m)\u00b3"},
+    {FluidOunce, "1/128 U.S. liquid gallon"},
+    {Cup, "1/16 U.S. liquid gallon"},
+    {Teaspoon, "5 ml, the metric teaspoon (the U.S. one is \"US tsp\")"},
+    {Tablespoon, "15 ml, the metric tablespoon (the U.S. one is \"US tbsp\")"},
+    {GallonUSLiquid, "231 in\u00b3, 3.785411784 l"},
+    {GallonImperial, "4.54609 l (UK Weights and Measures Act 1985)"},
+    {PintImperial, "1/8 imperial gallon"},
+    {PintUSLiquid, "1/8 U.S. liquid gallon"},
+    {OilBarrel, "42 U.S. liquid gallons"},
+    {QuartUSLiquid, "1/4 U.S. liquid gallon"},
+    {TeaspoonUS, "1/768 U.S. liquid gallon (1/3 U.S. tablespoon)"},
+    {TablespoonUS, "1/256 U.S. liquid gallon (1/2 U.S. fluid ounce)"},
+    // Mass, in grams
+    {Ton, "10^6 g, the metric ton (tonne)"},
+    {Carat, "0.2 g, the metric carat"},
+    {Pound, "453.59237 g, the international pound (1959)"},
+    {Ounce, "1/16 lb"},
+    {TroyOunce, "31.1034768 g, 1/12 troy pound"},
+    {MassNewton, "the mass that weighs 1 N under standard gravity: 1000/9.80665 g"},
+    {MassKilonewton, "the mass that weighs 1 kN under standard gravity: 10^6/9.80665 g"},
+    {Stone, "14 lb"},
+    {ShortTon, "2000 lb"},
+    {LongTon, "2240 lb"},
+    // Pressure
+    {Bar, "10^5 Pa"},
+    {Millibar, "100 Pa"},
+    {Decibar, "10^4 Pa"},
+    {Torr, "1/760 standard atmosphere, 101325/760 Pa"},
+    {TechnicalAtmosphere, "1 kgf/cm\u00b2, 98066.5 Pa"},
+    {Atmosphere, "101325 Pa, the standard atmosphere"},
+    {PoundForcePerSquareInch, "1 lbf/in\u00b2: 0.45359237 kg \u00d7 9.80665 m/s\u00b2 / (0.0254 m)\u00b2"},
+    {InchesOfMercury, "25.4 mmHg, 3386.388640341 Pa"},
+    {MillimetersOfMercury,
+     "1 mm of mercury of the conventional density 13.5951 g/cm\u00b3 under standard gravity, 133.322387415 Pa"},
+    // Temperature
+    {Celsius, "K = \u00b0C + 273.15"},
+    {Fahrenheit, "K = (\u00b0F + 459.67) \u00d7 5/9"},
+    {Rankine, "5/9 K"},
+    {Delisle, "K = 373.15 \u2212 \u00b0De \u00d7 2/3"},
+    {TemperatureNewton, "K = \u00b0N \u00d7 100/33 + 273.15"},
+    {Reaumur, "K = \u00b0R\u00e9 \u00d7 5/4 + 273.15"},
+    {Romer, "K = (\u00b0R\u00f8 \u2212 7.5) \u00d7 40/21 + 273.15"},
+    // Speed
+    {KilometerPerHour, "1000/3600 m/s"},
+    {MilePerHour, "1609.344/3600 m/s"},
+    {FootPerSecond, "0.3048 m/s"},
+    {InchPerSecond, "0.0254 m/s"},
+    {Knot, "1 nmi/h, 1852/3600 m/s"},
+    {Mach, "343 m/s, the speed of sound in dry air at 20 \u00b0C"},
+    {SpeedOfLight, "299792458 m/s"},
+    {Beaufort, "m/s = 0.836 \u00d7 B^(3/2)"},
+    // Energy
+    {GuidelineDailyAmount, "2000 kcal, 8373600 J"},
+    {Electronvolt, "1.602176634e-19 J (SI 2019)"},
+    {JoulePerMole, "1 J per 6.02214076e23 particles (SI 2019), the energy of one particle"},
+    {KilojoulePerMole, "1 kJ per 6.02214076e23 particles (SI 2019), the energy of one particle"},
+    {Rydberg, "2.1798723611035e-18 J (CODATA 2018)"},
+    {Kilocalorie, "4186.8 J, the International Table kilocalorie"},
+    {BritishThermalUnit, "1055.05585262 J, the International Table Btu"},
+    {Erg, "10^-7 J"},
+    {PhotonWavelength, "the energy of a photon of that wavelength: J = h c / (nm \u00d7 10^-9), "
+                       "h = 6.62607015e-34 J s, c = 299792458 m/s"},
+    {WattHour, "3600 J"},
+    {KilowattHour, "3.6 \u00d7 10^6 J"},
+    {MegawattHour, "3.6 \u00d7 10^9 J"},
+    {GigawattHour, "3.6 \u00d7 10^12 J"},
+    {Calorie, "4.1868 J, the International Table calorie (1/1000 kcal)"},
+    // Power
+    {Horsepower, "75 kgf\u00b7m/s, 735.49875 W, the metric horsepower"},
+    {DecibelKilowatt, "W = 10^(dBk/10) \u00d7 1000"},
+    {DecibelWatt, "W = 10^(dBW/10)"},
+    {DecibelMilliwatt, "W = 10^(dBm/10) \u00d7 0.001"},
+    {DecibelMicrowatt, "W = 10^(dB\u00b5W/10) \u00d7 10^-6"},
+    {MechanicalHorsepower, "550 ft\u00b7lbf/s, 745.69987158227022 W, the mechanical (imperial) horsepower"},
+    // Time
+    {Minute, "60 s"},
+    {Hour, "60 min"},
+    {Day, "24 h"},
+    {Week, "7 d"},
+    {JulianYear, "365.25 d"},
+    {LeapYear, "366 d"},
+    {Year, "365 d, the common calendar year"},
+    {Month, "365.2425 d / 12, 2629746 s, the mean month of the Gregorian calendar"},
+    // Fuel efficiency, against liters per 100 kilometers
+    {MilePerUsGallon, "l/100 km = 100 \u00d7 3.785411784 / 1.609344 / mpg"},
+    {MilePerImperialGallon, "l/100 km = 100 \u00d7 4.54609 / 1.609344 / mpg"},
+    {KilometerPerLiter, "l/100 km = 100 / (km/l)"},
+    // Density
+    {KilogramPerLiter, "1000 kg/m\u00b3"},
+    {GramPerLiter, "1 kg/m\u00b3"},
+    {GramPerMilliliter, "1000 kg/m\u00b3"},
+    {OuncePerCubicInch, "1/16 lb per (0.0254 m)\u00b3"},
+    {OuncePerCubicFoot, "1/16 lb per (0.3048 m)\u00b3"},
+    {PoundPerCubicInch, "0.45359237 kg per (0.0254 m)\u00b3"},
+    {PoundPerCubicFoot, "0.45359237 kg per (0.3048 m)\u00b3"},
+    {PoundPerCubicYard, "0.45359237 kg per (0.9144 m)\u00b3"},
+    // Acceleration
+    {FootPerSecondSquared, "0.3048 m/s\u00b2"},
+    {StandardGravity, "9.80665 m/s\u00b2, standard gravity"},
+    // Force
+    {Dyne, "10^-5 N"},
+    {Kilopond, "1 kg under standard gravity, 9.80665 N"},
+    {PoundForce, "0.45359237 kg \u00d7 9.80665 m/s\u00b2"},
+    {Poundal, "1 lb\u00b7ft/s\u00b2, 0.45359237 \u00d7 0.3048 N"},
+    // Angle
+    {Radian, "360/(2\u03c0) degrees"},
+    {Gradian, "0.9\u00b0"},
+    {AngleMinute, "1/60\u00b0"},
+    {AngleSecond, "1/3600\u00b0"},
+    // Frequency
+    {RevolutionPerMinute, "1/60 Hz"},
+    // Thermal quantities
+    {BtuPerFootHourFahrenheit, "1 Btu / (ft \u00b7 h \u00b7 \u00b0F): 1055.05585262 J / (0.3048 m \u00d7 3600 s \u00d7 5/9 K)"},
+    {BtuPerSquareFootHourFahrenheitPerInch,
+     "1 Btu \u00b7 in / (ft\u00b2 \u00b7 h \u00b7 \u00b0F): 1055.05585262 J \u00d7 0.0254 m / ((0.3048 m)\u00b2 \u00d7 3600 s "
+     "\u00d7 5/9 K)"},
+    {BtuPerHourPerSquareFoot, "1 Btu / (h \u00b7 ft\u00b2): 1055.05585262 J / (3600 s \u00d7 (0.3048 m)\u00b2)"},
+    {BtuPerHourPerCubicFoot, "1 Btu / (h \u00b7 ft\u00b3): 1055.05585262 J / (3600 s \u00d7 (0.3048 m)\u00b3)"},
+    // Voltage
+    {Statvolt, "299.792458 V (c \u00d7 10^-6 V s/m)"},
+    // Permeability
+    {Darcy, "1 cP \u00d7 1 cm\u00b2/s / 1 atm: 10^-7/101325 m\u00b2, about 0.9869233 \u00b5m\u00b2"},
+    {MilliDarcy, "10^-3 Darcy"},
+    {PermeabilitySquareMicrometer, "10^-12 m\u00b2, 1.01325 Darcy"},
+    // Binary data
+    {Byte, "8 bits"},
+};
+
+// The SI prefix series: their members are defined by their prefix.
+struct Series {
+    UnitId first;
+    const char *base; // the unprefixed member's symbol
+    int power;        // 1 plain, 2 square, 3 cubic
+};
+
+constexpr Series series[] = {
+    {Yottameter, "m", 1},     {SquareYottameter, "m", 2}, {CubicYottameter, "m", 3}, {Yottaliter, "l", 1},
+    {Yottagram, "g", 1},      {Yottapascal, "Pa", 1},     {Yottajoule, "J", 1},      {Yottawatt, "W", 1},
+    {Yottasecond, "s", 1},    {Yottanewton, "N", 1},      {Yottahertz, "Hz", 1},     {Yottavolt, "V", 1},
+    {Yottaampere, "A", 1},    {Yottaohm, "\u03a9", 1},
+};
+
+constexpr int prefixExponents[] = {24, 21, 18, 15, 12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12, -15, -18, -21, -24};
+constexpr const char *prefixNames[] = {"yotta", "zetta", "exa",   "peta",  "tera",  "giga", "mega",
+                                       "kilo",  "hecto", "deca",  "",      "deci",  "centi", "milli",
+                                       "micro", "nano",  "pico",  "femto", "atto",  "zepto", "yocto"};
+
+QString number(double x)
+{
+    return QString::number(x, 'g', QLocale::FloatingPointShortest);
+}
+
+// The definition of a member of a prefix series, or a null string.
+QString seriesDefinition(UnitId id)
+{
+    for (const Series &s : series) {
+        const int offset = id - s.first;
+        if (offset < 0 || offset > 20)
+            continue;
+        const QString base = QString::fromUtf8(s.base);
+        if (offset == 10)
+            return s.first == Yottaliter ? QStringLiteral("10^-3 m\u00b3") : QString(); // else the reference unit
+        const QString factor = QStringLiteral("10^%1 %2").arg(prefixExponents[offset]).arg(base);
+        const QString prefix = QString::fromLatin1(prefixNames[offset]);
+        if (s.power == 1)
+            return QStringLiteral("%1: %2").arg(prefix, factor);
+        return QStringLiteral("%1: (%2)%3").arg(prefix, factor, QString(QChar(s.power == 2 ? 0x00b2 : 0x00b3)));
+    }
+    return QString();
+}
+
+// A binary data unit: 2^n or 10^n bits or bytes.
+QString dataDefinition(const Unit &unit, double size)
+{
+    if (unit.id() == Bit)
+        return QString();
+    const bool bytes = unit.symbol().endsWith(QLatin1Char('B'));
+    double count = bytes ? size / 8 : size;
+    const QString what = bytes ? QStringLiteral("bytes") : QStringLiteral("bits");
+    for (int n = 1; n <= 90; ++n) {
+        if (std::exp2(n) == count)
+            return QStringLiteral("2^%1 %2").arg(n).arg(what);
+    }
+    for (int n = 1; n <= 24; ++n) {
+        if (std::pow(10.0, n) == count)
+            return QStringLiteral("10^%1 %2").arg(n).arg(what);
+    }
+    return QString();
+}
+
+QString cell(QString text)
+{
+    return text.replace(QLatin1Char('|'), QLatin1String("\\|"));
+}
+
+QString names(const UnitPrivate &unit)
+{
+    QStringList list;
+    for (const QString &name : unit.synonyms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString quoted = QLatin1Char('`') + name + QLatin1Char('`');
+        if (!list.contains(quoted))
+            list.append(quoted);
+    }
+    return list.join(QLatin1String(", "));
+}
+
+// Whether the unit maps amounts in proportion: one multiplier describes it.
+bool isProportional(const Unit &unit)
+{
+    const double one = unit.toDefault(1.0);
+    return unit.toDefault(0.0) == 0.0 && unit.toDefault(2.0) == 2 * one && unit.toDefault(-3.0) == -3 * one;
+}
+
+QByteArray document(bool *complete)
+{
+    QHash<int, QString> texts;
+    for (const Definition &definition : definitions)
+        texts.insert(definition.id, QString::fromUtf8(definition.text));
+
+    QString out;
+    out += QString::fromUtf8(
+        "# The units of the catalogue\n"
+        "\n"
+        "Generated from the catalogue by `tools/units-doc` (`cmake --build build --target units-doc`);\n"
+        "do not edit by hand: the `test_units_doc` test fails when this file is out of date.\n"
+        "\n"
+        "For each category: every unit in registration order, with its identifier (`UnitId`), its\n"
+        "symbol, the names that find it, its size in the category's reference unit and the definition\n"
+        "that size comes from. The size is the double the library computes with, written as the\n"
+        "shortest decimal that reads back to it; a unit with a definition that is exact by law, by the\n"
+        "SI or by the convention that defines the unit carries the double nearest that exact value.\n"
+        "Units that convert by a formula show the formula instead of a size.\n"
+        "\n"
+        "Definitions that differ from other common uses of a name, on purpose: \"hp\" is the metric\n"
+        "horsepower (the mechanical one is \"hp(I)\"); \"tsp\" and \"tbsp\" are the metric teaspoon and\n"
+        "tablespoon (the U.S. ones are \"US tsp\" and \"US tbsp\"); \"kcal\" and \"cal\" are the\n"
+        "International Table calories, not the thermochemical ones; Mach is a fixed 343 m/s (dry air at\n"
+        "20 \u00b0C); the \"year\" is 365 days, beside the Julian year and the leap year, and the \"month\"\n"
+        "the mean Gregorian month. No temperature below absolute zero is a valid value, in any scale.\n");
+
+    const Converter converter;
+    for (const UnitCategory &category : converter.categories()) {
+        const QList<Unit> units = category.units();
+        Unit reference;
+        for (const Unit &unit : units) {
+            if (isProportional(unit) && unit.toDefault(1.0) == 1.0) {
+                reference = unit;
+                break;
+            }
+        }
+        out += QStringLiteral("\n## %1\n\n").arg(category.name());
+        out += QStringLiteral("Reference unit: %1 (%2); default unit: %3 (%4).\n\n")
+                   .arg(reference.description(), reference.symbol(), category.defaultUnit().description(),
+                        category.defaultUnit().symbol());
+        out += QStringLiteral("| Id | Symbol | Names | Size in %1 | Definition |\n").arg(reference.symbol());
+        out += QLatin1String("|---:|---|---|---:|---|\n");
+        for (const Unit &unit : units) {
+            const UnitPrivate &data = *Internal::Access::data(unit);
+            const double size = unit.toDefault(1.0);
+            QString value;
+            QString definition = texts.value(unit.id());
+            if (category.hasOnlineConversionTable()) {
+                // Currencies: euros per unit, fixed by law or from the daily table.
+                if (std::isnan(size)) {
+                    value = QStringLiteral("daily");
+                    definition = QStringLiteral("the European Central Bank's daily euro reference rate");
+                } else {
+                    value = number(size);
+                    definition = unit == category.defaultUnit() ? QStringLiteral("the euro")
+                                                                : QStringLiteral("the fixed euro conversion rate");
+                }
+            } else if (isProportional(unit)) {
+                value = number(size);
+            } else {
+                value = QStringLiteral("formula");
+            }
+            if (definition.isEmpty())
+                definition = seriesDefinition(unit.id());
+            if (definition.isEmpty() && category.id() == BinaryDataCategory)
+                definition = dataDefinition(unit, size);
+            if (definition.isEmpty() && unit == reference)
+                definition = QStringLiteral("the reference unit");
+            if (definition.isEmpty()) {
+                std::fprintf(stderr, "tallimo-units-doc: unit %d (%s) has no definition\n", int(unit.id()),
+                             unit.symbol().toUtf8().constData());
+                *complete = false;
+            }
+            out += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
+                       .arg(int(unit.id()))
+                       .arg(cell(unit.symbol()), cell(names(data)), value, cell(definition));
+        }
+    }
+    return out.toUtf8();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The catalogue renders in English (the C locale), and never downloads.
+    qputenv("ORVEL5TALLIMO_NO_DOWNLOAD", "1");
+    bool complete = true;
+    const QByteArray text = document(&complete);
+    if (!complete)
+        return 2;
+    if (argc == 3 && std::strcmp(argv[1], "--check") == 0) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != text) {
+            std::fprintf(stderr,
+                         "tallimo-units-doc: %s is not the catalogue's reference; regenerate it with\n"
+                         "  cmake --build build --target units-doc\n",
+                         argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: tallimo-units-doc [--check FILE]\n");
+        return 2;
+    }
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    return 0;
+}
