@@ -507,6 +507,7 @@ int listCandidates(const Converter &converter, const QString &text)
         switch (match.kind) {
         case UnitMatch::Exact: kind = QStringLiteral("exact"); break;
         case UnitMatch::OtherCase: kind = QStringLiteral("other case"); break;
+        case UnitMatch::Alias: kind = QStringLiteral("alias"); break;
         case UnitMatch::Prefix: kind = QStringLiteral("prefix"); break;
         case UnitMatch::Close:
             kind = match.distance == 1 ? QStringLiteral("close, 1 edit")
