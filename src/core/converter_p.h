@@ -59,6 +59,10 @@ struct MatchIndex {
     std::vector<std::vector<Signature>> byLength; // folded length -> signatures
     QHash<QString, QString> aliases;          // input alias -> the catalogue name it stands for
     QHash<QString, QString> foldedAliases;    // case-folded input alias -> the catalogue name
+    // Spellings of the alias table that are catalogue names themselves ("'"
+    // is the arc minute): they never replace what the name finds, but in a
+    // sum ("5'11\"") they offer the unit they stand for as well.
+    QHash<QString, QString> sharedSpellings;
     int longest = 0;                          // the longest name or alias
 
 private:

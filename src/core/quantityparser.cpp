@@ -366,24 +366,38 @@ ParsedValue cannotAdd(const Term &at, const Unit &first, const Unit &second)
 
 // A sum of amounts of one category, in the unit of the last amount: the
 // first unit of each term whose category every term has.
-ParsedValue addTerms(const QList<Term> &terms)
+// The category is the lowest CategoryId that every term has a unit of, as
+// lookups choose among categories.
+ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
 {
+    for (Term &term : terms) {
+        const auto shared = index.sharedSpellings.constFind(term.text);
+        if (shared != index.sharedSpellings.constEnd() && term.matches.first().kind == UnitMatch::Exact) {
+            for (const Unit &unit : index.exact(*shared))
+                term.matches.append(UnitMatch{unit, *shared, UnitMatch::Alias, 0, term.text});
+        }
+    }
     QList<UnitMatch> chosen;
+    CategoryId best = InvalidCategory;
     for (const UnitMatch &candidate : terms.first().matches) {
         const CategoryId category = candidate.unit.category().id();
-        chosen = {candidate};
+        if (best != InvalidCategory && category >= best)
+            continue;
+        QList<UnitMatch> reading{candidate};
         for (int i = 1; i < terms.size(); ++i) {
             for (const UnitMatch &match : terms.at(i).matches) {
                 if (match.unit.category().id() == category) {
-                    chosen.append(match);
+                    reading.append(match);
                     break;
                 }
             }
-            if (chosen.size() == i)
+            if (reading.size() == i)
                 break;
         }
-        if (chosen.size() == terms.size())
-            break;
+        if (reading.size() == terms.size()) {
+            chosen = reading;
+            best = category;
+        }
     }
     if (chosen.size() < terms.size()) {
         const Unit first = terms.first().matches.first().unit;
@@ -528,7 +542,7 @@ ParsedValue Converter::parseValue(const QString &text) const
         at = next;
     }
     if (terms.size() > 1)
-        return addTerms(terms);
+        return addTerms(d->matching, terms);
 
     const Term &term = terms.first();
     ParsedValue result;

@@ -283,12 +283,9 @@ constexpr InputAlias inputAliases[] = {
     {"liters/100km", "l/100 km"},
 };
 
-// A name with every occurrence of `from` replaced by `to`, or an empty
-// string where it has none.
+// A name with every occurrence of `from` replaced by `to`.
 QString replaced(const QString &name, QStringView from, QStringView to)
 {
-    if (!name.contains(from))
-        return QString();
     QString result = name;
     return result.replace(from.toString(), to.toString());
 }
@@ -299,7 +296,7 @@ void MatchIndex::buildAliases()
     // The first spelling of an alias wins; none shadows a catalogue name, so
     // every exact lookup keeps its answer.
     const auto add = [this](const QString &alias, const QString &name) {
-        if (alias.isEmpty() || !exact(alias).isEmpty())
+        if (alias == name || !exact(alias).isEmpty())
             return;
         if (exact(name).isEmpty() || aliases.contains(alias))
             return;
@@ -307,22 +304,24 @@ void MatchIndex::buildAliases()
         foldedAliases.insert(alias.toCaseFolded(), name); // keeps the first
         longest = std::max(longest, int(alias.size()));
     };
-    for (const InputAlias &alias : inputAliases)
-        add(QString::fromUtf8(alias.alias), QString::fromUtf8(alias.name));
+    for (const InputAlias &entry : inputAliases) {
+        const QString alias = QString::fromUtf8(entry.alias);
+        const QString name = QString::fromUtf8(entry.name);
+        if (!exact(alias).isEmpty() && !exact(name).isEmpty())
+            sharedSpellings.insert(alias, name);
+        add(alias, name);
+    }
 
     for (const Name &entry : names) {
         const QString &name = entry.name;
         // British spellings: "kilometre", "millilitres", "kilometres per litre".
-        QString british = replaced(name, u"meter", u"metre");
-        british = replaced(british.isEmpty() ? name : british, u"liter", u"litre");
-        add(british, name);
+        add(replaced(replaced(name, u"meter", u"metre"), u"liter", u"litre"), name);
         // The ordinal indicator, which keyboards offer beside the degree sign.
         add(replaced(name, u"\u00b0", u"\u00ba"), name);
         // Superscripts typed as ^2 or 2, ^3 or 3: "ft^2", "ft2", "cm3", "kg/m^3".
-        const QString square = replaced(name, u"\u00b2", u"^2");
-        const QString cubic = replaced(square.isEmpty() ? name : square, u"\u00b3", u"^3");
-        add(cubic, name);
-        add(replaced(cubic, u"^", u""), name);
+        const QString powers = replaced(replaced(name, u"\u00b2", u"^2"), u"\u00b3", u"^3");
+        add(powers, name);
+        add(replaced(powers, u"^", u""), name);
         // Liters with a capital L: "mL", "dL", "hL", "kL", "ML".
         if (entry.category == VolumeCategory && name.size() <= 3 && name.endsWith(QLatin1Char('l'))
             && entry.unit.description().endsWith(QLatin1String("liters")))
