@@ -411,7 +411,7 @@ ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
     for (int i = 0; i < chosen.size(); ++i) {
         if (!isLinear(chosen.at(i).unit)) {
             const int other = i == 0 ? 1 : 0;
-            return cannotAdd(terms.at(i), chosen.at(other).unit, chosen.at(i).unit);
+            return cannotAdd(terms.at(i), chosen.at(std::min(i, other)).unit, chosen.at(std::max(i, other)).unit);
         }
     }
     // A minus sign on the first amount negates the whole sum: "-1 h 30 min".

@@ -665,6 +665,12 @@ QList<Value> mixedAmount(const Converter &converter, const Value &value, const Q
     return parts;
 }
 
+// A quantity in a message: its number and its unit's symbol.
+QString plainAmount(const Value &value)
+{
+    return QLocale::c().toString(value.number(), 'g', 6) + QLatin1Char(' ') + value.unit().symbol();
+}
+
 // One result: a value, or a mixed amount of several parts.
 using Result = QList<Value>;
 
@@ -676,7 +682,7 @@ std::optional<QList<Result>> convert(const Converter &converter, const Request &
     const double number = from.number();
     const Unit unit = from.unit();
     if (unit.category().id() == TemperatureCategory && !std::isnan(number) && !(unit.toDefault(number) >= 0)) {
-        *failure = Failure{{QStringLiteral("%1 is below absolute zero").arg(render(from, true, -1))}, ExitBadInput,
+        *failure = Failure{{QStringLiteral("%1 is below absolute zero").arg(plainAmount(from))}, ExitBadInput,
                            QStringLiteral("below-absolute-zero")};
         return std::nullopt;
     }
@@ -695,7 +701,7 @@ std::optional<QList<Result>> convert(const Converter &converter, const Request &
         for (const Value &part : result) {
             if (std::isfinite(number) && std::isinf(part.number())) {
                 *failure = Failure{{QStringLiteral("out of range: %1 is too large in %2")
-                                        .arg(render(from, true, -1), part.unit().symbol())},
+                                        .arg(plainAmount(from), part.unit().symbol())},
                                    ExitBadInput, QStringLiteral("out-of-range")};
                 return std::nullopt;
             }
