@@ -251,9 +251,11 @@ bool readAmount(const QString &text, int at, int end, const QLocale &locale, Amo
 {
     if (at >= end)
         return false;
-    const double vulgar = vulgarFraction(text.at(at));
+    const bool withSign = at + 1 < end && isSign(text.at(at), locale);
+    const double vulgar = vulgarFraction(text.at(withSign ? at + 1 : at));
     if (!std::isnan(vulgar)) {
-        *amount = Amount{at, at + 1, vulgar, false};
+        const bool negative = withSign && isNegative(text.at(at), locale);
+        *amount = Amount{at, at + (withSign ? 2 : 1), negative ? -vulgar : vulgar, false};
         return true;
     }
     NumberToken token;
