@@ -28,7 +28,6 @@ private Q_SLOTS:
     void nothingMatches();
     void typedInput_data();
     void typedInput();
-    void typedInputKeepsEveryName();
 };
 
 static bool fullCatalogue()
@@ -106,7 +105,8 @@ void TestMatching::ranked()
 
 // For every name of the catalogue the exact candidates are the units that
 // the categories hold under it, in ascending category order, so the first
-// candidate is what Converter::unit() answers.
+// candidate is what Converter::unit() answers; Converter::lookupUnit()
+// answers the same units.
 void TestMatching::exactCandidatesFollowTheLookup()
 {
     const Converter converter;
@@ -128,6 +128,13 @@ void TestMatching::exactCandidatesFollowTheLookup()
             }
             QVERIFY2(exact == scan, qPrintable(name));
             QVERIFY2(matches.first().unit == converter.unit(name), qPrintable(name));
+            // The lookup for typed input answers the same: no alias hides a name.
+            QList<Unit> typed;
+            for (const UnitMatch &match : converter.lookupUnit(name)) {
+                QVERIFY2(match.kind == UnitMatch::Exact, qPrintable(name));
+                typed.append(match.unit);
+            }
+            QVERIFY2(typed == scan, qPrintable(name));
         }
     }
 }
@@ -290,31 +297,6 @@ void TestMatching::typedInput()
     QCOMPARE(ids, units);
     if (kind != UnitMatch::Exact)
         QVERIFY(converter.unit(input).isNull());
-}
-
-// Wherever the exact lookup finds a unit, the lookup for typed input finds
-// the same units, exactly, in the same order: no alias hides a name.
-void TestMatching::typedInputKeepsEveryName()
-{
-    const Converter converter;
-    const QList<UnitCategory> categories = converter.categories();
-    for (const UnitCategory &owner : categories) {
-        for (const QString &name : owner.allUnits()) {
-            QList<Unit> scan;
-            for (const UnitCategory &category : categories) {
-                if (category.unit(name).isValid() && !scan.contains(category.unit(name)))
-                    scan.append(category.unit(name));
-            }
-            const QList<UnitMatch> matches = converter.lookupUnit(name);
-            QList<Unit> found;
-            for (const UnitMatch &match : matches) {
-                QVERIFY2(match.kind == UnitMatch::Exact, qPrintable(name));
-                found.append(match.unit);
-            }
-            QVERIFY2(found == scan, qPrintable(name));
-            QVERIFY2(found.first() == converter.unit(name), qPrintable(name));
-        }
-    }
 }
 
 QTEST_GUILESS_MAIN(TestMatching)
