@@ -612,9 +612,19 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
 
     const ParsedValue whole = converter.parseValue(words.join(QLatin1Char(' ')));
     if (whole.isValid()) {
+        // Without a target to choose, a unit its category offers first; an
+        // amount as tallimo writes it keeps the unit that writes it so.
         Request request;
         request.quantity = whole;
         request.from = whole.value;
+        if (whole.names.size() == 1) {
+            for (const Unit &candidate : whole.candidates) {
+                if (candidate.category().mostCommonUnits().contains(candidate)) {
+                    request.from = Value(whole.value.number(), candidate);
+                    break;
+                }
+            }
+        }
         return request;
     }
     // Words left over after a conversion that reads: "10 km mi extra".
