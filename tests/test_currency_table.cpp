@@ -9,6 +9,7 @@
 
 #include "logcapture.h"
 #include "ratesserver.h"
+#include "support/watchdog.h"
 
 #include "core/unit_p.h"
 #include "currency/currency_p.h"
@@ -601,6 +602,7 @@ void TestCurrencyTable::ratesUrlSetting()
 
 void TestCurrencyTable::conversionDuringDownload()
 {
+    const Watchdog watchdog("a currency conversion from inside the download's event loop");
     ALLOW_DOWNLOADS();
     writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
     serve(QStringLiteral("files/eurofxref-daily.xml"));
@@ -626,6 +628,8 @@ void TestCurrencyTable::conversionDuringDownload()
 
 void TestCurrencyTable::conversionDuringDownloadWhileAnotherThreadWaits()
 {
+    const Watchdog watchdog("a currency conversion from inside the download's event loop, "
+                            "with another thread waiting for the locks,");
     ALLOW_DOWNLOADS();
     writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
     serve(QStringLiteral("slow/eurofxref-daily.xml"));

@@ -65,6 +65,8 @@ void TestMatching::ranked_data()
     QTest::newRow("two slips") << false << "centimtre" << int(Centimeter) << "centimeter" << UnitMatch::Close << 2
                                << QList<int>{};
     QTest::newRow("swapped letters") << false << "yrad" << int(Yard) << "yard" << UnitMatch::Close << 1 << QList<int>{};
+    QTest::newRow("five letters, two slips") << false << "mitre" << int(Meter) << "meter" << UnitMatch::Close << 2
+                                             << QList<int>{};
 
     QTest::newRow("ms: speed before time") << true << "ms" << 9000 << "ms" << UnitMatch::Exact << 0
                                            << QList<int>{9000, 11013};
@@ -210,6 +212,12 @@ void TestMatching::nothingMatches_data()
     QTest::addColumn<QString>("input");
     QTest::newRow("empty") << QString();
     QTest::newRow("far from every name") << "xqzwvjxq";
+    // One letter that no name is or begins with: no close match either.
+    QTest::newRow("one letter") << "x";
+    // Four letters, two edits from the nearest names ("meter" and "mile",
+    // "pounds"): too far at that length.
+    QTest::newRow("four letters, two slips") << "mtre";
+    QTest::newRow("four letters, two missing") << "pnds";
 }
 
 void TestMatching::nothingMatches()

@@ -109,6 +109,11 @@ void TestTemperature::conversion_data()
     // Below absolute zero converts without complaint.
     QTest::newRow("-300 C in K") << -300.0 << "\u00b0C" << "K" << -26.850000000000023;
     QTest::newRow("to default") << 0.0 << "\u00b0C" << "" << 273.15;
+    // The Newton scale both ways, multiplying before dividing.
+    QTest::newRow("33 N in C") << 33.0 << "\u00b0N" << "\u00b0C" << 100.0;
+    QTest::newRow("48 N in K") << 48.0 << "\u00b0N" << "K" << 418.6045454545455;
+    QTest::newRow("-10 N in C") << -10.0 << "\u00b0N" << "\u00b0C" << -30.30303030303031;
+    QTest::newRow("0 K in N") << 0.0 << "K" << "\u00b0N" << -90.13949999999998;
 }
 
 void TestTemperature::conversion()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void toString();
     void toSymbolString_data();
     void toSymbolString();
+    void extremeFormattingArguments_data();
+    void extremeFormattingArguments();
     void equality();
     void multiplierIsShared();
     void categoryBackPointer();
@@ -103,6 +105,10 @@ void TestUnit::toString_data()
     QTest::newRow("one with precision") << 1.0 << 2 << "1 kilometers";
     QTest::newRow("int max is whole") << 2147483647.0 << -1 << "2147483647 kilometers";
     QTest::newRow("int min is whole") << -2147483648.0 << -1 << "-2147483648 kilometers";
+    // Near a whole number is not whole: the test is exact.
+    QTest::newRow("just above zero") << 1e-10 << -1 << "1e-10 kilometers";
+    QTest::newRow("just below zero") << -5e-10 << -1 << "-5e-10 kilometers";
+    QTest::newRow("just above one") << 1.0000000001 << -1 << "1 kilometers";
     QTest::newRow("beyond int is real") << 2147483648.0 << -1 << "2.14748e+09 kilometers";
     QTest::newRow("far beyond int") << 1e300 << -1 << "1e+300 kilometers";
     QTest::newRow("nan") << qQNaN() << -1 << "nan kilometers";
@@ -141,6 +147,57 @@ void TestUnit::toSymbolString()
     QFETCH(int, precision);
     QFETCH(QString, expected);
     QCOMPARE(kilometer().toSymbolString(value, fieldWidth, format, precision), expected);
+}
+
+// Field widths and precisions past their limits render as at the limits:
+// 1024 characters either way, 1074 places.
+void TestUnit::extremeFormattingArguments_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("fieldWidth");
+    QTest::addColumn<char>("format");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
+
+    const int intMax = std::numeric_limits<int>::max();
+    const int intMin = std::numeric_limits<int>::min();
+    const QString fill(1024 - 3, QLatin1Char(' ')); // beside "5.5"
+    const QString right = fill + QLatin1String("5.5");
+    const QString left = QLatin1String("5.5") + fill;
+    QTest::newRow("width INT_MAX") << 5.5 << intMax << 'g' << -1 << right + " kilometers" << right + " km";
+    QTest::newRow("width past the limit") << 5.5 << 1025 << 'g' << -1 << right + " kilometers" << right + " km";
+    QTest::newRow("width at the limit") << 5.5 << 1024 << 'g' << -1 << right + " kilometers" << right + " km";
+    QTest::newRow("width INT_MIN") << 5.5 << intMin << 'g' << -1 << left + " kilometers" << left + " km";
+    QTest::newRow("width -INT_MAX") << 5.5 << -intMax << 'g' << -1 << left + " kilometers" << left + " km";
+    QTest::newRow("whole amount, width INT_MAX")
+        << 5.0 << intMax << 'g' << -1 << "5 kilometers" << QString(1023, QLatin1Char(' ')) + "5 km";
+
+    const QString places = QLatin1String("5.5") + QString(1073, QLatin1Char('0'));
+    QTest::newRow("precision INT_MAX") << 5.5 << 0 << 'f' << intMax << places + " kilometers" << places + " km";
+    QTest::newRow("precision past the limit") << 5.5 << 0 << 'f' << 1075 << places + " kilometers" << places + " km";
+    QTest::newRow("precision INT_MAX, exponent")
+        << 5.5 << 0 << 'e' << intMax << places + "e+00 kilometers" << places + "e+00 km";
+    const QString tenth = QStringLiteral("0.1000000000000000055511151231257827021181583404541015625");
+    QTest::newRow("precision INT_MAX, significant digits")
+        << 0.1 << 0 << 'g' << intMax << tenth + " kilometers" << tenth + " km";
+    const QString wholePlaces = QLatin1String("5.") + QString(1074, QLatin1Char('0'));
+    QTest::newRow("whole amount, precision INT_MAX")
+        << 5.0 << 0 << 'f' << intMax << wholePlaces + " kilometers" << wholePlaces + " km";
+    QTest::newRow("precision INT_MIN") << 5.5 << 0 << 'f' << intMin << "5.500000 kilometers" << "5.500000 km";
+    QTest::newRow("both extreme") << 5.5 << intMin << 'f' << intMax << places + " kilometers" << places + " km";
+}
+
+void TestUnit::extremeFormattingArguments()
+{
+    QFETCH(double, value);
+    QFETCH(int, fieldWidth);
+    QFETCH(char, format);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    QCOMPARE(kilometer().toString(value, fieldWidth, format, precision), text);
+    QCOMPARE(kilometer().toSymbolString(value, fieldWidth, format, precision), symbolText);
 }
 
 void TestUnit::equality()

@@ -1,4 +1,5 @@
 #include "fixture_p.h"
+#include "logcapture.h"
 
 #include <tallimo/converter.h>
 #include <tallimo/unitcategory.h>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void convertById();
     void convertWithUnit();
     void equality();
+    void catalogueIsReadOnly_data();
+    void catalogueIsReadOnly();
 };
 
 namespace
@@ -199,6 +202,71 @@ void TestUnitCategory::equality()
     QVERIFY(lengths.category != makeCategory(AreaCategory, "Length"));
     QVERIFY(lengths.category != UnitCategory());
     QVERIFY(UnitCategory() == UnitCategory());
+}
+
+enum class Role { Other, Common, Default };
+Q_DECLARE_METATYPE(Role)
+
+void TestUnitCategory::catalogueIsReadOnly_data()
+{
+    QTest::addColumn<Role>("role");
+    QTest::addColumn<bool>("catalogueUnit"); // otherwise a unit made here
+    QTest::newRow("addUnit") << Role::Other << true;
+    QTest::newRow("addCommonUnit") << Role::Common << true;
+    QTest::newRow("addDefaultUnit") << Role::Default << true;
+    QTest::newRow("addUnit, a unit made here") << Role::Other << false;
+    QTest::newRow("addDefaultUnit, a unit made here") << Role::Default << false;
+}
+
+// A category of the catalogue is shared by every caller in the process:
+// registering a unit there changes nothing, and says so in the log.
+void TestUnitCategory::catalogueIsReadOnly()
+{
+    QFETCH(Role, role);
+    QFETCH(bool, catalogueUnit);
+    const Converter converter;
+    UnitCategory length = converter.category(LengthCategory);
+    const Unit celsius = converter.unit(QStringLiteral("\u00b0C"));
+    QCOMPARE(celsius.categoryId(), TemperatureCategory);
+    const Unit unit = catalogueUnit
+        ? celsius
+        : makeUnit(LengthCategory, UnitId(2999), 201.168, "fur", "furlong", "furlongs", QStringLiteral("furlong;fur"));
+    const QList<Unit> units = length.units();
+    const QList<Unit> common = length.mostCommonUnits();
+    const QStringList names = length.allUnits();
+
+    LogCapture log;
+    switch (role) {
+    case Role::Other:
+        length.addUnit(unit);
+        break;
+    case Role::Common:
+        length.addCommonUnit(unit);
+        break;
+    case Role::Default:
+        length.addDefaultUnit(unit);
+        break;
+    }
+    // Celsius is still a temperature, and converts as one.
+    QCOMPARE(int(converter.unit(QStringLiteral("\u00b0C")).category().id()), int(TemperatureCategory));
+    QVERIFY(!length.hasUnit(QStringLiteral("\u00b0C")));
+    const Value warm(20.0, QStringLiteral("\u00b0C"));
+    const Value kelvins = warm.convertTo(QStringLiteral("K"));
+    QVERIFY(kelvins.isValid());
+    QVERIFY(kelvins.number() == 293.15);
+    QVERIFY(Value(2.0, QStringLiteral("km")).convertTo(QStringLiteral("m")).number() == 2000.0);
+
+    // Length is as it was.
+    QCOMPARE(length.units(), units);
+    QCOMPARE(length.mostCommonUnits(), common);
+    QCOMPARE(length.allUnits(), names);
+    QCOMPARE(length.defaultUnit().id(), Meter);
+    QVERIFY(unit.category().isNull() || unit.category().id() == TemperatureCategory);
+    QVERIFY(converter.categoryForUnit(QStringLiteral("furlong")).isNull());
+
+    const QStringList warnings = log.messages(QtWarningMsg);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QLatin1String("Length")), qPrintable(warnings.first()));
 }
 
 QTEST_GUILESS_MAIN(TestUnitCategory)

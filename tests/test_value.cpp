@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void unknownUnit();
     void nanIsInvalid();
     void equality();
+    void rendering_data();
+    void rendering();
     void round_data();
     void round();
     void roundLeavesCopiesAlone();
@@ -100,6 +103,44 @@ void TestValue::equality()
     Value b;
     b = a;
     QVERIFY(a == b);
+}
+
+void TestValue::rendering_data()
+{
+    QTest::addColumn<double>("number"); // of meters
+    QTest::addColumn<int>("fieldWidth");
+    QTest::addColumn<char>("format");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
+
+    QTest::newRow("whole") << 1.0 << 0 << 'g' << -1 << "1 meter" << "1 m";
+    // Near a whole number is not whole.
+    QTest::newRow("an angstrom") << 1e-10 << 0 << 'g' << -1 << "1e-10 meters" << "1e-10 m";
+    QTest::newRow("half a nanometer") << 5e-10 << 0 << 'g' << -1 << "5e-10 meters" << "5e-10 m";
+    QTest::newRow("just below zero") << -5e-10 << 0 << 'g' << -1 << "-5e-10 meters" << "-5e-10 m";
+    QTest::newRow("just above one") << 1.0000000001 << 0 << 'g' << -1 << "1 meters" << "1 m";
+    // Extreme widths and precisions count as the limits, 1024 and 1074.
+    const int intMax = std::numeric_limits<int>::max();
+    const int intMin = std::numeric_limits<int>::min();
+    const QString fill(1024 - 3, QLatin1Char(' '));
+    QTest::newRow("width INT_MAX") << 2.5 << intMax << 'g' << -1 << fill + "2.5 meters" << fill + "2.5 m";
+    QTest::newRow("width INT_MIN") << 2.5 << intMin << 'g' << -1 << "2.5" + fill + " meters" << "2.5" + fill + " m";
+    const QString places = QLatin1String("2.5") + QString(1073, QLatin1Char('0'));
+    QTest::newRow("precision INT_MAX") << 2.5 << 0 << 'f' << intMax << places + " meters" << places + " m";
+}
+
+void TestValue::rendering()
+{
+    QFETCH(double, number);
+    QFETCH(int, fieldWidth);
+    QFETCH(char, format);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    const Value value(number, QStringLiteral("m"));
+    QCOMPARE(value.toString(fieldWidth, format, precision), text);
+    QCOMPARE(value.toSymbolString(fieldWidth, format, precision), symbolText);
 }
 
 void TestValue::round_data()

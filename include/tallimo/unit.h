@@ -67,13 +67,19 @@ public:
      * any other amount renders through the real-number text, formatted with
      * @p fieldWidth, @p format ('e', 'f' or 'g'), @p precision (-1: six
      * significant digits) and @p fillChar. Empty when the unit is null.
+     *
+     * Limits: a field width counts as at most 1024 characters either way
+     * (INT_MAX as 1024, INT_MIN as -1024, which left-aligns), and a
+     * precision above 1074 counts as 1074, enough places for the whole
+     * decimal expansion of every double.
      */
     QString toString(qreal value, int fieldWidth = 0, char format = 'g', int precision = -1,
                      const QChar &fillChar = QLatin1Char(' ')) const;
 
     /**
      * @p value rendered with the unit's symbol, such as "1.5 km". The number
-     * is always formatted with the given arguments. Empty when the unit is null.
+     * is always formatted with the given arguments, within the limits that
+     * toString() gives. Empty when the unit is null.
      */
     QString toSymbolString(qreal value, int fieldWidth = 0, char format = 'g', int precision = -1,
                            const QChar &fillChar = QLatin1Char(' ')) const;

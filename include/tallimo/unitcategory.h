@@ -80,11 +80,16 @@ public:
     /** Refreshes the online table when it is older than @p updateSkipPeriod; no effect otherwise or when null. */
     void syncConversionTable(std::chrono::seconds updateSkipPeriod = std::chrono::hours(24));
 
-    /** Registers @p unit as the default unit (and a common one). Library-internal use; does nothing on a null category. */
+    /**
+     * Registers @p unit as the default unit (and a common one). Library-internal
+     * use, for categories that are being built: does nothing on a null
+     * category, nor on a category of the catalogue, which every caller shares
+     * and which is read-only (a warning in the log "orvel.tallimo" says so).
+     */
     void addDefaultUnit(const Unit &unit);
-    /** Registers @p unit as a common unit. Library-internal use; does nothing on a null category. */
+    /** Registers @p unit as a common unit; the same limits as addDefaultUnit(). */
     void addCommonUnit(const Unit &unit);
-    /** Registers @p unit under its synonyms and identifier. Library-internal use; does nothing on a null category. */
+    /** Registers @p unit under its synonyms and identifier; the same limits as addDefaultUnit(). */
     void addUnit(const Unit &unit);
 
     /**

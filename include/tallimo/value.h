@@ -53,7 +53,10 @@ public:
     /** The unit; the null unit for the null value. */
     Unit unit() const;
 
-    /** The amount with the unit's name (see Unit::toString); empty when not valid. */
+    /**
+     * The amount with the unit's name (see Unit::toString, also for the
+     * limits of @p fieldWidth and @p precision); empty when not valid.
+     */
     QString toString(int fieldWidth = 0, char format = 'g', int precision = -1,
                      const QChar &fillChar = QLatin1Char(' ')) const;
     /** The amount with the unit's symbol (see Unit::toSymbolString); empty when not valid. */

@@ -17,6 +17,7 @@ __attribute__((noinline)) ConverterPrivate *buildRegistry()
     const I18n::CatalogueScope catalogue; // one catalogue probe for some 1500 texts
     for (const Catalogue::Builder build : Catalogue::builders) {
         const UnitCategory category = build();
+        Internal::Access::data(category)->inCatalogue = true;
         registry->categories.insert(category.id(), category);
     }
     registry->buildIndexes();

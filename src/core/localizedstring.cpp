@@ -7,7 +7,7 @@
 
 #include <atomic>
 #include <clocale>
-#include <limits>
+#include <algorithm>
 #include <mutex>
 
 #include <cstdlib>
@@ -203,14 +203,23 @@ bool appendUtf8(QString &out, const char *text, std::size_t length)
 
 QString padded(const QString &text, int fieldWidth, QChar fillChar)
 {
-    // As QString::arg: a positive width right-aligns, a negative one left-aligns.
+    // As QString::arg: a positive width right-aligns, a negative one
+    // left-aligns. Widths beyond the limit count as the limit, so that no
+    // width asks for gigabytes of fill (and INT_MIN is never negated).
+    fieldWidth = qBound(-I18n::maximumFieldWidth, fieldWidth, I18n::maximumFieldWidth);
     if (fieldWidth > 0)
         return text.rightJustified(fieldWidth, fillChar);
-    if (fieldWidth < 0) // -INT_MIN does not fit an int: that width is taken as INT_MAX
-        return text.leftJustified(fieldWidth == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
-                                                                                 : -fieldWidth,
-                                  fillChar);
+    if (fieldWidth < 0)
+        return text.leftJustified(-fieldWidth, fillChar);
     return text;
+}
+
+// The number as the current locale writes it. Precisions beyond the limit
+// count as the limit: every double's decimal expansion ends within that many
+// places, and a larger one overflows the buffer size that Qt computes.
+QString numberText(double value, char format, int precision)
+{
+    return numberLocale().toString(value, format, std::min(precision, I18n::maximumPrecision));
 }
 
 void record(const char *context, const QByteArray &text, const QByteArray &plural)
@@ -271,7 +280,7 @@ QString lumoi18ndcString(const char *domain, const char *context, const QByteArr
 QString LumoLocalizedString::render(double value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
     if (m_arguments.isEmpty() && !m_hasCount) {
-        const QString argument = padded(numberLocale().toString(value, format, precision), fieldWidth, fillChar);
+        const QString argument = padded(numberText(value, format, precision), fieldWidth, fillChar);
         const QString result = substituted(&argument, 1, m_count);
         if (!result.isNull())
             return result;
@@ -294,7 +303,7 @@ QString LumoLocalizedString::render(double value, int fieldWidth, char format, i
                                     const QString &text) const
 {
     if (m_arguments.isEmpty() && !m_hasCount) {
-        const QString arguments[2] = {padded(numberLocale().toString(value, format, precision), fieldWidth, fillChar),
+        const QString arguments[2] = {padded(numberText(value, format, precision), fieldWidth, fillChar),
                                       text};
         const QString result = substituted(arguments, 2, m_count);
         if (!result.isNull())
@@ -349,7 +358,7 @@ QString LumoLocalizedString::substituted(const QString *arguments, int count, lo
 LumoLocalizedString LumoLocalizedString::subs(double value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
     LumoLocalizedString result(*this);
-    result.m_arguments.append(padded(numberLocale().toString(value, format, precision), fieldWidth, fillChar));
+    result.m_arguments.append(padded(numberText(value, format, precision), fieldWidth, fillChar));
     return result;
 }
 

@@ -95,6 +95,12 @@ namespace I18n
 // The translation domain of every message of the library.
 constexpr const char *domain = "tallimo5";
 
+// The largest field width either way and the largest precision that a
+// substituted number is written with; larger ones count as these.
+// 1074 places hold the whole decimal expansion of every double.
+constexpr int maximumFieldWidth = 1024;
+constexpr int maximumPrecision = 1074;
+
 // Where the compiled catalogues are looked up (the install prefix's locale
 // directory by default). Takes effect for messages rendered afterwards.
 void setLocaleDirectory(const QByteArray &directory);

@@ -1,3 +1,4 @@
+#include "logging_p.h"
 #include "unitcategory_p.h"
 #include "value_p.h"
 
@@ -194,21 +195,40 @@ void UnitCategory::syncConversionTable(std::chrono::seconds updateSkipPeriod)
         d->syncConversionTable(updateSkipPeriod);
 }
 
+namespace
+{
+// Whether a registration may change the category: not one of the built
+// catalogue, which would change for every caller in the process (and under
+// the feet of threads reading it). Refusing it is logged.
+bool mayRegister(const UnitCategoryPrivate *category, const char *operation, const Unit &unit)
+{
+    if (!category)
+        return false;
+    if (!category->inCatalogue)
+        return true;
+    qCWarning(TALLIMO_LOG).noquote()
+        << QStringLiteral("UnitCategory::%1 of \"%2\" ignored: the category \"%3\" belongs to the shared catalogue, "
+                          "which is read-only")
+               .arg(QLatin1String(operation), unit.symbol(), category->name);
+    return false;
+}
+} // namespace
+
 void UnitCategory::addDefaultUnit(const Unit &unit)
 {
-    if (d)
+    if (mayRegister(d.data(), "addDefaultUnit", unit))
         d->addDefaultUnit(unit);
 }
 
 void UnitCategory::addCommonUnit(const Unit &unit)
 {
-    if (d)
+    if (mayRegister(d.data(), "addCommonUnit", unit))
         d->addCommonUnit(unit);
 }
 
 void UnitCategory::addUnit(const Unit &unit)
 {
-    if (d)
+    if (mayRegister(d.data(), "addUnit", unit))
         d->addUnit(unit);
 }
 

@@ -62,6 +62,10 @@ public:
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
     NameIndex<Unit> nameIndex; // accelerates lookups in nameMap; same answers
+    // Set by the registry for each category of the built catalogue, which
+    // every caller shares and reads without a lock: the public registration
+    // operations refuse it.
+    bool inCatalogue = false;
 };
 
 } // namespace Tallimo
