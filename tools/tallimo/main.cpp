@@ -417,7 +417,8 @@ struct Failure {
 
 Failure unknownUnit(const Converter &converter, const QString &name, const UnitCategory &within = UnitCategory())
 {
-    Failure failure{{QStringLiteral("unknown unit %1").arg(quoted(name))}, ExitBadInput, QStringLiteral("unknown-unit")};
+    Failure failure{
+        {QStringLiteral("unknown unit %1").arg(quoted(name))}, ExitBadInput, QStringLiteral("unknown-unit")};
     const QString offer = suggestion(converter, name, within);
     if (!offer.isEmpty())
         failure.messages.append(offer);
@@ -527,7 +528,8 @@ bool resolveTarget(const Converter &converter, const QString &text, Request *req
     const Unit source = quantity.value.unit();
     for (int i = 0; i < parts.size(); ++i) {
         if (parts.at(i).isEmpty()) {
-            *failure = usageFailure(QStringLiteral("expected a unit name on each side of \"+\" in %1").arg(quoted(text)));
+            *failure =
+                usageFailure(QStringLiteral("expected a unit name on each side of \"+\" in %1").arg(quoted(text)));
             return false;
         }
         const QList<UnitMatch> &found = matches.at(i);
@@ -537,7 +539,8 @@ bool resolveTarget(const Converter &converter, const QString &text, Request *req
         if (here == 1 || (here > 1 && found.first().kind != UnitMatch::OtherCase))
             continue; // this part reads
         if (found.isEmpty() || here > 0 || (found.first().kind == UnitMatch::OtherCase && found.size() > 1)) {
-            *failure = unknownUnit(converter, parts.at(i), here > 0 || found.isEmpty() ? source.category() : UnitCategory());
+            const UnitCategory within = here > 0 || found.isEmpty() ? source.category() : UnitCategory();
+            *failure = unknownUnit(converter, parts.at(i), within);
             return false;
         }
         const Unit elsewhere = found.first().unit;
@@ -826,9 +829,10 @@ int runConversion(const Converter &converter, const QStringList &words, const St
                 withoutRate.append(name);
             continue;
         }
+        const int jsonLineNumber = results->size() == 1 ? line : 0; // several results share one object's line
         if (style.json)
-            written.append(result.size() > 1 ? renderJson(from, result, style, line > 0 && results->size() == 1 ? line : 0)
-                                             : renderJson(from, value, style, line > 0 && results->size() == 1 ? line : 0));
+            written.append(result.size() > 1 ? renderJson(from, result, style, jsonLineNumber)
+                                             : renderJson(from, value, style, jsonLineNumber));
         else
             written.append(render(result, style.symbol, style.precision));
     }
@@ -961,7 +965,8 @@ QString unreadableInput()
         return QStringLiteral("standard input is closed");
     if (::fstat(STDIN_FILENO, &info) != 0)
         return errno == EBADF ? QStringLiteral("standard input is closed")
-                              : QStringLiteral("cannot read standard input: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                              : QStringLiteral("cannot read standard input: %1")
+                                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISDIR(info.st_mode))
         return QStringLiteral("standard input is a directory");
     return QString();
@@ -985,7 +990,9 @@ int runBatch(const Converter &converter, const Style &style)
         if (read == LineReader::TooLong) {
             const QStringList messages{QStringLiteral("longer than %1 bytes; skipped").arg(MaxLineBytes)};
             report(messages, line);
-            out() << (style.json ? renderJsonError(QStringLiteral("line-too-long"), messages, line) : QString()) << '\n';
+            if (style.json)
+                out() << renderJsonError(QStringLiteral("line-too-long"), messages, line);
+            out() << '\n';
             status = ExitBadInput;
         } else {
             const QString text = decoded(bytes.constData(), int(bytes.size())).trimmed();
