@@ -26,6 +26,8 @@ private Q_SLOTS:
     void maxResults();
     void nothingMatches_data();
     void nothingMatches();
+    void typedInput_data();
+    void typedInput();
 };
 
 static bool fullCatalogue()
@@ -105,7 +107,8 @@ void TestMatching::ranked()
 
 // For every name of the catalogue the exact candidates are the units that
 // the categories hold under it, in ascending category order, so the first
-// candidate is what Converter::unit() answers.
+// candidate is what Converter::unit() answers; Converter::lookupUnit()
+// answers the same units.
 void TestMatching::exactCandidatesFollowTheLookup()
 {
     const Converter converter;
@@ -127,6 +130,13 @@ void TestMatching::exactCandidatesFollowTheLookup()
             }
             QVERIFY2(exact == scan, qPrintable(name));
             QVERIFY2(matches.first().unit == converter.unit(name), qPrintable(name));
+            // The lookup for typed input answers the same: no alias hides a name.
+            QList<Unit> typed;
+            for (const UnitMatch &match : converter.lookupUnit(name)) {
+                QVERIFY2(match.kind == UnitMatch::Exact, qPrintable(name));
+                typed.append(match.unit);
+            }
+            QVERIFY2(typed == scan, qPrintable(name));
         }
     }
 }
@@ -214,6 +224,87 @@ void TestMatching::nothingMatches()
 {
     QFETCH(QString, input);
     QVERIFY(Converter().findUnits(input).isEmpty());
+}
+
+void TestMatching::typedInput_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QList<int>>("units"); // every candidate, in order
+    QTest::addColumn<UnitMatch::Kind>("kind");
+
+    const auto row = [](const char *name, bool full, const char *input, QList<int> units, UnitMatch::Kind kind) {
+        QTest::newRow(name) << full << QString::fromUtf8(input) << units << kind;
+    };
+    row("exact", false, "km", {Kilometer}, UnitMatch::Exact);
+    row("British spelling", false, "kilometre", {Kilometer}, UnitMatch::Alias);
+    row("British plural", false, "millimetres", {Millimeter}, UnitMatch::Alias);
+    row("another case", false, "Km", {Kilometer}, UnitMatch::OtherCase);
+    row("British spelling in another case", false, "KILOMETRE", {Kilometer}, UnitMatch::OtherCase);
+    row("another case, several units", false, "MM", {Megameter, Millimeter}, UnitMatch::OtherCase);
+    row("nothing", false, "xqzwvjxq", {}, UnitMatch::Exact);
+    row("empty", false, "", {}, UnitMatch::Exact);
+    row("L", true, "L", {Liter}, UnitMatch::Alias);
+    row("mL", true, "mL", {Milliliter}, UnitMatch::Alias);
+    row("cL", true, "cL", {Centiliter}, UnitMatch::Alias);
+    row("dL", true, "dL", {Deciliter}, UnitMatch::Alias);
+    row("hL", true, "hL", {Hectoliter}, UnitMatch::Alias);
+    row("kL", true, "kL", {Kiloliter}, UnitMatch::Alias);
+    row("ML", true, "ML", {Megaliter}, UnitMatch::Alias);
+    row("millilitres", true, "millilitres", {Milliliter}, UnitMatch::Alias);
+    row("cubic metres", true, "cubic metres", {CubicMeter}, UnitMatch::Alias);
+    row("kilometres per litre", true, "kilometres per litre", {KilometerPerLiter}, UnitMatch::Alias);
+    row("celsius", true, "celsius", {Celsius}, UnitMatch::Alias);
+    row("fahrenheit", true, "fahrenheit", {Fahrenheit}, UnitMatch::Alias);
+    row("kelvin", true, "kelvin", {Kelvin}, UnitMatch::Exact);
+    row("degC", true, "degC", {Celsius}, UnitMatch::Alias);
+    row("degF", true, "degF", {Fahrenheit}, UnitMatch::Alias);
+    row("degK", true, "degK", {Kelvin}, UnitMatch::Alias);
+    row("deg C", true, "deg C", {Celsius}, UnitMatch::Alias);
+    row("deg F", true, "deg F", {Fahrenheit}, UnitMatch::Alias);
+    row("ordinal indicator", true, "\u00baF", {Fahrenheit}, UnitMatch::Alias);
+    row("ha", true, "ha", {SquareHectometer}, UnitMatch::Alias);
+    row("rpm", true, "rpm", {17021}, UnitMatch::Alias);
+    row("KB", true, "KB", {34030}, UnitMatch::Alias);
+    row("kB", true, "kB", {34030}, UnitMatch::Exact);
+    row("usd", true, "usd", {Usd}, UnitMatch::Alias);
+    row("ft^2", true, "ft^2", {SquareFoot}, UnitMatch::Alias);
+    row("ft2", true, "ft2", {SquareFoot}, UnitMatch::Alias);
+    row("in2", true, "in2", {SquareInch}, UnitMatch::Alias);
+    row("mi^2", true, "mi^2", {SquareMile}, UnitMatch::Alias);
+    row("ft3", true, "ft3", {CubicFoot}, UnitMatch::Alias);
+    row("in^3", true, "in^3", {CubicInch}, UnitMatch::Alias);
+    row("cm3", true, "cm3", {CubicCentimeter}, UnitMatch::Exact);
+    row("kg/m3", true, "kg/m3", {KilogramPerCubicMeter}, UnitMatch::Alias);
+    row("L/100km", true, "L/100km", {LiterPer100Kilometers}, UnitMatch::Alias);
+    row("l/100km", true, "l/100km", {LiterPer100Kilometers}, UnitMatch::Alias);
+    row("L/100 km", true, "L/100 km", {LiterPer100Kilometers}, UnitMatch::Exact);
+    row("the arc minute's mark stays", true, "'", {16003}, UnitMatch::Exact);
+}
+
+// Typed input finds the exact name first, then an input alias, then a name
+// in another letter case; an alias is never a name of the catalogue.
+void TestMatching::typedInput()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, input);
+    QFETCH(QList<int>, units);
+    QFETCH(UnitMatch::Kind, kind);
+    if (full && !fullCatalogue())
+        QSKIP("needs the full catalogue");
+
+    const Converter converter;
+    const QList<UnitMatch> matches = converter.lookupUnit(input);
+    QList<int> ids;
+    for (const UnitMatch &match : matches) {
+        ids.append(match.unit.id());
+        QCOMPARE(match.kind, kind);
+        QCOMPARE(match.input, input);
+        QVERIFY(match.unit.category().hasUnit(match.name));
+    }
+    QCOMPARE(ids, units);
+    if (kind != UnitMatch::Exact)
+        QVERIFY(converter.unit(input).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestMatching)

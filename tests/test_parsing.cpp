@@ -27,6 +27,10 @@ private Q_SLOTS:
     void locale();
     void errors_data();
     void errors();
+    void sums_data();
+    void sums();
+    void cannotAdd_data();
+    void cannotAdd();
     void renderedTextReadsBack_data();
     void renderedTextReadsBack();
     void cleanup();
@@ -79,6 +83,45 @@ void TestParsing::reads_data()
     QTest::newRow("nm rendered by two units") << true << "5 nm" << 5.0 << int(Nanometer)
                                               << QList<int>{Nanometer, 7025};
     QTest::newRow("symbol that is no name") << true << "3 bft" << 3.0 << 9008 << QList<int>{9008};
+
+    // Typed input: spellings the catalogue does not hold, another letter case
+    // where it names one unit, fractions and mixed numbers.
+    QTest::newRow("British spelling") << false << "10 kilometres" << 10.0 << int(Kilometer) << QList<int>{Kilometer};
+    QTest::newRow("British spelling, singular") << false << "2 metre" << 2.0 << int(Meter) << QList<int>{Meter};
+    QTest::newRow("another case, one unit") << false << "10 Km" << 10.0 << int(Kilometer) << QList<int>{Kilometer};
+    QTest::newRow("too small for a double") << false << "1e-400 m" << 0.0 << int(Meter) << QList<int>{Meter};
+    QTest::newRow("fraction") << false << "1/2 in" << 0.5 << int(Inch) << QList<int>{Inch};
+    QTest::newRow("fraction slash") << false << QString::fromUtf8("3\u20444 in") << 0.75 << int(Inch)
+                                    << QList<int>{Inch};
+    QTest::newRow("mixed number") << false << "1 1/2 ft" << 1.5 << int(Foot) << QList<int>{Foot};
+    QTest::newRow("negative mixed number") << false << "-1 1/2 ft" << -1.5 << int(Foot) << QList<int>{Foot};
+    QTest::newRow("vulgar fraction") << false << QString::fromUtf8("\u00be ft") << 0.75 << int(Foot)
+                                     << QList<int>{Foot};
+    QTest::newRow("number and vulgar fraction") << false << QString::fromUtf8("1\u00bd ft") << 1.5 << int(Foot)
+                                                << QList<int>{Foot};
+    QTest::newRow("number, space, vulgar fraction") << false << QString::fromUtf8("2 \u00bc ft") << 2.25
+                                                    << int(Foot) << QList<int>{Foot};
+    QTest::newRow("capital L") << true << "5 L" << 5.0 << int(Liter) << QList<int>{Liter};
+    QTest::newRow("mL") << true << "500 mL" << 500.0 << int(Milliliter) << QList<int>{Milliliter};
+    QTest::newRow("litres") << true << "5 litres" << 5.0 << int(Liter) << QList<int>{Liter};
+    QTest::newRow("celsius") << true << "0 celsius" << 0.0 << int(Celsius) << QList<int>{Celsius};
+    QTest::newRow("degF") << true << "98.6 degF" << 98.6 << int(Fahrenheit) << QList<int>{Fahrenheit};
+    QTest::newRow("deg C") << true << "37 deg C" << 37.0 << int(Celsius) << QList<int>{Celsius};
+    QTest::newRow("ordinal indicator") << true << QString::fromUtf8("20 \u00baC") << 20.0 << int(Celsius)
+                                       << QList<int>{Celsius};
+    QTest::newRow("degrees Fahrenheit") << true << "212 degrees Fahrenheit" << 212.0 << int(Fahrenheit)
+                                        << QList<int>{Fahrenheit};
+    QTest::newRow("ha") << true << "1 ha" << 1.0 << int(SquareHectometer) << QList<int>{SquareHectometer};
+    QTest::newRow("rpm") << true << "1000 rpm" << 1000.0 << 17021 << QList<int>{17021};
+    QTest::newRow("KB") << true << "1 KB" << 1.0 << 34030 << QList<int>{34030};
+    QTest::newRow("lower-case currency code") << true << "100 usd" << 100.0 << int(Usd) << QList<int>{Usd};
+    QTest::newRow("ft2") << true << "3 ft2" << 3.0 << int(SquareFoot) << QList<int>{SquareFoot};
+    QTest::newRow("ft^2") << true << "3 ft^2" << 3.0 << int(SquareFoot) << QList<int>{SquareFoot};
+    QTest::newRow("in3") << true << "2in3" << 2.0 << int(CubicInch) << QList<int>{CubicInch};
+    QTest::newRow("L/100km") << true << "5 L/100km" << 5.0 << int(LiterPer100Kilometers)
+                             << QList<int>{LiterPer100Kilometers};
+    QTest::newRow("fraction of a cup") << true << "1/2 cup" << 0.5 << int(Cup) << QList<int>{Cup};
+    QTest::newRow("mixed number of cups") << true << "1 1/2 cups" << 1.5 << int(Cup) << QList<int>{Cup};
 }
 
 void TestParsing::reads()
@@ -143,8 +186,27 @@ void TestParsing::errors_data()
     QTest::newRow("no unit") << "10" << ParsedValue::BadUnit << 2 << "";
     QTest::newRow("no unit, spaces") << "10  " << ParsedValue::BadUnit << 2 << "";
     QTest::newRow("unknown unit") << "10 zorkmids" << ParsedValue::BadUnit << 3 << "zorkmids";
-    QTest::newRow("case matters") << "10 KM" << ParsedValue::BadUnit << 3 << "KM";
+    QTest::newRow("another case, several units") << "10 MM" << ParsedValue::BadUnit << 3 << "MM";
     QTest::newRow("trailing text") << "10 km away " << ParsedValue::BadUnit << 3 << "km away";
+    QTest::newRow("too large") << "1e400 m" << ParsedValue::OutOfRange << 0 << "1e400";
+    QTest::newRow("too large, negative") << "-1e400 m" << ParsedValue::OutOfRange << 0 << "-1e400";
+    QTest::newRow("too large, rendered") << "1e400 meters" << ParsedValue::OutOfRange << 0 << "1e400";
+    QTest::newRow("sum that overflows") << "1e308 km 1e308 m" << ParsedValue::OutOfRange << 0 << "";
+    QTest::newRow("sum, last unit missing") << "5 ft 11" << ParsedValue::BadUnit << 7 << "";
+    QTest::newRow("sum, unknown unit") << "5 ft 11 xyz" << ParsedValue::BadUnit << 8 << "xyz";
+    QTest::newRow("sum with a minus sign") << "5 ft -11 in" << ParsedValue::BadUnit << 2 << "ft -11 in";
+    QTest::newRow("division by zero") << "1/0 in" << ParsedValue::BadUnit << 1 << "/0 in";
+    // Long inputs are read once: these took minutes when a number was read
+    // again from every digit of a run.
+    const QString digits(200000, QLatin1Char('1'));
+    QTest::newRow("a run of 200000 digits") << digits + " m" << ParsedValue::OutOfRange << 0 << digits;
+    QTest::newRow("a run of 200000 digits, no unit") << digits << ParsedValue::OutOfRange << 0 << digits;
+    QString numbers;
+    for (int i = 0; i < 100000; ++i)
+        numbers += QLatin1String("1 ");
+    QTest::newRow("100000 numbers") << numbers + "m" << ParsedValue::BadUnit << 2 << numbers.mid(2) + "m";
+    QTest::newRow("a million spaces") << "1 m" + QString(1000000, QLatin1Char(' ')) + "x" << ParsedValue::BadUnit
+                                      << 2 << "m" + QString(1000000, QLatin1Char(' ')) + "x";
 }
 
 void TestParsing::errors()
@@ -160,6 +222,91 @@ void TestParsing::errors()
     QVERIFY(parsed.candidates.isEmpty());
     QCOMPARE(parsed.position, position);
     QCOMPARE(parsed.text, part);
+}
+
+void TestParsing::sums_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<double>>("numbers");
+    QTest::addColumn<QList<int>>("units"); // the sum is in the last one
+
+    QTest::newRow("feet and inches") << false << "5 ft 11 in" << QList<double>{5, 11} << QList<int>{Foot, Inch};
+    QTest::newRow("foot and inch marks") << false << "5'11\"" << QList<double>{5, 11} << QList<int>{Foot, Inch};
+    QTest::newRow("no spaces") << false << "5ft11in" << QList<double>{5, 11} << QList<int>{Foot, Inch};
+    QTest::newRow("names") << false << "5 feet 11 inches" << QList<double>{5, 11} << QList<int>{Foot, Inch};
+    QTest::newRow("meters and centimeters") << false << "2 m 30 cm" << QList<double>{2, 30}
+                                            << QList<int>{Meter, Centimeter};
+    QTest::newRow("plus") << false << "2 m + 30 cm" << QList<double>{2, 30} << QList<int>{Meter, Centimeter};
+    QTest::newRow("plus sign") << false << "2 m +30 cm" << QList<double>{2, 30} << QList<int>{Meter, Centimeter};
+    QTest::newRow("three amounts") << false << "1 km 2 m 3 cm" << QList<double>{1, 2, 3}
+                                   << QList<int>{Kilometer, Meter, Centimeter};
+    QTest::newRow("fractions") << false << "1 1/2 ft 1/2 in" << QList<double>{1.5, 0.5} << QList<int>{Foot, Inch};
+    QTest::newRow("negative") << false << "-1 ft 6 in" << QList<double>{-1, -6} << QList<int>{Foot, Inch};
+    QTest::newRow("hours and minutes") << true << "1 h 30 min" << QList<double>{1, 30} << QList<int>{Hour, Minute};
+    QTest::newRow("pounds and ounces") << true << "1 lb 3 oz" << QList<double>{1, 3} << QList<int>{Pound, Ounce};
+}
+
+// A sum is given in the unit of its last amount; each earlier amount is
+// converted to it, left to right.
+void TestParsing::sums()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, text);
+    QFETCH(QList<double>, numbers);
+    QFETCH(QList<int>, units);
+    if (full && !fullCatalogue())
+        QSKIP("needs the full catalogue");
+
+    const Converter converter;
+    const Unit last = converter.unit(UnitId(units.last()));
+    double total = 0;
+    for (int i = 0; i + 1 < numbers.size(); ++i)
+        total += converter.convert(Value(numbers.at(i), converter.unit(UnitId(units.at(i)))), last).number();
+    total += numbers.last();
+
+    const ParsedValue parsed = converter.parseValue(text);
+    QCOMPARE(parsed.error, ParsedValue::NoError);
+    QVERIFY2(parsed.value.number() == total, qPrintable(exact(parsed.value.number()) + " != " + exact(total)));
+    QCOMPARE(int(parsed.value.unit().id()), units.last());
+    QCOMPARE(parsed.names.size(), units.size());
+    for (int i = 0; i < units.size(); ++i)
+        QCOMPARE(int(parsed.names.at(i).unit.id()), units.at(i));
+}
+
+void TestParsing::cannotAdd_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QList<int>>("units");
+
+    QTest::newRow("length and mass") << "5 ft 3 kg" << 7 << "kg" << QList<int>{Foot, Kilogram};
+    QTest::newRow("time and length") << "1 h 30 m" << 7 << "m" << QList<int>{Hour, Meter};
+    QTest::newRow("temperatures") << QString::fromUtf8("20 \u00b0C 5 K") << 3 << QString::fromUtf8("\u00b0C")
+                                  << QList<int>{Celsius, Kelvin};
+}
+
+// Amounts of different categories, or of a scale that converts by formula,
+// are not added; the error names both units.
+void TestParsing::cannotAdd()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QString, part);
+    QFETCH(QList<int>, units);
+    if (!fullCatalogue())
+        QSKIP("needs the full catalogue");
+
+    const ParsedValue parsed = Converter().parseValue(text);
+    QCOMPARE(parsed.error, ParsedValue::CannotAdd);
+    QVERIFY(parsed.value.isNull());
+    QCOMPARE(parsed.position, position);
+    QCOMPARE(parsed.text, part);
+    QList<int> ids;
+    for (const Unit &unit : parsed.candidates)
+        ids.append(unit.id());
+    QCOMPARE(ids, units);
 }
 
 void TestParsing::renderedTextReadsBack_data()

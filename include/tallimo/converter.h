@@ -27,7 +27,8 @@ struct UnitMatch {
         Exact,     ///< the input is the lookup name, exactly (what Converter::unit() finds)
         OtherCase, ///< the input is the lookup name written in another letter case
         Prefix,    ///< the input begins the lookup name, in any letter case
-        Close      ///< the input is a few edits (insert, delete, replace, swap two neighbours) from the lookup name, in any letter case
+        Close,     ///< the input is a few edits (insert, delete, replace, swap two neighbours) from the lookup name, in any letter case
+        Alias      ///< the input is another spelling of the lookup name that typed input may use ("L", "kilometre", "degF", "ft^2"); see Converter::lookupUnit()
     };
 
     /** The candidate unit; never null in a result of Converter::findUnits(). */
@@ -41,6 +42,8 @@ struct UnitMatch {
      * of characters still missing for Prefix, the edit distance for Close.
      */
     int distance = 0;
+    /** The text that was looked up, as it was typed. */
+    QString input;
 };
 
 /**
@@ -52,7 +55,9 @@ struct ParsedValue {
     enum Error {
         NoError,   ///< the text was read; #value holds it
         BadNumber, ///< no number could be read (also for empty text)
-        BadUnit    ///< a number was read, but the rest names no unit (or is missing)
+        BadUnit,   ///< a number was read, but the rest names no unit (or is missing)
+        OutOfRange, ///< a number was read, but it (or the sum of the amounts) is too large for a double
+        CannotAdd  ///< the text adds amounts that cannot be added: units of different categories, or a unit that converts by formula; #candidates holds the two units
     };
 
     /** The value read; the null value unless #error is NoError. */
@@ -61,7 +66,8 @@ struct ParsedValue {
      * Every unit the text may mean, the one in #value first: where names or
      * renderings of several units coincide ("ms", "nm"), a caller can pick
      * another one, such as the first whose category holds a target unit.
-     * Empty unless #error is NoError.
+     * Empty unless #error is NoError; for CannotAdd, the two units that
+     * cannot be added.
      */
     QList<Unit> candidates;
     /** NoError, or which part of the text could not be read. */
@@ -70,6 +76,13 @@ struct ParsedValue {
     int position = 0;
     /** The part that could not be read, without surrounding spaces (empty for a missing part); empty when #error is NoError. */
     QString text;
+    /**
+     * How each unit name of the text was read, in the order of the text:
+     * UnitMatch::input is the name as written, UnitMatch::kind says whether
+     * it was the exact name, an alias or a name in another letter case.
+     * Empty for a rendered amount read back whole and unless #error is NoError.
+     */
+    QList<UnitMatch> names;
 
     /** True when the text was read (#error is NoError). */
     bool isValid() const { return error == NoError; }
@@ -188,10 +201,21 @@ public:
      * language reads back, including templates with text before the number
      * ("Mach 2") and translated templates; that text reads back to the unit
      * that rendered it. Otherwise the text after the number (spaces around
-     * it ignored) is a unit name, looked up exactly as unit() does. Where
-     * several units render the same text or share the name, the one with the
-     * lowest CategoryId is taken and the others are listed in
-     * ParsedValue::candidates.
+     * it ignored) is a unit name, looked up as lookupUnit() does: the exact
+     * name, else an input alias, else the one unit that has the name in
+     * another letter case. Where several units render the same text or share
+     * the name, the one with the lowest CategoryId is taken and the others
+     * are listed in ParsedValue::candidates.
+     *
+     * The amount may also be a fraction or a mixed number ("1/2 cup",
+     * "1 1/2 cups", "¾ cup", "1½ cups"), and the text may be a sum of
+     * amounts of one category, optionally joined by "+" ("5 ft 11 in",
+     * "5'11\"", "1 h 30 min", "2 m + 30 cm"); a sum is given in the unit of
+     * its last amount, and a minus sign on the first amount negates the
+     * whole sum. Amounts of different categories, or of units that convert
+     * by formula, cannot be added (ParsedValue::CannotAdd).
+     *
+     * The time taken grows linearly with the length of the text.
      *
      * The templates of the current language are prepared once per language
      * and kept for later calls.
@@ -201,6 +225,25 @@ public:
      *         position and text. Without a catalogue, every unit is BadUnit.
      */
     ParsedValue parseValue(const QString &text) const;
+
+    /**
+     * The units that a unit name typed by a person stands for: the exact
+     * name (what unit() finds, and every other category that holds it);
+     * else an input alias, a spelling that no catalogue name has ("L",
+     * "mL", "kilometre", "litres", "celsius", "degF", "deg C", "ºC", "ha",
+     * "rpm", "KB", "usd", "ft^2", "ft2", "cm3", "L/100km", "'"); else the
+     * names written in another letter case ("Km").
+     *
+     * No alias is a name that the catalogue holds, so wherever unit() finds
+     * a unit, this finds the same unit first.
+     *
+     * @return the candidates of the first of the three kinds that matches,
+     *         in ascending CategoryId order, each unit once; the kind is
+     *         UnitMatch::Exact, UnitMatch::Alias or UnitMatch::OtherCase.
+     *         Several OtherCase candidates leave the input ambiguous
+     *         (parseValue() takes none of them). Empty when nothing matches.
+     */
+    QList<UnitMatch> lookupUnit(const QString &text) const;
 
     /** True: all converters share one catalogue, so any two converters are equal. */
     bool operator==(const Converter &other) const;

@@ -165,6 +165,11 @@ QList<UnitMatch> Converter::findUnits(const QString &text, int maxResults) const
     return d ? d->matching.find(text, maxResults) : QList<UnitMatch>();
 }
 
+QList<UnitMatch> Converter::lookupUnit(const QString &text) const
+{
+    return d ? d->matching.lookup(text) : QList<UnitMatch>();
+}
+
 bool Converter::operator==(const Converter &other) const
 {
     if (d == other.d)

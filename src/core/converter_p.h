@@ -47,11 +47,26 @@ struct MatchIndex {
     QList<UnitMatch> find(const QString &text, int maxResults) const;
     // The units held exactly under name, ascending category (as Converter::unit() scans).
     QList<Unit> exact(const QString &name) const;
+    // What typed input names (Converter::lookupUnit): the exact name, else
+    // an input alias, else the names in another letter case.
+    QList<UnitMatch> lookup(const QString &text) const;
+    // Longer texts name no unit, so no lookup is needed to refuse them.
+    int longestName() const { return longest; }
 
     std::vector<Name> names;                  // categories in ascending order, names in map order
     QHash<QString, std::vector<int>> byFolded; // folded name -> names, ascending category
     std::vector<int> sorted;                  // names ordered by folded text
     std::vector<std::vector<Signature>> byLength; // folded length -> signatures
+    QHash<QString, QString> aliases;          // input alias -> the catalogue name it stands for
+    QHash<QString, QString> foldedAliases;    // case-folded input alias -> the catalogue name
+    // Spellings of the alias table that are catalogue names themselves ("'"
+    // is the arc minute): they never replace what the name finds, but in a
+    // sum ("5'11\"") they offer the unit they stand for as well.
+    QHash<QString, QString> sharedSpellings;
+    int longest = 0;                          // the longest name or alias
+
+private:
+    void buildAliases();
 };
 
 // The templates of every unit rendered in one language, split around the
@@ -59,6 +74,10 @@ struct MatchIndex {
 struct TemplateIndex {
     // (text before the number, text after it) -> units, ascending category.
     QHash<QPair<QString, QString>, QList<Unit>> units;
+    // The longest text before and after the number of any template: a
+    // number further inside a text cannot be the number of a template.
+    int longestBefore = 0;
+    int longestAfter = 0;
 };
 
 class ConverterPrivate : public QSharedData

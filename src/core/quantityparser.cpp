@@ -10,7 +10,10 @@
 #include <QLocale>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <typeinfo>
 
 namespace Tallimo
 {
@@ -39,6 +42,9 @@ struct NumberToken {
     int start = 0;
     int end = 0;
     double number = 0.0;
+    bool overflow = false; // too large for a double: number is an infinity of its sign
+    bool integer = false;  // digits only, after an optional sign
+    bool sign = false;     // written with a sign
 };
 
 bool isSign(QChar c, const QLocale &locale)
@@ -62,26 +68,65 @@ bool isExponent(QChar c, const QLocale &locale)
     return c == QLatin1Char('e') || c == QLatin1Char('E') || c == locale.exponential();
 }
 
+// The value of a vulgar fraction character ("½", "¾"), or NaN.
+double vulgarFraction(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x00bc: return 1.0 / 4;
+    case 0x00bd: return 1.0 / 2;
+    case 0x00be: return 3.0 / 4;
+    case 0x2150: return 1.0 / 7;
+    case 0x2151: return 1.0 / 9;
+    case 0x2152: return 1.0 / 10;
+    case 0x2153: return 1.0 / 3;
+    case 0x2154: return 2.0 / 3;
+    case 0x2155: return 1.0 / 5;
+    case 0x2156: return 2.0 / 5;
+    case 0x2157: return 3.0 / 5;
+    case 0x2158: return 4.0 / 5;
+    case 0x2159: return 1.0 / 6;
+    case 0x215a: return 5.0 / 6;
+    case 0x215b: return 1.0 / 8;
+    case 0x215c: return 3.0 / 8;
+    case 0x215d: return 5.0 / 8;
+    case 0x215e: return 7.0 / 8;
+    default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+bool isFractionSlash(QChar c)
+{
+    return c == QLatin1Char('/') || c == QChar(0x2044);
+}
+
 // Reads the longest number starting at `at`: an optional sign, digits with an
 // optional decimal point (C or the locale's), an optional exponent, or
-// "inf". Digits of any script count; group separators do not.
+// "inf". Digits of any script count; group separators do not. A number too
+// large for a double is read as an infinity marked as an overflow; one too
+// small, as zero. Each character is looked at once.
 bool readNumber(const QString &text, int at, int end, const QLocale &locale, NumberToken *token)
 {
     int i = at;
     QString plain; // the number in C syntax
+    bool sign = false;
     if (i < end && isSign(text.at(i), locale)) {
         if (isNegative(text.at(i), locale))
             plain += QLatin1Char('-');
+        sign = true;
         ++i;
     }
-    if (text.midRef(i, 3) == QLatin1String("inf")) {
+    if (QStringView(text).mid(i, std::min(3, end - i)) == QLatin1String("inf")) {
         token->start = at;
         token->end = i + 3;
         token->number = plain.isEmpty() ? std::numeric_limits<double>::infinity()
                                         : -std::numeric_limits<double>::infinity();
+        token->overflow = false;
+        token->integer = false;
+        token->sign = sign;
         return true;
     }
     int digits = 0;
+    bool integer = true;
     while (i < end && text.at(i).isDigit()) {
         plain += QLatin1Char(char('0' + text.at(i).digitValue()));
         ++i;
@@ -90,6 +135,7 @@ bool readNumber(const QString &text, int at, int end, const QLocale &locale, Num
     if (i + (digits ? 0 : 1) < end && isDecimalPoint(text.at(i), locale)
         && (digits || text.at(i + 1).isDigit())) {
         plain += QLatin1Char('.');
+        integer = false;
         ++i;
         while (i < end && text.at(i).isDigit()) {
             plain += QLatin1Char(char('0' + text.at(i).digitValue()));
@@ -113,19 +159,30 @@ bool readNumber(const QString &text, int at, int end, const QLocale &locale, Num
         }
         if (j > firstDigit) { // otherwise the "e" belongs to the unit ("5 em")
             plain += exponent;
+            integer = false;
             i = j;
         }
     }
     bool ok = false;
-    const double number = QLocale::c().toDouble(plain, &ok);
-    if (!ok)
-        return false;
+    double number = QLocale::c().toDouble(plain, &ok);
+    token->overflow = false;
+    if (!ok) {
+        // The syntax is right, so the magnitude is out of range.
+        if (std::isinf(number))
+            token->overflow = true;
+        else
+            number = plain.startsWith(QLatin1Char('-')) ? -0.0 : 0.0;
+    }
     token->start = at;
     token->end = i;
     token->number = number;
+    token->integer = integer;
+    token->sign = sign;
     return true;
 }
 
+// Every number of the text, left to right; a failed attempt moves on by one
+// character, a number by its length, so the text is read once.
 QList<NumberToken> numberTokens(const QString &text, int begin, int end, const QLocale &locale)
 {
     QList<NumberToken> tokens;
@@ -165,6 +222,221 @@ ParsedValue failure(ParsedValue::Error error, int position, const QString &text)
     result.text = text;
     return result;
 }
+
+// An amount: a number, a fraction ("1/2", "½"), or a mixed number
+// ("1 1/2", "1½", "1 ½").
+struct Amount {
+    int start = 0;
+    int end = 0;
+    double number = 0.0;
+    bool overflow = false;
+};
+
+// Reads a denominator: plain digits, not zero.
+bool readDenominator(const QString &text, int at, int end, double *denominator, int *stop)
+{
+    constexpr int mostDigits = 9;
+    double value = 0;
+    int i = at;
+    while (i < end && i - at < mostDigits && text.at(i).isDigit())
+        value = value * 10 + text.at(i++).digitValue();
+    if (i == at || value == 0 || (i < end && text.at(i).isDigit()))
+        return false;
+    *denominator = value;
+    *stop = i;
+    return true;
+}
+
+bool readAmount(const QString &text, int at, int end, const QLocale &locale, Amount *amount)
+{
+    if (at >= end)
+        return false;
+    const bool withSign = at + 1 < end && isSign(text.at(at), locale);
+    const double vulgar = vulgarFraction(text.at(withSign ? at + 1 : at));
+    if (!std::isnan(vulgar)) {
+        const bool negative = withSign && isNegative(text.at(at), locale);
+        *amount = Amount{at, at + (withSign ? 2 : 1), negative ? -vulgar : vulgar, false};
+        return true;
+    }
+    NumberToken token;
+    if (!readNumber(text, at, end, locale, &token))
+        return false;
+    *amount = Amount{at, token.end, token.number, token.overflow};
+    if (!token.integer)
+        return true;
+    const auto plus = [&](double fraction) {
+        return std::signbit(token.number) ? token.number - fraction : token.number + fraction;
+    };
+    double denominator = 0;
+    int stop = 0;
+    if (token.end + 1 < end && isFractionSlash(text.at(token.end))
+        && readDenominator(text, token.end + 1, end, &denominator, &stop)) {
+        amount->number = token.number / denominator;
+        amount->end = stop;
+        return true;
+    }
+    const int next = skipSpaces(text, token.end, end);
+    if (next == end)
+        return true;
+    const double part = vulgarFraction(text.at(next));
+    if (!std::isnan(part)) {
+        amount->number = plus(part);
+        amount->end = next + 1;
+        return true;
+    }
+    NumberToken numerator;
+    if (next > token.end && text.at(next).isDigit() && readNumber(text, next, end, locale, &numerator)
+        && numerator.integer && !numerator.overflow && numerator.end + 1 < end
+        && isFractionSlash(text.at(numerator.end))
+        && readDenominator(text, numerator.end + 1, end, &denominator, &stop)) {
+        amount->number = plus(numerator.number / denominator);
+        amount->end = stop;
+    }
+    return true;
+}
+
+// One amount and its unit name.
+struct Term {
+    Amount amount;
+    int name = 0;   // where the name starts
+    QString text;   // the name as written
+    QList<UnitMatch> matches;
+};
+
+// A lookup that names a unit: anything but a name in another letter case
+// that several units share.
+bool names(const QList<UnitMatch> &matches)
+{
+    return !matches.isEmpty() && (matches.first().kind != UnitMatch::OtherCase || matches.size() == 1);
+}
+
+// Reads the unit name at `at`: the whole rest of the text when it names a
+// unit, else the shortest name that another amount follows ("ft" in
+// "ft 11 in", "'" in "'11\""), joined to it by spaces or a "+". Sets *next
+// to where that amount starts, or to `end`. Names are short, so only the
+// first characters are tried: the work does not grow with the text.
+bool readName(const MatchIndex &index, const QString &text, int at, int end, const QLocale &locale, Term *term,
+              int *next)
+{
+    const int longest = index.longestName();
+    if (end - at <= longest) {
+        term->text = text.mid(at, end - at);
+        term->matches = index.lookup(term->text);
+        if (names(term->matches)) {
+            *next = end;
+            return true;
+        }
+    }
+    int nameEnd = at;
+    for (int p = at + 1; p < end; ++p) {
+        const QChar before = text.at(p - 1);
+        if (!before.isSpace() && before != QLatin1Char('+'))
+            nameEnd = p;
+        if (nameEnd - at > longest)
+            break;
+        const QChar c = text.at(p);
+        if (before.isDigit() || isDecimalPoint(before, locale)
+            || !(c.isDigit() || c == QLatin1Char('+') || isDecimalPoint(c, locale) || !std::isnan(vulgarFraction(c))))
+            continue;
+        Amount amount;
+        if (!readAmount(text, p, end, locale, &amount))
+            continue;
+        const QString name = text.mid(at, nameEnd - at);
+        QList<UnitMatch> matches = index.lookup(name);
+        if (names(matches)) {
+            term->text = name;
+            term->matches = matches;
+            *next = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isLinear(const Unit &unit)
+{
+    const UnitPrivate *data = Internal::Access::data(unit);
+    return data && typeid(*data) == typeid(UnitPrivate) && unit.category().id() != CurrencyCategory;
+}
+
+ParsedValue cannotAdd(const Term &at, const Unit &first, const Unit &second)
+{
+    ParsedValue result = failure(ParsedValue::CannotAdd, at.name, at.text);
+    result.candidates = {first, second};
+    return result;
+}
+
+// A sum of amounts of one category, in the unit of the last amount: the
+// first unit of each term whose category every term has.
+// The category is the lowest CategoryId that every term has a unit of, as
+// lookups choose among categories.
+ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
+{
+    for (Term &term : terms) {
+        const auto shared = index.sharedSpellings.constFind(term.text);
+        if (shared != index.sharedSpellings.constEnd() && term.matches.first().kind == UnitMatch::Exact) {
+            for (const Unit &unit : index.exact(*shared))
+                term.matches.append(UnitMatch{unit, *shared, UnitMatch::Alias, 0, term.text});
+        }
+    }
+    QList<UnitMatch> chosen;
+    CategoryId best = InvalidCategory;
+    for (const UnitMatch &candidate : terms.first().matches) {
+        const CategoryId category = candidate.unit.category().id();
+        if (best != InvalidCategory && category >= best)
+            continue;
+        QList<UnitMatch> reading{candidate};
+        for (int i = 1; i < terms.size(); ++i) {
+            for (const UnitMatch &match : terms.at(i).matches) {
+                if (match.unit.category().id() == category) {
+                    reading.append(match);
+                    break;
+                }
+            }
+            if (reading.size() == i)
+                break;
+        }
+        if (reading.size() == terms.size()) {
+            chosen = reading;
+            best = category;
+        }
+    }
+    if (chosen.size() < terms.size()) {
+        const Unit first = terms.first().matches.first().unit;
+        for (int i = 1; i < terms.size(); ++i) {
+            const Unit unit = terms.at(i).matches.first().unit;
+            if (unit.category() != first.category())
+                return cannotAdd(terms.at(i), first, unit);
+        }
+        return cannotAdd(terms.at(1), first, terms.at(1).matches.first().unit);
+    }
+    for (int i = 0; i < chosen.size(); ++i) {
+        if (!isLinear(chosen.at(i).unit)) {
+            const int other = i == 0 ? 1 : 0;
+            return cannotAdd(terms.at(i), chosen.at(std::min(i, other)).unit, chosen.at(std::max(i, other)).unit);
+        }
+    }
+    // A minus sign on the first amount negates the whole sum: "-1 h 30 min".
+    const bool negative = std::signbit(terms.first().amount.number);
+    const UnitPrivate *to = Internal::Access::data(chosen.last().unit);
+    double total = 0;
+    for (int i = 0; i < terms.size(); ++i) {
+        double number = terms.at(i).amount.number;
+        if (i > 0 && negative)
+            number = -number;
+        if (i + 1 < terms.size())
+            number = to->fromDefault(Internal::Access::data(chosen.at(i).unit)->toDefault(number));
+        total += number;
+    }
+    if (!std::isfinite(total))
+        return failure(ParsedValue::OutOfRange, terms.first().amount.start, QString());
+    ParsedValue result;
+    result.error = ParsedValue::NoError;
+    result.value = Value(total, chosen.last().unit);
+    result.candidates = {chosen.last().unit};
+    result.names = chosen;
+    return result;
+}
 } // namespace
 
 QList<Unit> MatchIndex::exact(const QString &name) const
@@ -201,6 +473,10 @@ std::shared_ptr<const TemplateIndex> ConverterPrivate::templates() const
             addRendering(*index, data->symbolTemplate.subs(marker).subs(data->symbol).toString(), unit);
         }
     }
+    for (auto it = index->units.constBegin(); it != index->units.constEnd(); ++it) {
+        index->longestBefore = std::max(index->longestBefore, int(it.key().first.size()));
+        index->longestAfter = std::max(index->longestAfter, int(it.key().second.size()));
+    }
     templatesByLanguage.insert(language, index);
     return index;
 }
@@ -215,17 +491,21 @@ ParsedValue Converter::parseValue(const QString &text) const
         return failure(ParsedValue::BadNumber, begin, QString());
 
     const QLocale locale;
-    const QList<NumberToken> tokens = numberTokens(text, begin, end, locale);
-    const bool numberFirst = !tokens.isEmpty() && tokens.first().start == begin;
 
     // A rendered amount: the text around some number is one of the templates.
     if (d) {
         const std::shared_ptr<const TemplateIndex> templates = d->templates();
-        for (const NumberToken &token : tokens) {
+        for (const NumberToken &token : numberTokens(text, begin, end, locale)) {
+            if (token.start - begin > templates->longestBefore)
+                break;
+            if (end - token.end > templates->longestAfter)
+                continue;
             const auto found = templates->units.constFind(
                 qMakePair(text.mid(begin, token.start - begin), text.mid(token.end, end - token.end)));
             if (found == templates->units.constEnd())
                 continue;
+            if (token.overflow)
+                return failure(ParsedValue::OutOfRange, token.start, text.mid(token.start, token.end - token.start));
             ParsedValue result;
             result.error = ParsedValue::NoError;
             result.candidates = *found;
@@ -241,24 +521,38 @@ ParsedValue Converter::parseValue(const QString &text) const
         }
     }
 
-    // A number followed by a unit name.
-    if (!numberFirst)
-        return failure(ParsedValue::BadNumber, begin, word(text, begin, end));
-    const NumberToken &number = tokens.first();
-    const int at = skipSpaces(text, number.end, end);
-    const QString name = text.mid(at, end - at);
-    if (name.size() > 1 && (name.at(0) == QLatin1Char('.') || name.at(0) == QLatin1Char(','))
-        && name.at(1).isDigit() && at == number.end) {
-        // "1,5" where the locale's decimal separator is a point, or the like.
-        return failure(ParsedValue::BadNumber, begin, word(text, begin, end));
+    // Amounts, each followed by a unit name.
+    QList<Term> terms;
+    for (int at = begin; at < end;) {
+        Term term;
+        if (!readAmount(text, at, end, locale, &term.amount))
+            return failure(ParsedValue::BadNumber, begin, word(text, begin, end));
+        term.name = skipSpaces(text, term.amount.end, end);
+        if (terms.isEmpty() && end - term.name > 1
+            && (text.at(term.name) == QLatin1Char('.') || text.at(term.name) == QLatin1Char(','))
+            && text.at(term.name + 1).isDigit() && term.name == term.amount.end) {
+            // "1,5" where the locale's decimal separator is a point, or the like.
+            return failure(ParsedValue::BadNumber, begin, word(text, begin, end));
+        }
+        if (term.amount.overflow)
+            return failure(ParsedValue::OutOfRange, term.amount.start,
+                           text.mid(term.amount.start, term.amount.end - term.amount.start));
+        int next = end;
+        if (!d || term.name == end || !readName(d->matching, text, term.name, end, locale, &term, &next))
+            return failure(ParsedValue::BadUnit, term.name, text.mid(term.name, end - term.name));
+        terms.append(term);
+        at = next;
     }
-    const QList<Unit> units = d ? d->matching.exact(name) : QList<Unit>();
-    if (units.isEmpty())
-        return failure(ParsedValue::BadUnit, at, name);
+    if (terms.size() > 1)
+        return addTerms(d->matching, terms);
+
+    const Term &term = terms.first();
     ParsedValue result;
     result.error = ParsedValue::NoError;
-    result.candidates = units;
-    result.value = Value(number.number, units.first());
+    for (const UnitMatch &match : term.matches)
+        result.candidates.append(match.unit);
+    result.names = {term.matches.first()};
+    result.value = Value(term.amount.number, result.candidates.first());
     return result;
 }
 

@@ -137,6 +137,9 @@ void MatchIndex::build(const QMap<CategoryId, UnitCategory> &categories)
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [this](int a, int b) { return names[a].folded < names[b].folded; });
+    for (const Name &name : names)
+        longest = std::max(longest, int(name.name.size()));
+    buildAliases();
 }
 
 QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults) const
@@ -226,10 +229,155 @@ QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults) const
             continue;
         seen.push_back(hit.unit);
         const Name &name = names[hit.name];
-        result.append(UnitMatch{name.unit, name.name, UnitMatch::Kind(hit.kind), hit.distance});
+        result.append(UnitMatch{name.unit, name.name, UnitMatch::Kind(hit.kind), hit.distance, text});
         if (maxResults > 0 && result.size() == maxResults)
             break;
     }
+    return result;
+}
+
+} // namespace Tallimo
+
+namespace Tallimo
+{
+
+namespace
+{
+// Spellings that people type and the catalogue does not hold, each with the
+// catalogue name it stands for. The rules in MatchIndex::buildAliases add
+// the regular ones (British spellings, capital L for liters, ^2 and 3 for
+// superscripts, º for °, lower-case currency codes).
+struct InputAlias {
+    const char *alias;
+    const char *name;
+};
+
+constexpr InputAlias inputAliases[] = {
+    {"L", "l"},
+    {"celsius", "Celsius"},
+    {"fahrenheit", "Fahrenheit"},
+    {"degC", "°C"},
+    {"degF", "°F"},
+    {"degK", "K"},
+    {"deg C", "°C"},
+    {"deg F", "°F"},
+    {"deg K", "K"},
+    {"degree Celsius", "°C"},
+    {"degrees Celsius", "°C"},
+    {"degree Fahrenheit", "°F"},
+    {"degrees Fahrenheit", "°F"},
+    {"degrees C", "°C"},
+    {"degrees F", "°F"},
+    {"ha", "hectare"},
+    {"rpm", "RPM"},
+    {"KB", "kB"},
+    {"'", "ft"},
+    {"\u2032", "ft"}, // prime
+    {"''", "in"},
+    {"\u2033", "in"}, // double prime
+    {"L/100km", "l/100 km"},
+    {"l/100km", "l/100 km"},
+    {"L / 100 km", "l/100 km"},
+    {"l / 100 km", "l/100 km"},
+    {"liters/100 km", "l/100 km"},
+    {"liters/100km", "l/100 km"},
+};
+
+// A name with every occurrence of `from` replaced by `to`.
+QString replaced(const QString &name, QStringView from, QStringView to)
+{
+    QString result = name;
+    return result.replace(from.toString(), to.toString());
+}
+} // namespace
+
+void MatchIndex::buildAliases()
+{
+    // The first spelling of an alias wins; none shadows a catalogue name, so
+    // every exact lookup keeps its answer.
+    const auto add = [this](const QString &alias, const QString &name) {
+        if (alias == name || !exact(alias).isEmpty())
+            return;
+        if (exact(name).isEmpty() || aliases.contains(alias))
+            return;
+        aliases.insert(alias, name);
+        foldedAliases.insert(alias.toCaseFolded(), name); // keeps the first
+        longest = std::max(longest, int(alias.size()));
+    };
+    for (const InputAlias &entry : inputAliases) {
+        const QString alias = QString::fromUtf8(entry.alias);
+        const QString name = QString::fromUtf8(entry.name);
+        if (!exact(alias).isEmpty() && !exact(name).isEmpty())
+            sharedSpellings.insert(alias, name);
+        add(alias, name);
+    }
+
+    for (const Name &entry : names) {
+        const QString &name = entry.name;
+        // British spellings: "kilometre", "millilitres", "kilometres per litre".
+        add(replaced(replaced(name, u"meter", u"metre"), u"liter", u"litre"), name);
+        // The ordinal indicator, which keyboards offer beside the degree sign.
+        add(replaced(name, u"\u00b0", u"\u00ba"), name);
+        // Superscripts typed as ^2 or 2, ^3 or 3: "ft^2", "ft2", "cm3", "kg/m^3".
+        const QString powers = replaced(replaced(name, u"\u00b2", u"^2"), u"\u00b3", u"^3");
+        add(powers, name);
+        add(replaced(powers, u"^", u""), name);
+        // Liters with a capital L: "mL", "dL", "hL", "kL", "ML".
+        if (entry.category == VolumeCategory && name.size() <= 3 && name.endsWith(QLatin1Char('l'))
+            && entry.unit.description().endsWith(QLatin1String("liters")))
+            add(name.left(name.size() - 1) + QLatin1Char('L'), name);
+        // Currency codes in lower case: "usd".
+        if (entry.category == CurrencyCategory && name.size() == 3 && name == name.toUpper()
+            && name.at(0).isLetter())
+            add(name.toLower(), name);
+    }
+}
+
+QList<UnitMatch> MatchIndex::lookup(const QString &text) const
+{
+    QList<UnitMatch> result;
+    if (text.isEmpty())
+        return result;
+    const auto append = [&](const Name &entry, UnitMatch::Kind kind) {
+        for (const UnitMatch &known : qAsConst(result)) {
+            if (known.unit == entry.unit)
+                return;
+        }
+        result.append(UnitMatch{entry.unit, entry.name, kind, 0, text});
+    };
+    const QString folded = text.toCaseFolded();
+    const auto same = byFolded.constFind(folded);
+    if (same != byFolded.constEnd()) {
+        for (const int i : *same) {
+            if (names[i].name == text)
+                append(names[i], UnitMatch::Exact);
+        }
+    }
+    if (!result.isEmpty())
+        return result;
+
+    const auto aliased = [&](const QString &name, UnitMatch::Kind kind) {
+        for (const int i : byFolded.value(name.toCaseFolded())) {
+            if (names[i].name == name)
+                append(names[i], kind);
+        }
+    };
+    const auto alias = aliases.constFind(text);
+    if (alias != aliases.constEnd()) {
+        aliased(*alias, UnitMatch::Alias);
+        return result;
+    }
+
+    if (same != byFolded.constEnd()) {
+        for (const int i : *same)
+            append(names[i], UnitMatch::OtherCase);
+    }
+    const auto foldedAlias = foldedAliases.constFind(folded);
+    if (foldedAlias != foldedAliases.constEnd())
+        aliased(*foldedAlias, UnitMatch::OtherCase);
+    std::stable_sort(result.begin(), result.end(), [](const UnitMatch &a, const UnitMatch &b) {
+        return a.unit.category().id() < b.unit.category().id();
+    });
     return result;
 }
 

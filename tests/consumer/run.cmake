@@ -56,7 +56,7 @@ if(EXAMPLES_DIR)
     if(NOT out STREQUAL "10 km = 6.21371 miles (6.21371 mi)\n")
         message(FATAL_ERROR "example convert printed: ${out}")
     endif()
-    execute_process(COMMAND ${WORK_DIR}/examples/convert "10 kilometre" mi
+    execute_process(COMMAND ${WORK_DIR}/examples/convert "10 kilometr" mi
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status EQUAL 1 OR NOT err MATCHES "did you mean \"kilometer\"")
         message(FATAL_ERROR "example convert of a misspelt unit: status ${status}\n${out}\n${err}")

@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         }
     } else {
-        CHECK(parsed.value.isNull() && parsed.candidates.isEmpty());
+        CHECK(parsed.value.isNull());
+        CHECK(parsed.error == ParsedValue::CannotAdd ? parsed.candidates.size() == 2 : parsed.candidates.isEmpty());
         CHECK(parsed.position >= 0 && parsed.position <= text.size());
     }
     return 0;

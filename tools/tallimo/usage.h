@@ -23,11 +23,14 @@ inline constexpr Option options[] = {
     {"s,symbol", nullptr, "Write results with unit symbols (\"6.21371 mi\")."},
     {"p,precision", "digits", "Write results with <digits> significant digits (default: 6, whole amounts exactly)."},
     {"json", nullptr,
-     "Write one JSON object per result: number, unit identifier, symbol, description, category, both rendered "
-     "texts, and the quantity converted."},
+     "Write JSON Lines: one JSON object per line, for each result: number, unit identifier, symbol, description, "
+     "category, both rendered texts, and the quantity converted (a mixed result lists its parts). A conversion "
+     "that fails writes an object with an \"error\" member holding a \"code\" and a \"message\"."},
     {"batch", nullptr,
-     "Read one conversion per line from standard input and write one result per line; report each line that "
-     "cannot be converted on standard error with its number, and go on."},
+     "Read one conversion per line from standard input and write one line for each, in order: the result, the "
+     "results of a quantity without a target joined by \"; \", or for a line that cannot be converted an empty "
+     "line (with --json, an error object) and a message on standard error with the line number; then go on. "
+     "Blank lines and lines starting with \"#\" are skipped; a line longer than 65536 bytes is refused."},
     {"find", "text",
      "List every unit that <text> may name, ranked: exact names, names in another letter case, names that "
      "<text> begins, and names a few letters away."},
@@ -37,6 +40,7 @@ inline constexpr Option options[] = {
      "Show the cached exchange-rate table: the date the bank published its rates, their age, and when they were "
      "fetched."},
     {"sync", nullptr, "Update the exchange-rate table now, and say whether it was updated."},
+    {"version", nullptr, "Show the version."},
 };
 
 // Command lines, as the synopsis shows them.
@@ -44,6 +48,7 @@ inline constexpr const char *synopsis[] = {
     "tallimo [options] <value> <unit> [[to] <target>]",
     "tallimo [options] \"<value> <unit>\" [[to] <target>]",
     "tallimo [options] --batch",
+    "tallimo [options] <value> <unit> <unit>+<unit>",
     "tallimo --find <text> | --categories | --units <category>",
     "tallimo --rates | --sync",
 };
@@ -53,16 +58,26 @@ inline constexpr const char *summary = "converts quantities between units of mea
 // Paragraphs of the description.
 inline constexpr const char *description[] = {
     "Converts a quantity between units of measure. The quantity is a number and a unit, written as one argument "
-    "(\"10 km\", \"10km\") or as two; the unit to convert to follows, optionally after the word \"to\". Without "
-    "one, the quantity is shown in each common unit of its category.",
-    "Units are named by symbol, singular or plural name, exactly as the catalogue lists them (names are "
-    "case-sensitive); an amount as tallimo writes it, such as \"1.5 kilometers\", reads back as well. Numbers "
-    "are written with a point or with the locale's decimal separator, optionally with an exponent (\"-3.2e4\").",
+    "(\"10 km\", \"10km\") or as several; the unit to convert to follows, optionally after \"to\", \"in\" or "
+    "\"->\", and the whole query may be one argument (\"10 km to mi\"). Unit names of several words need no "
+    "quotes where the words can be read only one way (212 degrees Fahrenheit C); a query that reads in several "
+    "ways is refused. Without a target, the quantity is shown in each common unit of its category.",
+    "Units are named by symbol, singular or plural name, as the catalogue lists them; common spellings that it "
+    "does not list are read too (L and mL, kilometre and litres, celsius, degF, deg C, ºC, ha, rpm, KB, usd, "
+    "ft^2 and ft2, cm3, L/100km). A name written in another letter case is taken when it names one unit only, "
+    "with a note on standard error (taking \"Km\" as \"km\"). An amount as tallimo writes it, such as "
+    "\"1.5 kilometers\", reads back as well.",
+    "Numbers are written with a point or with the locale's decimal separator, optionally with an exponent "
+    "(\"-3.2e4\"), or as fractions and mixed numbers (\"1/2 cup\", \"1 1/2 cups\", \"¾ cup\"). A quantity "
+    "may be a sum of amounts of one kind, optionally joined by \"+\" (\"5 ft 11 in\", \"5'11\\\"\", "
+    "\"1 h 30 min\", \"2 m + 30 cm\"). A target of units joined by \"+\" (ft+in, lb+oz, st+lb, h+min+s) shows "
+    "the result as a mixed amount: whole amounts of each unit but the last, and the rest in the last.",
     "For a name that matches nothing, tallimo suggests the closest names. Some names belong to several "
     "categories (\"ms\" is meters per second and milliseconds): the unit whose category holds the target unit "
-    "is taken, and --find shows every candidate.",
+    "is taken, and --find shows every candidate. Temperatures below absolute zero, numbers too large for a "
+    "double (\"1e400\") and results that overflow are refused.",
     "With --batch, each line of standard input is one conversion written like the arguments, such as "
-    "\"10 km mi\" or \"10 km to mi\"; blank lines are skipped.",
+    "\"10 km mi\" or \"10 km to mi\"; a unit name may be quoted (\"nautical miles\").",
     "Currencies other than the euro and its fixed legacy rates take the European Central Bank's daily reference "
     "rates, downloaded when the cached table is more than a day old. When the download fails, the last rates "
     "fetched are used, with a note such as \"rates of 2026-12-19, 3 days old\" on standard error.",
@@ -75,11 +90,16 @@ struct Example {
 
 inline constexpr Example examples[] = {
     {"tallimo 10 km mi", "10 kilometers in miles: 6.21371 miles"},
-    {"tallimo \"10 km\" to mi", "the same"},
+    {"tallimo \"10 km to mi\"", "the same"},
+    {"tallimo 10 km in mi", "the same"},
     {"tallimo --symbol 10km mi", "the same, with unit symbols: 6.21371 mi"},
     {"tallimo 1.5 kilometers", "in every common length unit"},
     {"tallimo -p 3 1 ft in", "three significant digits"},
-    {"tallimo 10 kilometre mi", "suggests \"kilometer\""},
+    {"tallimo 5 ft 11 in cm", "a sum of amounts: 180.34 centimeters"},
+    {"tallimo 1 1/2 cups ml", "a mixed number"},
+    {"tallimo 180 cm ft+in", "a mixed result: 5 feet 10.8661 inches"},
+    {"tallimo 212 degrees Fahrenheit C", "100 Celsius"},
+    {"tallimo 10 kilometre mi", "reads the British spelling"},
     {"tallimo --json 10 km mi", "one JSON object"},
     {"printf '10 km mi\\n1 ft to cm\\n' | tallimo --batch", "one result per line"},
     {"tallimo --find ms", "every unit that \"ms\" may name"},
@@ -92,6 +112,7 @@ inline constexpr const char *exitStatus[] = {
     "0  every conversion succeeded",
     "1  input that cannot be converted (with --batch: on any line)",
     "2  a usage error",
+    "3  the output could not be written (a closed pipe ends quietly)",
 };
 
 inline constexpr const char *environment[] = {
