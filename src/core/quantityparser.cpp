@@ -74,7 +74,7 @@ bool readNumber(const QString &text, int at, int end, const QLocale &locale, Num
             plain += QLatin1Char('-');
         ++i;
     }
-    if (text.midRef(i, 3) == QLatin1String("inf")) {
+    if (QStringView(text).mid(i).startsWith(QLatin1String("inf"))) {
         token->start = at;
         token->end = i + 3;
         token->number = plain.isEmpty() ? std::numeric_limits<double>::infinity()

@@ -3,6 +3,7 @@
 #include "../catalogue/builders_p.h"
 #include "../catalogue/catalogue_p.h"
 #include "../core/logging_p.h"
+#include "../core/qtcompat_p.h"
 
 #include <tallimo/currency.h>
 #include <tallimo/value.h>
@@ -81,7 +82,7 @@ RenderedTexts currencyTexts(const CurrencyRow &row)
     if (row.country != QLocale::AnyCountry) {
         if (!signOrCountry.isEmpty())
             signOrCountry += QLatin1Char(';');
-        signOrCountry += QLocale::countryToString(row.country);
+        signOrCountry += QtCompat::countryName(row.country);
     }
     const QString synonyms = lumoi18ndc(I18n::domain, context.constData(), row.synonyms).toString()
         + QLatin1Char(';') + QLatin1String(row.code) + QLatin1Char(';') + signOrCountry + QLatin1Char(';')
@@ -426,6 +427,8 @@ bool CurrencyCategoryPrivate::downloadConversionTable(const QString &cachePath)
     QNetworkRequest request(CurrencyTable::ratesUrl());
     // A stalled transfer ends instead of blocking the converting thread for good.
     request.setTransferTimeout(static_cast<int>(CurrencyTable::downloadTimeout().count()));
+    // A redirect is not followed, under Qt 6 (which follows by default) as under Qt 5.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = manager.get(request);
 
     // The document is a few kilobytes; anything much larger is not it.

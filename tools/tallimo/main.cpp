@@ -16,6 +16,8 @@
 #include "manpage.h"
 #include "usage.h"
 
+#include "core/qtcompat_p.h"
+
 #include <tallimo/converter.h>
 #include <tallimo/unit.h>
 #include <tallimo/unitcategory.h>
@@ -151,7 +153,7 @@ QString jsonNumber(double number)
 {
     if (!std::isfinite(number))
         return QStringLiteral("null");
-    return QLocale::c().toString(number, 'g', QLocale::FloatingPointShortest);
+    return QtCompat::shortestNumber(number);
 }
 
 // One result as one JSON object; `line` is the input line in --batch (0 otherwise).
@@ -398,7 +400,7 @@ int runConversion(const Converter &converter, const QStringList &words, const St
 int runBatch(const Converter &converter, const Style &style)
 {
     QTextStream in(stdin);
-    in.setCodec("UTF-8");
+    QtCompat::setUtf8(in);
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     int status = ExitOk;
     QString text;
@@ -567,8 +569,8 @@ int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallimo"));
-    out().setCodec("UTF-8");
-    err().setCodec("UTF-8");
+    QtCompat::setUtf8(out());
+    QtCompat::setUtf8(err());
     // The tool says in its own words when exchange rates are missing; the
     // library's messages still show where QT_LOGGING_RULES turns them on.
     QLoggingCategory::setFilterRules(QStringLiteral("orvel.tallimo.info=false\norvel.tallimo.critical=false"));
