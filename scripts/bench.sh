@@ -26,12 +26,12 @@ doc=${TALLIMO_BENCH_DOC:-"$here/docs/performance.md"}
 
 for tool in taskset hyperfine units valgrind strace python3; do
     if ! command -v "$tool" >/dev/null; then
-        echo "bench: $tool is missing (scripts/setup.sh installs it)" >&2
+        echo "bench: $tool is missing (scripts/test.sh installs it)" >&2
         exit 1
     fi
 done
 
-"$here/scripts/setup.sh" "$build" -DTALLIMO_BUILD_BENCHMARKS=ON
+TALLIMO_EXTRA_PACKAGES="libbenchmark-dev libudunits2-dev" "$here/scripts/setup.sh" "$build" -DTALLIMO_BUILD_BENCHMARKS=ON
 bench="$build/bench/tallimo-bench"
 cli="$build/bin/tallimo"
 [ -x "$bench" ] || { echo "bench: $bench was not built (is libbenchmark-dev installed?)" >&2; exit 1; }

@@ -14,8 +14,10 @@ seconds=${1:-45}
 build="$here/build-fuzz"
 targets=(fuzz_conversion fuzz_rates fuzz_text)
 
-CC=clang CXX=clang++ TALLIMO_BUILD_TARGETS="${targets[*]}" "$here/scripts/setup.sh" "$build" \
-    -DTALLIMO_FUZZ=ON -DTALLIMO_SANITIZE=address,undefined -DTALLIMO_BUILD_TESTS=OFF -DTALLIMO_BUILD_TOOLS=OFF
+CC=clang CXX=clang++ TALLIMO_BUILD_TARGETS="${targets[*]}" \
+    TALLIMO_EXTRA_PACKAGES="clang libclang-rt-14-dev ${TALLIMO_EXTRA_PACKAGES:-}" "$here/scripts/setup.sh" "$build" \
+    -DTALLIMO_QT_MAJOR=5 -DTALLIMO_FUZZ=ON -DTALLIMO_SANITIZE=address,undefined -DTALLIMO_BUILD_TESTS=OFF \
+    -DTALLIMO_BUILD_TOOLS=OFF
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (when missing), then configures
-# and builds the project in build/ (or in the directory given as $1).
+# Installs the Debian packages that building the library and the converter
+# needs (when missing), then configures and builds them in build/ (or in the
+# directory given as $1): the library, the converter with its manual page,
+# and the translations. No tests and no benchmarks (scripts/test.sh builds
+# those, with what they need).
 #
 #   scripts/setup.sh [BUILD_DIR] [extra cmake arguments...]
 #
+# Qt 5 unless asked for Qt 6, by -DTALLIMO_QT_MAJOR=6 among the arguments or
+# TALLIMO_QT_MAJOR=6 in the environment (or a build directory configured for
+# it): then Qt 6 is installed and built against instead. The Qt 6 build makes
+# the library only, unless given -DTALLIMO_BUILD_TOOLS=ON.
+#
+# TALLIMO_EXTRA_PACKAGES, when set, names more Debian packages to install.
 # TALLIMO_BUILD_TARGETS, when set, names the targets to build (all otherwise).
 #
 # Run as root it installs missing packages with apt-get; otherwise it prints
@@ -14,12 +23,31 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-"$here/build"}
 [ $# -gt 0 ] && shift
 
-packages=(cmake g++ make qtbase5-dev gettext openssl python3 pkg-config doxygen clang libclang-rt-14-dev valgrind)
-[ -n "${TALLIMO_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TALLIMO_EXTRA_PACKAGES" && packages+=("${extra[@]}")
+# The Qt major: the arguments, then the environment, then the build
+# directory's cache; 5 when none says.
+major=${TALLIMO_QT_MAJOR:-}
+for arg in "$@"; do
+    case $arg in -DTALLIMO_QT_MAJOR=* | -DTALLIMO_QT_MAJOR:STRING=*) major=${arg#*=} ;; esac
+done
+if [ -z "$major" ] && [ -f "$build_dir/CMakeCache.txt" ]; then
+    major=$(sed -n 's/^TALLIMO_QT_MAJOR:STRING=//p' "$build_dir/CMakeCache.txt")
+fi
+major=${major:-5}
+case $major in
+5) qt_package=qtbase5-dev ;;
+6) qt_package=qt6-base-dev ;;
+*)
+    echo "setup: TALLIMO_QT_MAJOR must be 5 or 6, not \"$major\"" >&2
+    exit 2
+    ;;
+esac
 
-# The benchmarks (bench/, built by default) and their peer, and the tools that
-# scripts/bench.sh measures with.
-packages+=(libbenchmark-dev libudunits2-dev units hyperfine valgrind strace)
+# The compiler and build tools, Qt, and msgfmt for the translations.
+packages=(cmake g++ make "$qt_package" gettext)
+if [ -n "${TALLIMO_EXTRA_PACKAGES:-}" ]; then
+    read -r -d '' -a extra <<<"$TALLIMO_EXTRA_PACKAGES" || true
+    packages+=("${extra[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -40,7 +68,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+# The arguments come last, so that they override these defaults.
+cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" \
+    -DTALLIMO_QT_MAJOR="$major" -DTALLIMO_BUILD_TESTS=OFF -DTALLIMO_BUILD_BENCHMARKS=OFF "$@" >/dev/null
 targets=()
 [ -n "${TALLIMO_BUILD_TARGETS:-}" ] && read -r -a targets <<<"$TALLIMO_BUILD_TARGETS"
 cmake --build "$build_dir" -j "$jobs" ${targets[@]+--target "${targets[@]}"}

@@ -4,6 +4,7 @@
 #include "logcapture.h"
 
 #include "core/localizedstring_p.h"
+#include "core/qtcompat_p.h"
 #include "core/unit_p.h"
 
 #include "catalogue_checks.h"
@@ -134,35 +135,35 @@ void TestCurrency::synonyms_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("synonyms");
 
-    const QString germany = QLocale::countryToString(QLocale::Country(82));
+    const QString germany = QtCompat::countryName(QLocale::Germany);
     QCOMPARE(germany, QStringLiteral("Germany"));
     QTest::newRow("euro: sign, no country") << int(Eur) << QStringLiteral("euro;euros;EUR;\u20ac;Euro");
     QTest::newRow("dollar: sign after the code")
-        << int(Usd) << QStringLiteral("dollar;dollars;USD;$;") + QLocale::countryToString(QLocale::Country(225))
+        << int(Usd) << QStringLiteral("dollar;dollars;USD;$;") + QtCompat::countryName(QLocale::UnitedStates)
                + QStringLiteral(";United States Dollar");
     QTest::newRow("yen: sign, then country")
-        << int(Jpy) << QStringLiteral("yen;JPY;\u00a5;") + QLocale::countryToString(QLocale::Country(108))
+        << int(Jpy) << QStringLiteral("yen;JPY;\u00a5;") + QtCompat::countryName(QLocale::Japan)
                + QStringLiteral(";Japanese Yen");
     QTest::newRow("pound: sign, then country")
         << int(Gbp)
         << QStringLiteral("pound;pounds;pound sterling;pounds sterling;GBP;\u00a3;")
-               + QLocale::countryToString(QLocale::Country(224)) + QStringLiteral(";British Pound");
+               + QtCompat::countryName(QLocale::UnitedKingdom) + QStringLiteral(";British Pound");
     QTest::newRow("mark: country") << int(Dem) << QStringLiteral("mark;marks;DEM;") + germany
                                                       + QStringLiteral(";German Mark");
     QTest::newRow("forint: irregular context")
-        << int(Huf) << QStringLiteral("forint;HUF;") + QLocale::countryToString(QLocale::Country(98))
+        << int(Huf) << QStringLiteral("forint;HUF;") + QtCompat::countryName(QLocale::Hungary)
                + QStringLiteral(";Hungarian Forint");
     QTest::newRow("shekel") << int(Ils)
                             << QStringLiteral("shekel;shekels;sheqel;sheqels;sheqalim;ILS;")
-                                   + QLocale::countryToString(QLocale::Country(105))
+                                   + QtCompat::countryName(QLocale::Israel)
                                    + QStringLiteral(";Israeli New Shekel");
     QTest::newRow("ruble: Qt's country name")
         << int(Rub)
-        << QStringLiteral("ruble;rubles;rouble;roubles;RUB;") + QLocale::countryToString(QLocale::Country(178))
+        << QStringLiteral("ruble;rubles;rouble;roubles;RUB;") + QtCompat::countryName(QLocale::Russia)
                + QStringLiteral(";Russian Ruble");
     QTest::newRow("krona") << int(Isk)
                            << QStringLiteral("Icelandic krona;Icelandic crown;ISK;")
-                                  + QLocale::countryToString(QLocale::Country(99)) + QStringLiteral(";Icelandic Krona");
+                                  + QtCompat::countryName(QLocale::Iceland) + QStringLiteral(";Icelandic Krona");
 }
 
 void TestCurrency::synonyms()
@@ -233,8 +234,10 @@ void TestCurrency::lookup_data()
     QTest::newRow("pound sign") << "\u00a3" << int(Gbp);
     QTest::newRow("yen sign") << "\u00a5" << int(Jpy);
     QTest::newRow("name") << "Euro" << int(Eur);
-    QTest::newRow("country") << QLocale::countryToString(QLocale::Germany) << int(Dem);
-    QTest::newRow("country of a sign") << QLocale::countryToString(QLocale::Japan) << int(Jpy);
+    QTest::newRow("country") << QtCompat::countryName(QLocale::Germany) << int(Dem);
+    QTest::newRow("country of a sign") << QtCompat::countryName(QLocale::Japan) << int(Jpy);
+    // Qt 6 renamed the country; the currency answers to Qt 5's name in either build.
+    QTest::newRow("country renamed in Qt 6") << "Czech Republic" << int(Czk);
     QTest::newRow("lower-case code") << "usd" << int(InvalidUnit);
     QTest::newRow("franc") << "franc" << int(Chf);
     QTest::newRow("francs") << "francs" << int(Chf);

@@ -5,6 +5,8 @@
 
 #include "catalogue_checks.h"
 
+#include "core/qtcompat_p.h"
+
 #include <QLocale>
 
 using namespace Tallimo;
@@ -33,7 +35,7 @@ QString names(const char *words, const char *code, const char *sign, QLocale::Co
     if (sign)
         result.append(QString::fromUtf8(sign));
     if (country != QLocale::AnyCountry)
-        result.append(QLocale::countryToString(country));
+        result.append(QtCompat::countryName(country));
     result.append(QLatin1String(name));
     return result.join(QLatin1Char(';'));
 }

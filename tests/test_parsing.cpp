@@ -70,6 +70,11 @@ void TestParsing::reads_data()
     QTest::newRow("leading point") << false << ".5 mi" << 0.5 << int(Mile) << QList<int>{Mile};
     QTest::newRow("plus sign") << false << "+7 ft" << 7.0 << int(Foot) << QList<int>{Foot};
     QTest::newRow("minus sign") << false << QString::fromUtf8("\u22124 ft") << -4.0 << int(Foot) << QList<int>{Foot};
+    // Right-to-left locales write direction marks around the signs of a number.
+    QTest::newRow("direction marks around the sign") << false << QString::fromUtf8("\u200e-\u200e2.5 km") << -2.5
+                                                     << int(Kilometer) << QList<int>{Kilometer};
+    QTest::newRow("direction mark in the exponent") << false << QString::fromUtf8("1e\u061c-3 m") << 0.001
+                                                    << int(Meter) << QList<int>{Meter};
     QTest::newRow("spaces around") << false << "  12   yd  " << 12.0 << int(Yard) << QList<int>{Yard};
     QTest::newRow("quotation mark") << false << "12\"" << 12.0 << int(Inch) << QList<int>{Inch};
     QTest::newRow("name beginning with e") << false << "5 exameters" << 5.0 << int(Exameter) << QList<int>{Exameter};

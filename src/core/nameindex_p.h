@@ -85,7 +85,7 @@ public:
             std::size_t i = NameHashing::slotOf(h, capacity);
             while (m_slots[i].value)
                 i = i + 1 == capacity ? 0 : i + 1;
-            m_slots[i] = Slot{it.key().constData(), &it.value(), it.key().size(), std::uint32_t(h)};
+            m_slots[i] = Slot{it.key().constData(), &it.value(), int(it.key().size()), std::uint32_t(h)};
         }
         m_built = true;
     }

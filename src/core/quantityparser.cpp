@@ -63,9 +63,30 @@ bool isDecimalPoint(QChar c, const QLocale &locale)
     return c == QLatin1Char('.') || c == locale.decimalPoint();
 }
 
-bool isExponent(QChar c, const QLocale &locale)
+// The length of the exponent mark at `i`: "e" or "E", or the locale's own,
+// which may be several characters ("×10^" where Qt 6 writes it); 0 if none.
+int exponentLength(const QString &text, int i, int end, const QLocale &locale)
 {
-    return c == QLatin1Char('e') || c == QLatin1Char('E') || c == locale.exponential();
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+        return 1;
+    const QString own(locale.exponential());
+    return !own.isEmpty() && QStringView(text).mid(i, end - i).startsWith(own) ? int(own.size()) : 0;
+}
+
+// Marks that set the direction of a number's sign in right-to-left text
+// (left-to-right, right-to-left and Arabic letter marks): locales may write
+// them around the minus sign, and they carry no meaning for the value.
+bool isDirectionMark(QChar c)
+{
+    return c == QChar(0x200e) || c == QChar(0x200f) || c == QChar(0x061c);
+}
+
+int skipDirectionMarks(const QString &text, int i, int end)
+{
+    while (i < end && isDirectionMark(text.at(i)))
+        ++i;
+    return i;
 }
 
 // The value of a vulgar fraction character ("½", "¾"), or NaN.
@@ -106,14 +127,14 @@ bool isFractionSlash(QChar c)
 // small, as zero. Each character is looked at once.
 bool readNumber(const QString &text, int at, int end, const QLocale &locale, NumberToken *token)
 {
-    int i = at;
+    int i = skipDirectionMarks(text, at, end);
     QString plain; // the number in C syntax
     bool sign = false;
     if (i < end && isSign(text.at(i), locale)) {
         if (isNegative(text.at(i), locale))
             plain += QLatin1Char('-');
         sign = true;
-        ++i;
+        i = skipDirectionMarks(text, i + 1, end);
     }
     if (QStringView(text).mid(i, std::min(3, end - i)) == QLatin1String("inf")) {
         token->start = at;
@@ -145,12 +166,13 @@ bool readNumber(const QString &text, int at, int end, const QLocale &locale, Num
     }
     if (!digits)
         return false;
-    if (i < end && isExponent(text.at(i), locale)) {
-        int j = i + 1;
+    const int exponentMark = i < end ? exponentLength(text, i, end, locale) : 0;
+    if (exponentMark > 0) {
+        int j = skipDirectionMarks(text, i + exponentMark, end);
         QString exponent = QStringLiteral("e");
         if (j < end && isSign(text.at(j), locale)) {
             exponent += isNegative(text.at(j), locale) ? QLatin1Char('-') : QLatin1Char('+');
-            ++j;
+            j = skipDirectionMarks(text, j + 1, end);
         }
         const int firstDigit = j;
         while (j < end && text.at(j).isDigit()) {

@@ -3,6 +3,7 @@
 #include "../catalogue/builders_p.h"
 #include "../catalogue/catalogue_p.h"
 #include "../core/logging_p.h"
+#include "../core/qtcompat_p.h"
 
 #include <tallimo/converter.h>
 #include <tallimo/currency.h>
@@ -88,7 +89,7 @@ RenderedTexts currencyTexts(const CurrencyRow &row)
     if (row.country != QLocale::AnyCountry) {
         if (!signOrCountry.isEmpty())
             signOrCountry += QLatin1Char(';');
-        signOrCountry += QLocale::countryToString(row.country);
+        signOrCountry += QtCompat::countryName(row.country);
     }
     const QString synonyms = lumoi18ndc(I18n::domain, context.constData(), row.synonyms).toString()
         + QLatin1Char(';') + QLatin1String(row.code) + QLatin1Char(';') + signOrCountry + QLatin1Char(';')

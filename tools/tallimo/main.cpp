@@ -18,6 +18,8 @@
 #include "manpage.h"
 #include "usage.h"
 
+#include "core/qtcompat_p.h"
+
 #include <tallimo/converter.h>
 #include <tallimo/unit.h>
 #include <tallimo/unitcategory.h>
@@ -324,7 +326,7 @@ QString jsonNumber(double number)
 {
     if (!std::isfinite(number))
         return QStringLiteral("null");
-    return QLocale::c().toString(number, 'g', QLocale::FloatingPointShortest);
+    return QtCompat::shortestNumber(number);
 }
 
 // The exchange rate behind a conversion between two currencies: the one of
@@ -1394,8 +1396,8 @@ int run(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("tallimo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLIMO_VERSION));
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    out().setCodec("UTF-8");
-    err().setCodec("UTF-8");
+    QtCompat::setUtf8(out());
+    QtCompat::setUtf8(err());
 #endif
     return finished(execute(argc, argv, app));
 }

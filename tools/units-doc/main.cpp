@@ -10,6 +10,7 @@
 // below. A unit without a definition is an error, so that no unit enters the
 // catalogue undocumented.
 
+#include "core/qtcompat_p.h"
 #include "core/unit_p.h"
 
 #include <tallimo/converter.h>
@@ -211,7 +212,7 @@ constexpr const char *prefixNames[] = {"yotta", "zetta", "exa",   "peta",  "tera
 
 QString number(double x)
 {
-    return QString::number(x, 'g', QLocale::FloatingPointShortest);
+    return QtCompat::shortestNumber(x);
 }
 
 // The definition of a member of a prefix series, or a null string.

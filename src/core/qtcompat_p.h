@@ -1,0 +1,71 @@
+#ifndef TALLIMO_QTCOMPAT_P_H
+#define TALLIMO_QTCOMPAT_P_H
+
+// The few calls that Qt 5 and Qt 6 spell differently. Everything else is
+// written in forms that both accept; this is the one place that asks which
+// Qt it is built against.
+
+#include <QLocale>
+#include <QString>
+#include <QTextStream>
+#include <QtGlobal>
+
+namespace Tallimo
+{
+namespace QtCompat
+{
+
+// Reads and writes UTF-8 whatever the locale: Qt 6 streams always do, Qt 5
+// streams follow the locale's codec unless told.
+inline void setUtf8(QTextStream &stream)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    stream.setEncoding(QStringConverter::Utf8);
+#else
+    stream.setCodec("UTF-8");
+#endif
+}
+
+// Qt's English name of a country (Qt 6 calls countries territories), as Qt 5
+// writes it: a currency answers to the same country name in either build.
+// Of the currencies' countries, Qt 6 renamed one.
+inline QString countryName(QLocale::Country country)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+    if (country == QLocale::CzechRepublic)
+        return QStringLiteral("Czech Republic");
+    return QLocale::territoryToString(country);
+#else
+    return QLocale::countryToString(country);
+#endif
+}
+
+// The shortest text that reads back as `number`, the same under either Qt:
+// the decimal form for exponents from -4 up to where the exponent form is
+// shorter, the exponent form otherwise. (That is what Qt 5's 'g' writes;
+// Qt 6's 'g' takes the exponent form as soon as it is shorter, 1e-04 for
+// 0.0001.) Built from the 'e' and 'f' forms, which both majors write alike.
+inline QString shortestNumber(double number)
+{
+    const QLocale c = QLocale::c();
+    const QString scientific = c.toString(number, 'e', QLocale::FloatingPointShortest);
+    const int e = int(scientific.indexOf(QLatin1Char('e')));
+    if (e < 0)
+        return scientific; // not finite
+    const int exponent = QStringView(scientific).mid(e + 1).toInt();
+    int digits = 0;
+    for (int i = 0; i < e; ++i)
+        digits += scientific.at(i).isDigit() ? 1 : 0;
+    bool decimal = exponent >= -4;
+    if (exponent >= 0) {
+        const int integerDigits = exponent + 1;
+        const int exponentLength = digits + (integerDigits > 100 ? 6 : 5) + (digits > integerDigits ? 1 : 0);
+        decimal = integerDigits <= exponentLength;
+    }
+    return decimal ? c.toString(number, 'f', QLocale::FloatingPointShortest) : scientific;
+}
+
+} // namespace QtCompat
+} // namespace Tallimo
+
+#endif
