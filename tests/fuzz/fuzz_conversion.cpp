@@ -19,6 +19,8 @@
 // the original alone.
 
 #include "core/unit_p.h"
+#include "support/fuzzcheck.h"
+#include "support/numbers.h"
 
 #include <tallimo/converter.h>
 #include <tallimo/unit.h>
@@ -41,14 +43,6 @@
 #include <unistd.h>
 
 using namespace Tallimo;
-
-#define CHECK(condition)                                                                                              \
-    do {                                                                                                              \
-        if (!(condition)) {                                                                                           \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition);                              \
-            std::abort();                                                                                             \
-        }                                                                                                             \
-    } while (false)
 
 namespace
 {
@@ -96,10 +90,7 @@ bool same(const Value &a, const Value &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull();
-    const double x = a.number();
-    const double y = b.number();
-    const bool sameNumber = (std::isnan(x) && std::isnan(y)) || std::memcmp(&x, &y, sizeof x) == 0;
-    return sameNumber && a.unit() == b.unit();
+    return TestSupport::sameNumber(a.number(), b.number()) && a.unit() == b.unit();
 }
 
 struct Rendering {
@@ -132,7 +123,9 @@ void render(const Value &value, const Rendering &r)
     unit.toSymbolString(value.number(), r.fieldWidth, r.format, r.precision, r.fill);
 }
 
-// Rounds a copy; the value it was copied from keeps its number.
+// Rounds a copy; the value it was copied from keeps its number. The copy is
+// as valid as a value of its rounded number in its unit: an invalid value
+// stays invalid, and a temperature rounded below absolute zero is refused.
 void roundCopy(const Value &value, unsigned int decimals)
 {
     const double before = value.number();
@@ -142,8 +135,9 @@ void roundCopy(const Value &value, unsigned int decimals)
     assigned = value;
     assigned.round(0);
     const double after = value.number();
-    CHECK((std::isnan(before) && std::isnan(after)) || std::memcmp(&before, &after, sizeof before) == 0);
-    CHECK(copy.unit() == value.unit() && copy.isValid() == value.isValid());
+    CHECK(TestSupport::sameNumber(before, after));
+    CHECK(copy.unit() == value.unit());
+    CHECK(copy.isValid() == (value.isValid() && Value(copy.number(), copy.unit()).isValid()));
     if (value.isValid())
         CHECK(std::isfinite(copy.number()) == std::isfinite(value.number()));
 }
@@ -232,7 +226,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const Value toUnit = converter.convert(value, to);
     CHECK(same(toUnit, value.convertTo(to)));
-    CHECK(toUnit.isNull() == (!from.isValid() || !to.isValid()));
+    // Only units of one category convert into each other.
+    CHECK(toUnit.isNull() == (!from.isValid() || !to.isValid() || to.categoryId() != from.categoryId()));
     if (!toUnit.isNull())
         CHECK(toUnit.unit() == to);
     // The same unit reached by name and as a unit converts alike.
@@ -245,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CHECK(same(toAnyId, value.convertTo(anyId)));
     if (from.isValid())
         CHECK(same(toAnyId, category.convert(value, anyId)));
-    const Value toAny = converter.convert(value, anyUnit); // any category
+    const Value toAny = converter.convert(value, anyUnit); // any category; null unless the value's
     CHECK(same(toAny, value.convertTo(anyUnit)));
     const Value toDefault = converter.convert(value);
     CHECK(same(toDefault, converter.convert(value, QString())));
@@ -255,11 +250,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Value indexedByName = converter.convert(indexed, target);
     CHECK(same(indexedByName, anySource.category().convert(indexed, target)));
     const Value indexedToAny = converter.convert(indexed, anyUnit);
-    CHECK(same(indexedToAny, indexed.convertTo(anyUnit)) && indexedToAny.unit() == anyUnit);
+    CHECK(same(indexedToAny, indexed.convertTo(anyUnit)));
+    CHECK(indexedToAny.isNull() ? anyUnit.categoryId() != anySource.categoryId() : indexedToAny.unit() == anyUnit);
     const Value indexedToId = converter.convert(indexed, anyId);
     CHECK(indexedToId.isNull() || indexedToId.unit().id() == anyId);
     const Value back = converter.convert(indexedToAny, anySource);
-    CHECK(back.unit() == anySource);
+    CHECK(indexedToAny.isNull() ? back.isNull() : back.unit() == anySource);
 
     // Rendering and rounding of everything that came out.
     for (const Value &result : {value, byName, toUnit, toId, toAnyId, toAny, toDefault, indexed, indexedByName,
