@@ -3,6 +3,7 @@
 // out-of-domain numbers give.
 
 #include "catalogue/kinds_p.h"
+#include "support/checks.h"
 
 #include <QTest>
 
@@ -47,19 +48,6 @@ Unit make(Kind kind, double multiplier)
         break;
     }
     return Internal::Access::unit(data);
-}
-
-// Same double, or both NaN; the sign of zeros and infinities counts.
-bool same(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return a == b && std::signbit(a) == std::signbit(b);
-}
-
-QByteArray text(double x)
-{
-    return QByteArray::number(x, 'g', 17);
 }
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -200,7 +188,7 @@ void TestKinds::formula()
     QFETCH(double, expected);
     const Unit unit = make(Kind(kind), multiplier);
     const double result = toDefault ? unit.toDefault(input) : unit.fromDefault(input);
-    QVERIFY2(same(result, expected), text(result) + " != " + text(expected));
+    COMPARE_NUMBER(result, expected);
 }
 
 void TestKinds::beaufortRoundTrip()
@@ -208,7 +196,7 @@ void TestKinds::beaufortRoundTrip()
     // There is no shortcut for a round trip: both formulas round.
     const Unit beaufort = make(Kind::Beaufort, 1);
     const double result = beaufort.fromDefault(beaufort.toDefault(4));
-    QVERIFY2(result == 3.9999999999999996, text(result));
+    COMPARE_NUMBER(result, 3.9999999999999996);
 }
 
 void TestKinds::fuelReciprocalFlag()

@@ -8,6 +8,7 @@
 // find that out by trying, and are skipped with a message. The directory in
 // place of the cache file is unreadable to everyone.
 
+#include "support/checks.h"
 #include "support/logcapture.h"
 #include "support/ratesserver.h"
 
@@ -45,14 +46,6 @@ const QString notSaved = QStringLiteral("currency conversion table could not be 
 const double dollarToday = 1.0 / 1.1712;
 const double poundToday = 1.0 / 0.8745;
 const double dollar2010 = 1.0 / 1.2238;
-
-#define COMPARE_EXACT(actual, expected)                                                                               \
-    do {                                                                                                              \
-        const double a_ = (actual);                                                                                   \
-        const double e_ = (expected);                                                                                 \
-        QVERIFY2(a_ == e_,                                                                                            \
-                 qPrintable(QString::number(a_, 'g', 17) + QLatin1String(" != ") + QString::number(e_, 'g', 17)));    \
-    } while (false)
 
 // Gives a file or directory its permissions back when the test ends, so
 // that the temporary directory can be removed.
@@ -213,21 +206,21 @@ bool TestCurrencyDisk::allowDownloads()
 void TestCurrencyDisk::cacheFileReplacedByDirectory()
 {
     writeCache(fixture("eurofxref-daily.xml"), 600s);
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QVERIFY(QFile::remove(cachePath()));
     QVERIFY(QDir().mkdir(cachePath()));
     LogCapture log;
 
     // A directory is no cache file: the table is due, and with downloads
     // off the pass keeps the rates read before.
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QCOMPARE(log.count(QtInfoMsg, noNetwork), 1);
 
     forcePass();
     QCOMPARE(log.count(QtInfoMsg, noNetwork), 2);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
     QVERIFY(table()->conversionTableLoaded);
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
 
     if (allowDownloads()) {
         // The download arrives but cannot replace a directory: it is used
@@ -240,7 +233,7 @@ void TestCurrencyDisk::cacheFileReplacedByDirectory()
         QCOMPARE(log.count(QtWarningMsg, notSaved), 1);
         QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
         QVERIFY(table()->conversionTableLoaded);
-        COMPARE_EXACT(dollarInEuros(), dollar2010);
+        COMPARE_NUMBER(dollarInEuros(), dollar2010);
     } else {
         qInfo("no download tried: no local HTTPS server or no network interface besides loopback");
     }
@@ -257,7 +250,7 @@ void TestCurrencyDisk::cacheFileReplacedByDirectory()
 void TestCurrencyDisk::cacheFileMadeUnreadable()
 {
     writeCache(fixture("eurofxref-daily.xml"), 600s);
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     const RestorePermissions restore(cachePath());
     QVERIFY(QFile::setPermissions(cachePath(), QFileDevice::Permissions()));
     QFile probe(cachePath());
@@ -266,14 +259,14 @@ void TestCurrencyDisk::cacheFileMadeUnreadable()
               "cacheFileReplacedByDirectory covers a cache file that cannot be read");
     LogCapture log;
 
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QCOMPARE(log.entries().size(), 0);
 
     // The pass cannot open it: nothing is reported and the rates stay.
     forcePass();
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
     QVERIFY(table()->conversionTableLoaded);
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
 
     // In a new process: no rates, and the file's time still shows.
     forgetTable();
@@ -298,14 +291,14 @@ void TestCurrencyDisk::cacheFileTruncated()
     if (length < 0)
         length = daily.indexOf("GBP") + 8;
     writeCache(daily, 600s);
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
-    COMPARE_EXACT(multiplier("GBP"), poundToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(multiplier("GBP"), poundToday);
 
     // Cut short in place, as a full disk or a crash might leave it; it
     // stays fresh.
     QVERIFY(QFile::resize(cachePath(), length));
     LogCapture log;
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QCOMPARE(log.entries().size(), 0);
 
     // A pass reads what is left: none of it is applied, the rates read
@@ -313,11 +306,11 @@ void TestCurrencyDisk::cacheFileTruncated()
     forcePass();
     QCOMPARE(log.messages(QtCriticalMsg), QStringList{parseError});
     QVERIFY(!table()->conversionTableLoaded);
-    COMPARE_EXACT(multiplier("USD"), dollarToday);
-    COMPARE_EXACT(multiplier("GBP"), poundToday);
+    COMPARE_NUMBER(multiplier("USD"), dollarToday);
+    COMPARE_NUMBER(multiplier("GBP"), poundToday);
 
     // Every later conversion tries the file again, and says so again.
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QCOMPARE(log.messages(QtCriticalMsg), (QStringList{parseError, parseError}));
     QCOMPARE(QFileInfo(cachePath()).size(), qint64(length));
 }
@@ -340,7 +333,7 @@ void TestCurrencyDisk::cacheDirectoryUnwritable()
 
     // The download succeeds but cannot be stored: it is used all the same,
     // and the failure to save it is told.
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QCOMPARE(log.count(QtInfoMsg, obtained), 0);
     QCOMPARE(log.count(QtWarningMsg, notSaved), 1);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
@@ -350,19 +343,19 @@ void TestCurrencyDisk::cacheDirectoryUnwritable()
 
     // The file is still stale, but the process has today's rates: no
     // download again before the period has passed.
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
 }
 
 void TestCurrencyDisk::cacheDirectoryRemoved()
 {
     writeCache(fixture("eurofxref-daily.xml"), 600s);
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QVERIFY(QDir(m_dataHome).removeRecursively());
     LogCapture log;
 
     // Nothing to read and nothing downloaded: the rates read before stay.
-    COMPARE_EXACT(dollarInEuros(), dollarToday);
+    COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QCOMPARE(log.count(QtInfoMsg, noNetwork), 1);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
     QVERIFY(table()->conversionTableLoaded);
@@ -372,7 +365,7 @@ void TestCurrencyDisk::cacheDirectoryRemoved()
         QSKIP("no download can be tried: no local HTTPS server or no network interface besides loopback");
     // The download makes the directories again.
     qputenv(CurrencyTable::ratesUrlVariable, m_server.url(QStringLiteral("files/eurofxref-2010-06-01.xml")).toUtf8());
-    COMPARE_EXACT(dollarInEuros(), dollar2010);
+    COMPARE_NUMBER(dollarInEuros(), dollar2010);
     QCOMPARE(log.count(QtInfoMsg, obtained), 1);
     QVERIFY(QFileInfo(cachePath()).isFile());
 }

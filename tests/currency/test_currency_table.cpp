@@ -9,6 +9,7 @@
 
 #include "support/logcapture.h"
 #include "support/ratesserver.h"
+#include "support/checks.h"
 #include "support/watchdog.h"
 
 #include "core/unit_p.h"
@@ -22,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -51,18 +51,6 @@ const QString syncStarted = QStringLiteral("currency conversion table sync start
 const QString updated = QStringLiteral("currency updated:");
 const QString notSaved = QStringLiteral("currency conversion table could not be saved to");
 const QString ignoredRate = QStringLiteral("currency conversion table ignores the rate of");
-
-QString exact(double a, double b)
-{
-    return QString::number(a, 'g', 17) + QLatin1String(" != ") + QString::number(b, 'g', 17);
-}
-
-#define COMPARE_EXACT(actual, expected)                                                                               \
-    do {                                                                                                              \
-        const double a_ = (actual);                                                                                   \
-        const double e_ = (expected);                                                                                 \
-        QVERIFY2(a_ == e_, qPrintable(exact(a_, e_)));                                                                \
-    } while (false)
 
 // A rate document in the bank's shape with the given entries.
 QByteArray document(const QByteArray &entries)
@@ -250,9 +238,9 @@ void TestCurrencyTable::freshCacheReadOncePerProcess()
     writeCache(fixture("eurofxref-daily.xml"), 10min);
     LogCapture log;
 
-    COMPARE_EXACT(dollarInEuros(), 1.0 * (1.0 / 1.1712));
+    COMPARE_NUMBER(dollarInEuros(), 1.0 * (1.0 / 1.1712));
     QVERIFY(table()->conversionTableLoaded);
-    COMPARE_EXACT(multiplier("ZAR"), 1.0 / 19.8730);
+    COMPARE_NUMBER(multiplier("ZAR"), 1.0 / 19.8730);
     QVERIFY(std::isnan(multiplier("EEK"))); // not published any more
     QCOMPARE(log.count(QtDebugMsg, updated), 29);
     QCOMPARE(log.count(QtDebugMsg, QStringLiteral("currency updated: \"United States Dollar\" 1.1712")), 1);
@@ -261,7 +249,7 @@ void TestCurrencyTable::freshCacheReadOncePerProcess()
     // A second conversion only looks at the file's age: new content is not read.
     writeCache(fixture("eurofxref-2010-06-01.xml"), 10min);
     log.clear();
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
     QCOMPARE(log.entries().size(), 0);
 }
 
@@ -273,7 +261,7 @@ void TestCurrencyTable::staleCacheDownloaded()
     writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
     LogCapture log;
 
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
     QVERIFY(table()->conversionTableLoaded);
     QCOMPARE(log.count(QtInfoMsg, obtained), 1);
     QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
@@ -283,7 +271,7 @@ void TestCurrencyTable::staleCacheDownloaded()
 
     // Fresh now: the next conversion does nothing.
     log.clear();
-    COMPARE_EXACT(Value(100.0, unit("EUR")).convertTo(QStringLiteral("JPY")).number(), 100.0 / (1.0 / 182.35));
+    COMPARE_NUMBER(Value(100.0, unit("EUR")).convertTo(QStringLiteral("JPY")).number(), 100.0 / (1.0 / 182.35));
     QCOMPARE(log.entries().size(), 0);
 }
 
@@ -308,7 +296,7 @@ void TestCurrencyTable::period()
     LogCapture log;
 
     const double rate = downloaded ? 1.1712 : 1.2238;
-    COMPARE_EXACT(dollarInEuros(), 1.0 / rate);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / rate);
     QCOMPARE(log.count(QtInfoMsg, obtained), downloaded ? 1 : 0);
     QCOMPARE(cacheContent(), fixture(downloaded ? "eurofxref-daily.xml" : "eurofxref-2010-06-01.xml"));
 }
@@ -321,7 +309,7 @@ void TestCurrencyTable::noDownloadReadsStaleCacheOnEveryConversion()
     writeCache(fixture("eurofxref-2010-06-01.xml"), 48h);
     LogCapture log;
 
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.2238);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.2238);
     QCOMPARE(log.count(QtInfoMsg, noNetwork), 1);
     QVERIFY(table()->conversionTableLoaded);
 
@@ -329,7 +317,7 @@ void TestCurrencyTable::noDownloadReadsStaleCacheOnEveryConversion()
     QByteArray edited = fixture("eurofxref-2010-06-01.xml");
     edited.replace("rate='1.2238'", "rate='1.5'");
     writeCache(edited, 48h);
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.5);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.5);
     QCOMPARE(log.count(QtInfoMsg, noNetwork), 2);
     QCOMPARE(log.count(QtInfoMsg, obtained), 0);
     QCOMPARE(cacheContent(), edited);
@@ -343,7 +331,7 @@ void TestCurrencyTable::failedDownloadUsesLastGoodRates()
     LogCapture log;
 
     // The stale cache file's rates, marked stale.
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.2238);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.2238);
     QCOMPARE(log.messages(QtCriticalMsg),
              QStringList{networkError + QStringLiteral(" QNetworkReply::ContentNotFoundError")});
     QVERIFY(table()->conversionTableLoaded);
@@ -358,10 +346,10 @@ void TestCurrencyTable::failedDownloadUsesLastGoodRates()
     QVERIFY(std::isnan(Value(1.0, unit("ILS")).convertTo(Eur).number()));
     QVERIFY(!Currency::rateInfo(unit("ILS")).hasRate);
     // The next conversions wait for the back-off to pass.
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.2238);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.2238);
     QCOMPARE(log.count(QtCriticalMsg, networkError), 1);
     // Fixed rates never needed the table.
-    COMPARE_EXACT(Value(1.0, unit("DEM")).convertTo(Eur).number(), 0.511292);
+    COMPARE_NUMBER(Value(1.0, unit("DEM")).convertTo(Eur).number(), 0.511292);
 
     // Without a cache file, a failure leaves no rate at all.
     init();
@@ -466,7 +454,7 @@ void TestCurrencyTable::serverFaults()
     QElapsedTimer elapsed;
     elapsed.start();
     // The last good rates: the stale cache file's, which stays as it was.
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.2238);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.2238);
     // The trickle would take ten minutes.
     QVERIFY2(elapsed.elapsed() < 60000, "the download outlived its deadline");
     const QStringList critical = log.messages(QtCriticalMsg);
@@ -477,7 +465,7 @@ void TestCurrencyTable::serverFaults()
     QCOMPARE(QFileInfo(cachePath()).lastModified(), modified);
     QCOMPARE(log.count(QtInfoMsg, obtained), 0);
     // Nothing of the refused reply was applied.
-    COMPARE_EXACT(multiplier("EEK"), 1.0 / 15.6466);
+    COMPARE_NUMBER(multiplier("EEK"), 1.0 / 15.6466);
 }
 
 void TestCurrencyTable::entriesThatAreSkipped()
@@ -509,20 +497,20 @@ void TestCurrencyTable::entriesThatAreSkipped()
     LogCapture log;
 
     // The later of two entries stays: 1.25 dollars a euro.
-    COMPARE_EXACT(dollarInEuros(), 0.8);
-    COMPARE_EXACT(Value(1.0, unit("EUR")).convertTo(QStringLiteral("USD")).number(), 1.25);
+    COMPARE_NUMBER(dollarInEuros(), 0.8);
+    COMPARE_NUMBER(Value(1.0, unit("EUR")).convertTo(QStringLiteral("USD")).number(), 1.25);
     QVERIFY(table()->conversionTableLoaded);
     for (const char *code : {"JPY", "GBP", "CHF", "CAD", "AUD", "NZD", "SEK", "ZAR", "INR"})
         QVERIFY2(std::isnan(multiplier(code)), code);
     // The ends of the range are rates.
-    COMPARE_EXACT(multiplier("THB"), 1.0 / 1e-6);
-    COMPARE_EXACT(multiplier("IDR"), 1.0 / 1e9);
+    COMPARE_NUMBER(multiplier("THB"), 1.0 / 1e-6);
+    COMPARE_NUMBER(multiplier("IDR"), 1.0 / 1e9);
     // Only ISO codes of floating currencies count: the euro and the fixed
     // legal rates never change.
-    COMPARE_EXACT(Value(1.0, unit("EUR")).convertTo(QStringLiteral("EUR")).number(), 1.0);
-    COMPARE_EXACT(multiplier("EUR"), 1.0);
-    COMPARE_EXACT(multiplier("ATS"), 0.0726728);
-    COMPARE_EXACT(multiplier("HRK"), 0.13272280841462605);
+    COMPARE_NUMBER(Value(1.0, unit("EUR")).convertTo(QStringLiteral("EUR")).number(), 1.0);
+    COMPARE_NUMBER(multiplier("EUR"), 1.0);
+    COMPARE_NUMBER(multiplier("ATS"), 0.0726728);
+    COMPARE_NUMBER(multiplier("HRK"), 0.13272280841462605);
     QCOMPARE(log.messages(QtDebugMsg).filter(updated),
              (QStringList{updated + QStringLiteral(" \"United States Dollar\" 1.5"),
                           updated + QStringLiteral(" \"Thai Baht\" 1e-06"),
@@ -542,19 +530,19 @@ void TestCurrencyTable::olderDocument()
     // fixed-rate one, whose constant it overrides.
     qputenv(CurrencyTable::noDownloadVariable, "1");
     writeCache(fixture("eurofxref-2010-06-01.xml"), 1h);
-    COMPARE_EXACT(Value(1.0, unit("EUR")).convertTo(QStringLiteral("EEK")).number(), 1.0 / (1.0 / 15.6466));
-    COMPARE_EXACT(multiplier("HRK"), 0.13272280841462605);
-    COMPARE_EXACT(multiplier("BGN"), 1.0 / 1.9558);
+    COMPARE_NUMBER(Value(1.0, unit("EUR")).convertTo(QStringLiteral("EEK")).number(), 1.0 / (1.0 / 15.6466));
+    COMPARE_NUMBER(multiplier("HRK"), 0.13272280841462605);
+    COMPARE_NUMBER(multiplier("BGN"), 1.0 / 1.9558);
     QVERIFY(std::isnan(multiplier("ILS")));
 
     // Today's document replaces the table whole: what it does not list has
     // no rate any more, as in a new process.
     writeCache(fixture("eurofxref-daily.xml"), 1h);
     table()->conversionTableLoaded = false; // as after a failed pass
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
     QVERIFY(std::isnan(multiplier("EEK")));
-    COMPARE_EXACT(multiplier("HRK"), 0.13272280841462605);
-    COMPARE_EXACT(multiplier("ILS"), 1.0 / 3.7825);
+    COMPARE_NUMBER(multiplier("HRK"), 0.13272280841462605);
+    COMPARE_NUMBER(multiplier("ILS"), 1.0 / 3.7825);
 }
 
 void TestCurrencyTable::truncatedCacheFile()
@@ -591,7 +579,7 @@ void TestCurrencyTable::unwritableCacheDirectory()
 
     // The download is used although it cannot be stored, and the failure
     // to store it is told.
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
     QCOMPARE(log.count(QtInfoMsg, obtained), 0);
     QCOMPARE(log.count(QtWarningMsg, notSaved), 1);
@@ -603,7 +591,7 @@ void TestCurrencyTable::unwritableCacheDirectory()
     QCOMPARE(info.published, QDate(2026, 12, 21));
 
     // Not downloaded again before the period has passed.
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
     QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
 }
 
@@ -611,8 +599,8 @@ void TestCurrencyTable::fixedRatesWithoutTable()
 {
     ALLOW_DOWNLOADS(); // every download fails
     LogCapture log;
-    COMPARE_EXACT(Value(1.0, unit("DEM")).convertTo(QStringLiteral("FRF")).number(), 0.511292 / 0.152449);
-    COMPARE_EXACT(Value(2.0, unit("EUR")).convertTo(QStringLiteral("HRK")).number(), 2.0 / 0.13272280841462605);
+    COMPARE_NUMBER(Value(1.0, unit("DEM")).convertTo(QStringLiteral("FRF")).number(), 0.511292 / 0.152449);
+    COMPARE_NUMBER(Value(2.0, unit("EUR")).convertTo(QStringLiteral("HRK")).number(), 2.0 / 0.13272280841462605);
     QVERIFY(!Value(1.0, unit("EUR")).convertTo(QStringLiteral("USD")).isValid());
     // One failed download, then the back-off.
     QCOMPARE(log.count(QtCriticalMsg, networkError), 1);
@@ -647,7 +635,7 @@ void TestCurrencyTable::syncWithPeriodZero()
     UnitCategory category = currency();
     category.syncConversionTable(0s);
     QCOMPARE(log.count(QtInfoMsg, obtained), 1);
-    COMPARE_EXACT(multiplier("USD"), 1.0 / 1.2238);
+    COMPARE_NUMBER(multiplier("USD"), 1.0 / 1.2238);
     QCOMPARE(cacheContent(), fixture("eurofxref-2010-06-01.xml"));
 
     // Written just now: not a second old, so not due, and already read.
@@ -716,7 +704,7 @@ void TestCurrencyTable::ratesUrlSetting()
     QVERIFY(!url.isValid());
     ALLOW_DOWNLOADS();
     writeCache(fixture("eurofxref-2010-06-01.xml"), 48h);
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.2238);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.2238);
     UnitCategory category = currency();
     category.syncConversionTable(0s);
     const QStringList warnings = log.messages(QtWarningMsg);
@@ -745,7 +733,7 @@ void TestCurrencyTable::conversionDuringDownload()
         UnitCategory category = currency();
         category.syncConversionTable(0s);
     });
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
     QVERIFY(ran);
     QVERIFY(std::isnan(inner));
     QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
@@ -789,8 +777,8 @@ void TestCurrencyTable::conversionDuringDownloadWhileAnotherThreadWaits()
     QVERIFY(ran);
     QVERIFY(std::isnan(inner));
     QVERIFY2(worker->wait(QDeadlineTimer(60000)), "the waiting conversion never finished");
-    COMPARE_EXACT(workerResult.load(), 1.0 / 1.1712);
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_NUMBER(workerResult.load(), 1.0 / 1.1712);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
 }
 
 void TestCurrencyTable::threadsConvertWhileOneRefreshes()
@@ -853,7 +841,7 @@ void TestCurrencyTable::redirectsFollowed()
     LogCapture log;
     const double dollar = dollarInEuros();
     QVERIFY2(log.count(QtInfoMsg, obtained) == 1, qPrintable(log.dump()));
-    COMPARE_EXACT(dollar, 1.0 / 1.1712);
+    COMPARE_NUMBER(dollar, 1.0 / 1.1712);
 }
 
 void TestCurrencyTable::namedPipeIsNoCache()
@@ -890,13 +878,13 @@ void TestCurrencyTable::backOffAfterFailure()
     QElapsedTimer elapsed;
     elapsed.start();
     for (int i = 0; i < 10; ++i)
-        COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+        COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
     QCOMPARE(log.count(QtCriticalMsg, networkError), 1);
     QVERIFY2(elapsed.elapsed() < 5000, "every conversion waited for the dead server");
 
     // Once the back-off has passed, a conversion tries again.
     CurrencyTable::setBackOff(0ms);
-    COMPARE_EXACT(dollarInEuros(), 1.0 / 1.1712);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
     QCOMPARE(log.count(QtCriticalMsg, networkError), 2);
     // An explicit sync never waits for the back-off.
     CurrencyTable::setBackOff(5min);
@@ -986,7 +974,7 @@ void TestCurrencyTable::asynchronousRefresh()
     if (std::isnan(dollar))
         QVERIFY(std::isnan(converted));
     else
-        COMPARE_EXACT(converted, dollar);
+        COMPARE_NUMBER(converted, dollar);
     QCOMPARE(log.count(QtInfoMsg, obtained), refresh.result.updated() ? 1 : 0);
     QCOMPARE(log.count(QtCriticalMsg, QString()), status >= int(Currency::RefreshStatus::NetworkError) ? 1 : 0);
 }
@@ -1009,18 +997,18 @@ void TestCurrencyTable::conversionsWhileAsynchronousRefreshRuns()
     worker->start();
     QVERIFY(worker->wait(QDeadlineTimer(10000)));
     QVERIFY(!refresh.called);
-    COMPARE_EXACT(during.load(), 1.0 / 1.2238);
+    COMPARE_NUMBER(during.load(), 1.0 / 1.2238);
     // So does this thread, from its event loop.
     double fromLoop = 0;
     QTimer::singleShot(10, &context, [&] { fromLoop = dollarInEuros(); });
     QTRY_VERIFY_WITH_TIMEOUT(refresh.called, 30000);
-    COMPARE_EXACT(fromLoop, 1.0 / 1.2238);
+    COMPARE_NUMBER(fromLoop, 1.0 / 1.2238);
     QVERIFY(refresh.result.updated());
     // Then every thread sees the new table.
     std::unique_ptr<QThread> after(QThread::create([&] { during = dollarInEuros(); }));
     after->start();
     QVERIFY(after->wait(QDeadlineTimer(10000)));
-    COMPARE_EXACT(during.load(), 1.0 / 1.1712);
+    COMPARE_NUMBER(during.load(), 1.0 / 1.1712);
     QCOMPARE(log.count(QtInfoMsg, obtained), 1);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
 }
@@ -1044,7 +1032,7 @@ void TestCurrencyTable::contextDestroyedMidFlight()
     QVERIFY(second.result.updated());
     QCoreApplication::processEvents();
     QVERIFY(!first.called);
-    COMPARE_EXACT(multiplier("USD"), 1.0 / 1.1712);
+    COMPARE_NUMBER(multiplier("USD"), 1.0 / 1.1712);
     QCOMPARE(log.count(QtInfoMsg, obtained), 1);
 }
 
@@ -1074,7 +1062,7 @@ void TestCurrencyTable::policies()
     writeCache(fixture("eurofxref-2010-06-01.xml"), 48h);
     LogCapture log;
 
-    COMPARE_EXACT(dollarInEuros(), converted);
+    COMPARE_NUMBER(dollarInEuros(), converted);
     QCOMPARE(Currency::conversionTableInfo().stale, converted != 1.0 / 1.1712);
     QObject context;
     Refresh refresh;
