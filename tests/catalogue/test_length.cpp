@@ -69,7 +69,7 @@ void TestLength::lookup_data()
     QTest::newRow("description is no name by itself") << "thousandths of an inch" << int(Thou);
     QTest::newRow("furlong") << "furlong" << int(Furlong);
     QTest::newRow("chains") << "chains" << int(Chain);
-    QTest::newRow("unknown") << "cubit" << int(InvalidUnit);
+    QTest::newRow("unknown") << "zorkmid" << int(InvalidUnit);
 }
 
 void TestLength::lookup()

@@ -307,7 +307,10 @@ void TestCli::tables()
     const QStringList rows = categories.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), Tallimo::Converter().categories().size() + 1);
     QVERIFY(rows.first().contains(QRegularExpression(QStringLiteral("^id  name +units  default unit$"))));
-    QVERIFY(rows.at(1).contains(QRegularExpression(QStringLiteral("^ *0  Length +33  m \\(meters\\)$"))));
+    // The unit counts are the library's, so that a new unit changes no row here.
+    const int lengthUnits = int(Tallimo::Converter().category(Tallimo::LengthCategory).units().size());
+    QVERIFY(rows.at(1).contains(
+        QRegularExpression(QStringLiteral("^ *0  Length +%1  m \\(meters\\)$").arg(lengthUnits))));
     const int units = rows.first().indexOf(QStringLiteral("units")) + 4;
     for (const QString &row : rows)
         QVERIFY2(row.at(units) != QLatin1Char(' ') && row.at(units + 1) == QLatin1Char(' '), qPrintable(row));
@@ -317,7 +320,7 @@ void TestCli::tables()
     QCOMPARE(tallimo({QStringLiteral("--units"), QStringLiteral("length")}).output, length.output);
     QCOMPARE(tallimo({QStringLiteral("--units"), QStringLiteral("0")}).output, length.output);
     const QStringList unitRows = length.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(unitRows.size(), 34);
+    QCOMPARE(unitRows.size(), lengthUnits + 1);
     QCOMPARE(unitRows.at(0).simplified(),
              QStringLiteral("id symbol description role names"));
     QCOMPARE(unitRows.at(8).simplified(),

@@ -1,3 +1,5 @@
+#include "support/identifiers.h"
+
 #include <tallimo/converter.h>
 
 #include <QTest>
@@ -45,7 +47,9 @@ void TestConverter::categoryLookup()
     QFETCH(int, id);
     QCOMPARE(int(Converter().category(name).id()), id);
     QCOMPARE(Converter().category(LengthCategory).name(), QStringLiteral("Length"));
-    QVERIFY(Converter().category(CategoryId(25)).isNull());
+    QVERIFY(Converter().category(TestSupport::NoSuchCategory).isNull());
+    // The identifiers run from 0 without a gap; the one after the last finds nothing.
+    QVERIFY(Converter().category(CategoryId(Converter().categories().size())).isNull());
     QVERIFY(Converter().category(InvalidCategory).isNull());
 }
 
@@ -89,7 +93,7 @@ void TestConverter::unknownNames()
     QVERIFY(converter.unit(QString()).isNull());
     QVERIFY(converter.categoryForUnit(QStringLiteral("zorkmid")).isNull());
     QVERIFY(converter.unit(InvalidUnit).isNull());
-    QVERIFY(converter.unit(UnitId(99999)).isNull());
+    QVERIFY(converter.unit(TestSupport::NoSuchUnit).isNull());
 }
 
 void TestConverter::conversions()

@@ -1,4 +1,5 @@
 #include "support/fixture_p.h"
+#include "support/identifiers.h"
 #include "support/logcapture.h"
 
 #include <tallimo/converter.h>
@@ -233,7 +234,7 @@ void TestUnitCategory::catalogueIsReadOnly()
     QCOMPARE(celsius.categoryId(), TemperatureCategory);
     const Unit unit = catalogueUnit
         ? celsius
-        : makeUnit(LengthCategory, UnitId(2999), 201.168, "zk", "zorkmid", "zorkmids", QStringLiteral("zorkmid;zk"));
+        : makeUnit(LengthCategory, TestSupport::NoSuchUnit, 201.168, "zk", "zorkmid", "zorkmids", QStringLiteral("zorkmid;zk"));
     const QList<Unit> units = length.units();
     const QList<Unit> common = length.mostCommonUnits();
     const QStringList names = length.allUnits();

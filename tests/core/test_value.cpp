@@ -1,3 +1,5 @@
+#include "support/identifiers.h"
+
 #include <tallimo/converter.h>
 #include <tallimo/value.h>
 
@@ -72,7 +74,7 @@ void TestValue::constructors()
 
 void TestValue::unknownUnit()
 {
-    for (const Value &value : {Value(3.0, QStringLiteral("zorkmid")), Value(3.0, UnitId(99999)), Value(3.0, Unit())}) {
+    for (const Value &value : {Value(3.0, QStringLiteral("zorkmid")), Value(3.0, TestSupport::NoSuchUnit), Value(3.0, Unit())}) {
         QVERIFY(!value.isNull());
         QVERIFY(!value.isValid());
         QVERIFY(value.number() == 3.0);
