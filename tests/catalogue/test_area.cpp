@@ -28,7 +28,7 @@ static UnitCategory area()
 
 void TestArea::header()
 {
-    checkHeader(AreaCategory, QStringLiteral("Area"), QStringLiteral("Area"));
+    CHECK_HEADER(AreaCategory, QStringLiteral("Area"), QStringLiteral("Area"));
 }
 
 void TestArea::unitsInRegistrationOrder()
@@ -38,53 +38,56 @@ void TestArea::unitsInRegistrationOrder()
                        "dm\u00b2 cm\u00b2 mm\u00b2 \u00b5m\u00b2 nm\u00b2 pm\u00b2 fm\u00b2 am\u00b2 zm\u00b2 ym\u00b2 "
                        "acre ft\u00b2 in\u00b2 mi\u00b2")
             .split(QLatin1Char(' '));
-    checkUnitOrder(area(), expected, idRange(1000, 1024));
+    CHECK_UNIT_ORDER(area(), expected, idRange(SquareYottameter, SquareMile));
 }
 
 void TestArea::mostCommonUnits()
 {
-    checkCommonUnits(area(), QStringLiteral("km\u00b2 hm\u00b2 m\u00b2 acre ft\u00b2 mi\u00b2").split(QLatin1Char(' ')),
-                     SquareMeter);
+    CHECK_COMMON_UNITS(area(),
+                       QStringLiteral("km\u00b2 hm\u00b2 m\u00b2 acre ft\u00b2 mi\u00b2").split(QLatin1Char(' ')),
+                       SquareMeter);
 }
 
 void TestArea::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("symbol") << "km\u00b2" << int(SquareKilometer);
-    QTest::newRow("km2") << "km2" << int(SquareKilometer);
-    QTest::newRow("km^2") << "km^2" << int(SquareKilometer);
-    QTest::newRow("km/-2") << "km/-2" << int(SquareKilometer);
-    QTest::newRow("sq km") << "sq km" << int(SquareKilometer);
-    QTest::newRow("sq m") << "sq m" << int(SquareMeter);
-    QTest::newRow("sq cm") << "sq cm" << int(SquareCentimeter);
-    QTest::newRow("sq mm") << "sq mm" << int(SquareMillimeter);
-    QTest::newRow("sq dm") << "sq dm" << int(InvalidUnit);
-    QTest::newRow("sq hm") << "sq hm" << int(InvalidUnit);
-    QTest::newRow("hectare") << "hectare" << int(SquareHectometer);
-    QTest::newRow("hectares") << "hectares" << int(SquareHectometer);
-    QTest::newRow("Hectare") << "Hectare" << int(InvalidUnit);
-    QTest::newRow("cubic symbol") << "km\u00b3" << int(InvalidUnit);
-    QTest::newRow("length symbol") << "km" << int(InvalidUnit);
-    QTest::newRow("upper case") << "KM\u00b2" << int(InvalidUnit);
-    QTest::newRow("micro sign") << "\u00b5m\u00b2" << int(SquareMicrometer);
-    QTest::newRow("ascii micro") << "um\u00b2" << int(SquareMicrometer);
-    QTest::newRow("ascii micro, ascii power") << "um2" << int(InvalidUnit);
-    QTest::newRow("greek mu") << "\u03bcm\u00b2" << int(InvalidUnit);
-    QTest::newRow("acre") << "acre" << int(Acre);
-    QTest::newRow("acres") << "acres" << int(Acre);
-    QTest::newRow("sq ft") << "sq ft" << int(SquareFoot);
-    QTest::newRow("feet\u00b2") << "feet\u00b2" << int(SquareFoot);
-    QTest::newRow("square inch") << "square inch" << int(SquareInch);
-    QTest::newRow("inch\u00b2") << "inch\u00b2" << int(SquareInch);
-    QTest::newRow("sq mi") << "sq mi" << int(SquareMile);
-    QTest::newRow("mile\u00b2") << "mile\u00b2" << int(SquareMile);
+    QTest::newRow("symbol") << "km\u00b2" << SquareKilometer;
+    QTest::newRow("km2") << "km2" << SquareKilometer;
+    QTest::newRow("km^2") << "km^2" << SquareKilometer;
+    QTest::newRow("km/-2") << "km/-2" << SquareKilometer;
+    QTest::newRow("sq km") << "sq km" << SquareKilometer;
+    QTest::newRow("sq m") << "sq m" << SquareMeter;
+    QTest::newRow("sq cm") << "sq cm" << SquareCentimeter;
+    QTest::newRow("sq mm") << "sq mm" << SquareMillimeter;
+    QTest::newRow("sq dm") << "sq dm" << InvalidUnit;
+    QTest::newRow("sq hm") << "sq hm" << InvalidUnit;
+    QTest::newRow("hectare") << "hectare" << SquareHectometer;
+    QTest::newRow("hectares") << "hectares" << SquareHectometer;
+    QTest::newRow("Hectare") << "Hectare" << InvalidUnit;
+    QTest::newRow("cubic symbol") << "km\u00b3" << InvalidUnit;
+    QTest::newRow("length symbol") << "km" << InvalidUnit;
+    QTest::newRow("upper case") << "KM\u00b2" << InvalidUnit;
+    QTest::newRow("micro sign") << "\u00b5m\u00b2" << SquareMicrometer;
+    QTest::newRow("ascii micro") << "um\u00b2" << SquareMicrometer;
+    QTest::newRow("ascii micro, ascii power") << "um2" << InvalidUnit;
+    QTest::newRow("greek mu") << "\u03bcm\u00b2" << InvalidUnit;
+    QTest::newRow("acre") << "acre" << Acre;
+    QTest::newRow("acres") << "acres" << Acre;
+    QTest::newRow("sq ft") << "sq ft" << SquareFoot;
+    QTest::newRow("feet\u00b2") << "feet\u00b2" << SquareFoot;
+    QTest::newRow("square inch") << "square inch" << SquareInch;
+    QTest::newRow("inch\u00b2") << "inch\u00b2" << SquareInch;
+    QTest::newRow("sq mi") << "sq mi" << SquareMile;
+    QTest::newRow("mile\u00b2") << "mile\u00b2" << SquareMile;
 }
 
 void TestArea::lookup()
 {
     // Only length is consulted before area, and it holds none of these names.
-    checkLookup(area(), ConverterLookup::WhenFound);
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(area(), name, id, ConverterLookup::WhenFound);
 }
 
 void TestArea::conversion_data()
@@ -102,7 +105,11 @@ void TestArea::conversion_data()
 
 void TestArea::conversion()
 {
-    checkConversion(area());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(area(), number, from, to, expected);
 }
 
 void TestArea::rendering_data()
@@ -120,42 +127,51 @@ void TestArea::rendering_data()
 
 void TestArea::rendering()
 {
-    checkRendering(area());
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, area().unit(unit)), text, symbolText);
 }
 
 void TestArea::unitTexts_data()
 {
     unitColumns();
 
-    QTest::newRow("yotta") << 1000 << "Ym\u00b2" << "square yottameters" << 1e48
+    QTest::newRow("yotta") << SquareYottameter << "Ym\u00b2" << "square yottameters" << 1e48
                            << "square yottameter;square yottameters;Ym\u00b2;Ym/-2;Ym^2;Ym2";
-    QTest::newRow("kilo") << 1007 << "km\u00b2" << "square kilometers" << 1e6
+    QTest::newRow("kilo") << SquareKilometer << "km\u00b2" << "square kilometers" << 1e6
                           << "square kilometer;square kilometers;sq km;km\u00b2;km/-2;km^2;km2";
-    QTest::newRow("hecto") << 1008 << "hm\u00b2" << "square hectometers" << 1e4
+    QTest::newRow("hecto") << SquareHectometer << "hm\u00b2" << "square hectometers" << 1e4
                            << "square hectometer;square hectometers;hm\u00b2;hm/-2;hm^2;hm2;hectare;hectares";
-    QTest::newRow("deca") << 1009 << "dam\u00b2" << "square decameters" << 1e2
+    QTest::newRow("deca") << SquareDecameter << "dam\u00b2" << "square decameters" << 1e2
                           << "square decameter;square decameters;dam\u00b2;dam/-2;dam^2;dam2";
-    QTest::newRow("unprefixed") << 1010 << "m\u00b2" << "square meters" << 1.0
+    QTest::newRow("unprefixed") << SquareMeter << "m\u00b2" << "square meters" << 1.0
                                 << "square meter;square meters;sq m;m\u00b2;m/-2;m^2;m2";
-    QTest::newRow("deci") << 1011 << "dm\u00b2" << "square decimeters" << 1e-2
+    QTest::newRow("deci") << SquareDecimeter << "dm\u00b2" << "square decimeters" << 1e-2
                           << "square decimeter;square decimeters;dm\u00b2;dm/-2;dm^2;dm2";
-    QTest::newRow("milli") << 1013 << "mm\u00b2" << "square millimeters" << 1e-6
+    QTest::newRow("milli") << SquareMillimeter << "mm\u00b2" << "square millimeters" << 1e-6
                            << "square millimeter;square millimeters;sq mm;mm\u00b2;mm/-2;mm^2;mm2";
-    QTest::newRow("micro") << 1014 << "\u00b5m\u00b2" << "square micrometers" << 1e-12
+    QTest::newRow("micro") << SquareMicrometer << "\u00b5m\u00b2" << "square micrometers" << 1e-12
                            << "square micrometer;square micrometers;\u00b5m\u00b2;um\u00b2;\u00b5m/-2;\u00b5m^2;\u00b5m2";
-    QTest::newRow("yocto") << 1020 << "ym\u00b2" << "square yoctometers" << 1e-48
+    QTest::newRow("yocto") << SquareYoctometer << "ym\u00b2" << "square yoctometers" << 1e-48
                            << "square yoctometer;square yoctometers;ym\u00b2;ym/-2;ym^2;ym2";
-    QTest::newRow("acre") << 1021 << "acre" << "acres" << 4046.8564224 << "acre;acres";
-    QTest::newRow("square inch") << 1023 << "in\u00b2" << "square inches" << 0.00064516
+    QTest::newRow("acre") << Acre << "acre" << "acres" << 4046.8564224 << "acre;acres";
+    QTest::newRow("square inch") << SquareInch << "in\u00b2" << "square inches" << 0.00064516
                                  << "square inch;square inches;in\u00b2;square inch;square in;sq inches;sq inch;"
                                     "sq in;inch\u00b2";
-    QTest::newRow("square mile") << 1024 << "mi\u00b2" << "square miles" << 2589988.110336
+    QTest::newRow("square mile") << SquareMile << "mi\u00b2" << "square miles" << 2589988.110336
                                  << "square mile;square miles;mi\u00b2;square mi;sq miles;sq mile;sq mi;mile\u00b2";
 }
 
 void TestArea::unitTexts()
 {
-    checkUnit(area());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    CHECK_UNIT(area(), id, symbol, description, multiplier, names);
 }
 
 QTEST_GUILESS_MAIN(TestArea)

@@ -2,6 +2,8 @@
 // common units, identifiers unique across the catalogue, and how names that
 // several categories share resolve.
 
+#include "support/identifiers.h"
+
 #include <tallimo/converter.h>
 
 #include <QSet>
@@ -32,69 +34,94 @@ static QString describe(const Unit &unit)
 
 void TestCatalogue::categories_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<CategoryId>("id");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("unitCount");
-    QTest::addColumn<int>("defaultUnit");
-    QTest::addColumn<QList<int>>("commonUnits");
+    QTest::addColumn<UnitId>("defaultUnit");
+    QTest::addColumn<QList<UnitId>>("commonUnits");
 
-    using L = QList<int>;
-    QTest::newRow("length") << 0 << "Length" << "Length" << 33 << 2010 << L{2007, 2010, 2012, 2013, 2021, 2022, 2023, 2024};
-    QTest::newRow("area") << 1 << "Area" << "Area" << 25 << 1010 << L{1007, 1008, 1010, 1021, 1022, 1024};
-    QTest::newRow("volume") << 2 << "Volume" << "Volume" << 57 << 3028
-                            << L{3010, 3028, 3031, 3034, 3045, 3046, 3047, 3048, 3049, 3050};
-    QTest::newRow("temperature") << 3 << "Temperature" << "Temperature" << 8 << 6000 << L{6000, 6001, 6002};
-    QTest::newRow("speed") << 4 << "Speed" << "Speed" << 9 << 9000 << L{9000, 9001, 9002, 9005, 9006};
-    QTest::newRow("mass") << 5 << "Mass" << "Mass" << 31 << 4007 << L{4007, 4010, 4013, 4021, 4023, 4024};
-    QTest::newRow("pressure") << 6 << "Pressure" << "Pressure" << 30 << 5010
-                              << L{5006, 5008, 5010, 5021, 5026, 5027, 5028};
-    QTest::newRow("energy") << 7 << "Energy" << "Energy" << 35 << 7010 << L{7007, 7010, 7021, 7024, 7028, 7029, 7031};
-    QTest::newRow("currency") << 8 << "Currency" << "From ECB" << 52 << 8000 << L{8000, 8017, 8018, 8023, 8037};
-    QTest::newRow("power") << 9 << "Power" << "Power" << 27 << 10010 << L{10007, 10010, 10021, 10024};
-    QTest::newRow("time") << 10 << "Time" << "Time" << 29 << 11010 << L{11010, 11021, 11022, 11023, 11024, 11027};
-    QTest::newRow("fuel efficiency") << 11 << "Fuel Efficiency" << "Fuel Efficiency" << 4 << 12000
-                                     << L{12000, 12001, 12002, 12003};
-    QTest::newRow("density") << 12 << "Density" << "Density" << 9 << 13010 << L{13010, 13021, 13025};
-    QTest::newRow("acceleration") << 13 << "Acceleration" << "Acceleration" << 3 << 14000 << L{14000, 14001};
-    QTest::newRow("angle") << 14 << "Angle" << "Angle" << 5 << 16000 << L{16000, 16001, 16003, 16004};
-    QTest::newRow("frequency") << 15 << "Frequency" << "Frequency" << 22 << 17010
-                               << L{17005, 17006, 17007, 17010, 17021};
-    QTest::newRow("force") << 16 << "Force" << "Force" << 25 << 15010 << L{15007, 15010};
-    QTest::newRow("thermal conductivity") << 17 << "Thermal Conductivity" << "Thermal Conductivity" << 3 << 18000
-                                          << L{18000, 18001, 18002};
-    QTest::newRow("thermal flux density") << 18 << "Thermal Flux Density" << "Thermal Flux Density" << 2 << 19000
-                                          << L{19000, 19001};
-    QTest::newRow("thermal generation") << 19 << "Thermal Generation" << "Thermal Generation" << 2 << 20000
-                                        << L{20000, 20001};
-    QTest::newRow("voltage") << 20 << "Voltage" << "Voltage" << 22 << 30010 << L{30005, 30006, 30007, 30010};
-    QTest::newRow("electrical current") << 21 << "ElectricalCurrent" << "ElectricalCurrent" << 21 << 31010
-                                        << L{31005, 31006, 31007, 31010};
-    QTest::newRow("resistance") << 22 << "Resistance" << "Resistance" << 21 << 32010 << L{32005, 32006, 32007, 32010};
-    QTest::newRow("permeability") << 23 << "Permeability" << "Permeability" << 3 << 33000 << L{33000, 33001, 33002};
-    QTest::newRow("binary data") << 24 << "Binary Data" << "Binary Data Size" << 34 << 34033
-                                 << L{34016, 34018, 34019, 34020, 34022, 34023, 34024, 34026, 34027, 34028, 34030,
-                                      34031, 34032, 34033};
+    using L = QList<UnitId>;
+    QTest::newRow("length") << LengthCategory << "Length" << "Length" << 33 << Meter
+                            << L{Kilometer, Meter, Centimeter, Millimeter, Inch, Foot, Yard, Mile};
+    QTest::newRow("area") << AreaCategory << "Area" << "Area" << 25 << SquareMeter
+                          << L{SquareKilometer, SquareHectometer, SquareMeter, Acre, SquareFoot, SquareMile};
+    QTest::newRow("volume") << VolumeCategory << "Volume" << "Volume" << 57 << Kiloliter
+                            << L{CubicMeter, Kiloliter, Liter, Milliliter, FluidOunce, Cup, Teaspoon, Tablespoon,
+                                 GallonUSLiquid, PintImperial};
+    QTest::newRow("temperature") << TemperatureCategory << "Temperature" << "Temperature" << 8 << Kelvin
+                                 << L{Kelvin, Celsius, Fahrenheit};
+    QTest::newRow("speed") << SpeedCategory << "Speed" << "Speed" << 9 << MeterPerSecond
+                           << L{MeterPerSecond, KilometerPerHour, MilePerHour, Knot, Mach};
+    QTest::newRow("mass") << MassCategory << "Mass" << "Mass" << 31 << Kilogram
+                          << L{Kilogram, Gram, Milligram, Ton, Pound, Ounce};
+    QTest::newRow("pressure") << PressureCategory << "Pressure" << "Pressure" << 30 << Pascal
+                              << L{Megapascal, Hectopascal, Pascal, Bar, Atmosphere, PoundForcePerSquareInch,
+                                   InchesOfMercury};
+    QTest::newRow("energy") << EnergyCategory << "Energy" << "Energy" << 35 << Joule
+                            << L{Kilojoule, Joule, GuidelineDailyAmount, Kilocalorie, BritishThermalUnit, Erg,
+                                 KilowattHour};
+    QTest::newRow("currency") << CurrencyCategory << "Currency" << "From ECB" << 52 << Eur
+                              << L{Eur, Usd, Jpy, Gbp, Cad};
+    QTest::newRow("power") << PowerCategory << "Power" << "Power" << 27 << Watt
+                           << L{Kilowatt, Watt, Horsepower, DecibelMilliwatt};
+    QTest::newRow("time") << TimeCategory << "Time" << "Time" << 29 << Second
+                          << L{Second, Minute, Hour, Day, Week, Year};
+    QTest::newRow("fuel efficiency") << FuelEfficiencyCategory << "Fuel Efficiency" << "Fuel Efficiency" << 4
+                                     << LiterPer100Kilometers
+                                     << L{LiterPer100Kilometers, MilePerUsGallon, MilePerImperialGallon,
+                                          KilometerPerLiter};
+    QTest::newRow("density") << DensityCategory << "Density" << "Density" << 9 << KilogramPerCubicMeter
+                             << L{KilogramPerCubicMeter, KilogramPerLiter, OuncePerCubicFoot};
+    QTest::newRow("acceleration") << AccelerationCategory << "Acceleration" << "Acceleration" << 3
+                                  << MeterPerSecondSquared << L{MeterPerSecondSquared, FootPerSecondSquared};
+    QTest::newRow("angle") << AngleCategory << "Angle" << "Angle" << 5 << Degree
+                           << L{Degree, Radian, AngleMinute, AngleSecond};
+    QTest::newRow("frequency") << FrequencyCategory << "Frequency" << "Frequency" << 22 << Hertz
+                               << L{Gigahertz, Megahertz, Kilohertz, Hertz, RevolutionPerMinute};
+    QTest::newRow("force") << ForceCategory << "Force" << "Force" << 25 << Newton << L{Kilonewton, Newton};
+    QTest::newRow("thermal conductivity") << ThermalConductivityCategory << "Thermal Conductivity"
+                                          << "Thermal Conductivity" << 3 << WattPerMeterKelvin
+                                          << L{WattPerMeterKelvin, BtuPerFootHourFahrenheit,
+                                               BtuPerSquareFootHourFahrenheitPerInch};
+    QTest::newRow("thermal flux density") << ThermalFluxDensityCategory << "Thermal Flux Density"
+                                          << "Thermal Flux Density" << 2 << WattPerSquareMeter
+                                          << L{WattPerSquareMeter, BtuPerHourPerSquareFoot};
+    QTest::newRow("thermal generation") << ThermalGenerationCategory << "Thermal Generation"
+                                        << "Thermal Generation" << 2 << WattPerCubicMeter
+                                        << L{WattPerCubicMeter, BtuPerHourPerCubicFoot};
+    QTest::newRow("voltage") << VoltageCategory << "Voltage" << "Voltage" << 22 << Volt
+                             << L{Gigavolt, Megavolt, Kilovolt, Volt};
+    QTest::newRow("electrical current") << ElectricalCurrentCategory << "ElectricalCurrent" << "ElectricalCurrent"
+                                        << 21 << Ampere
+                                        << L{Gigaampere, Megaampere, Kiloampere, Ampere};
+    QTest::newRow("resistance") << ElectricalResistanceCategory << "Resistance" << "Resistance" << 21 << Ohm
+                                << L{Gigaohm, Megaohm, Kiloohm, Ohm};
+    QTest::newRow("permeability") << PermeabilityCategory << "Permeability" << "Permeability" << 3 << Darcy
+                                  << L{Darcy, MilliDarcy, PermeabilitySquareMicrometer};
+    QTest::newRow("binary data") << BinaryDataCategory << "Binary Data" << "Binary Data Size" << 34 << Bit
+                                 << L{Tebibyte, Terabyte, Terabit, Gibibyte, Gigabyte, Gigabit, Mebibyte, Megabyte,
+                                      Megabit, Kibibyte, Kilobyte, Kilobit, Byte, Bit};
 }
 
 void TestCatalogue::categories()
 {
-    QFETCH(int, id);
+    QFETCH(CategoryId, id);
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(int, unitCount);
-    QFETCH(int, defaultUnit);
-    QFETCH(QList<int>, commonUnits);
+    QFETCH(UnitId, defaultUnit);
+    QFETCH(QList<UnitId>, commonUnits);
 
-    const UnitCategory category = Converter().category(CategoryId(id));
+    const UnitCategory category = Converter().category(id);
     QVERIFY2(!category.isNull(), qPrintable(QStringLiteral("category %1 (%2) is missing").arg(id).arg(name)));
     QCOMPARE(category.name(), name);
     QCOMPARE(category.description(), description);
     QCOMPARE(Converter().category(name), category);
     QCOMPARE(category.units().size(), unitCount);
-    QCOMPARE(int(category.defaultUnit().id()), defaultUnit);
+    QCOMPARE(category.defaultUnit().id(), defaultUnit);
 
-    QList<int> common;
+    QList<UnitId> common;
     for (const Unit &unit : category.mostCommonUnits())
         common.append(unit.id());
     QCOMPARE(common, commonUnits);
@@ -128,76 +155,76 @@ void TestCatalogue::wholeCatalogue()
 void TestCatalogue::sharedNames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("category");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<CategoryId>("category");
+    QTest::addColumn<UnitId>("unit");
 
-    QTest::newRow("second is time") << "second" << int(TimeCategory) << 11010;
-    QTest::newRow("minute is time") << "minute" << int(TimeCategory) << 11021;
-    QTest::newRow("ms is speed") << "ms" << int(SpeedCategory) << 9000;
-    QTest::newRow("g is the gram") << "g" << int(MassCategory) << 4010;
-    QTest::newRow("pound is mass") << "pound" << int(MassCategory) << 4023;
-    QTest::newRow("pounds is mass") << "pounds" << int(MassCategory) << 4023;
-    QTest::newRow("N is the Newton scale") << "N" << int(TemperatureCategory) << 6005;
-    QTest::newRow("newton is mass") << "newton" << int(MassCategory) << 4026;
-    QTest::newRow("kN is mass") << "kN" << int(MassCategory) << 4027;
-    QTest::newRow("kilonewton is mass") << "kilonewton" << int(MassCategory) << 4027;
-    QTest::newRow("kilonewtons is force") << "kilonewtons" << int(ForceCategory) << 15007;
-    QTest::newRow("PA is the petaampere") << "PA" << int(ElectricalCurrentCategory) << 31003;
-    QTest::newRow("Pa is the pascal") << "Pa" << int(PressureCategory) << 5010;
-    QTest::newRow("nm is the nanometer") << "nm" << int(LengthCategory) << 2015;
-    QTest::newRow("quotation mark is the inch") << "\"" << int(LengthCategory) << 2021;
+    QTest::newRow("second is time") << "second" << TimeCategory << Second;
+    QTest::newRow("minute is time") << "minute" << TimeCategory << Minute;
+    QTest::newRow("ms is speed") << "ms" << SpeedCategory << MeterPerSecond;
+    QTest::newRow("g is the gram") << "g" << MassCategory << Gram;
+    QTest::newRow("pound is mass") << "pound" << MassCategory << Pound;
+    QTest::newRow("pounds is mass") << "pounds" << MassCategory << Pound;
+    QTest::newRow("N is the Newton scale") << "N" << TemperatureCategory << TemperatureNewton;
+    QTest::newRow("newton is mass") << "newton" << MassCategory << MassNewton;
+    QTest::newRow("kN is mass") << "kN" << MassCategory << MassKilonewton;
+    QTest::newRow("kilonewton is mass") << "kilonewton" << MassCategory << MassKilonewton;
+    QTest::newRow("kilonewtons is force") << "kilonewtons" << ForceCategory << Kilonewton;
+    QTest::newRow("PA is the petaampere") << "PA" << ElectricalCurrentCategory << Petaampere;
+    QTest::newRow("Pa is the pascal") << "Pa" << PressureCategory << Pascal;
+    QTest::newRow("nm is the nanometer") << "nm" << LengthCategory << Nanometer;
+    QTest::newRow("quotation mark is the inch") << "\"" << LengthCategory << Inch;
 }
 
 void TestCatalogue::sharedNames()
 {
     QFETCH(QString, name);
-    QFETCH(int, category);
-    QFETCH(int, unit);
+    QFETCH(CategoryId, category);
+    QFETCH(UnitId, unit);
     const Converter converter;
-    QCOMPARE(int(converter.categoryForUnit(name).id()), category);
-    QCOMPARE(int(converter.unit(name).id()), unit);
-    QCOMPARE(int(converter.unit(name).categoryId()), category);
+    QCOMPARE(converter.categoryForUnit(name).id(), category);
+    QCOMPARE(converter.unit(name).id(), unit);
+    QCOMPARE(converter.unit(name).categoryId(), category);
 }
 
 void TestCatalogue::everydayUnits_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<UnitId>("unit");
 
     // The units people look for first, under the names they use.
-    QTest::newRow("kWh") << "kWh" << int(KilowattHour);
-    QTest::newRow("kilowatt-hour") << "kilowatt-hour" << int(KilowattHour);
-    QTest::newRow("Wh") << "Wh" << int(WattHour);
-    QTest::newRow("watt-hour") << "watt-hour" << int(WattHour);
-    QTest::newRow("MWh") << "MWh" << int(MegawattHour);
-    QTest::newRow("GWh") << "GWh" << int(GigawattHour);
-    QTest::newRow("cal") << "cal" << int(Calorie);
-    QTest::newRow("calorie") << "calorie" << int(Calorie);
-    QTest::newRow("mechanical horsepower") << "mechanical horsepower" << int(MechanicalHorsepower);
-    QTest::newRow("hp(I)") << "hp(I)" << int(MechanicalHorsepower);
-    QTest::newRow("furlong") << "furlong" << int(Furlong);
-    QTest::newRow("chain") << "chain" << int(Chain);
-    QTest::newRow("qt") << "qt" << int(QuartUSLiquid);
-    QTest::newRow("quart") << "quart" << int(QuartUSLiquid);
-    QTest::newRow("US tsp") << "US tsp" << int(TeaspoonUS);
-    QTest::newRow("US tbsp") << "US tbsp" << int(TablespoonUS);
-    QTest::newRow("month") << "month" << int(Month);
-    QTest::newRow("short ton") << "short ton" << int(ShortTon);
-    QTest::newRow("long ton") << "long ton" << int(LongTon);
+    QTest::newRow("kWh") << "kWh" << KilowattHour;
+    QTest::newRow("kilowatt-hour") << "kilowatt-hour" << KilowattHour;
+    QTest::newRow("Wh") << "Wh" << WattHour;
+    QTest::newRow("watt-hour") << "watt-hour" << WattHour;
+    QTest::newRow("MWh") << "MWh" << MegawattHour;
+    QTest::newRow("GWh") << "GWh" << GigawattHour;
+    QTest::newRow("cal") << "cal" << Calorie;
+    QTest::newRow("calorie") << "calorie" << Calorie;
+    QTest::newRow("mechanical horsepower") << "mechanical horsepower" << MechanicalHorsepower;
+    QTest::newRow("hp(I)") << "hp(I)" << MechanicalHorsepower;
+    QTest::newRow("furlong") << "furlong" << Furlong;
+    QTest::newRow("chain") << "chain" << Chain;
+    QTest::newRow("qt") << "qt" << QuartUSLiquid;
+    QTest::newRow("quart") << "quart" << QuartUSLiquid;
+    QTest::newRow("US tsp") << "US tsp" << TeaspoonUS;
+    QTest::newRow("US tbsp") << "US tbsp" << TablespoonUS;
+    QTest::newRow("month") << "month" << Month;
+    QTest::newRow("short ton") << "short ton" << ShortTon;
+    QTest::newRow("long ton") << "long ton" << LongTon;
     // What the names next to them found before, they still find.
-    QTest::newRow("hp") << "hp" << int(Horsepower);
-    QTest::newRow("horsepower") << "horsepower" << int(Horsepower);
-    QTest::newRow("kcal") << "kcal" << int(Kilocalorie);
-    QTest::newRow("ton") << "ton" << int(Ton);
-    QTest::newRow("t") << "t" << int(Ton);
-    QTest::newRow("tsp") << "tsp" << int(Teaspoon);
-    QTest::newRow("tbsp") << "tbsp" << int(Tablespoon);
-    QTest::newRow("pint") << "pint" << int(PintImperial);
-    QTest::newRow("gal") << "gal" << int(GallonUSLiquid);
-    QTest::newRow("year") << "year" << int(Year);
-    QTest::newRow("mi") << "mi" << int(Mile);
-    QTest::newRow("kW") << "kW" << int(Kilowatt);
-    QTest::newRow("J") << "J" << int(Joule);
+    QTest::newRow("hp") << "hp" << Horsepower;
+    QTest::newRow("horsepower") << "horsepower" << Horsepower;
+    QTest::newRow("kcal") << "kcal" << Kilocalorie;
+    QTest::newRow("ton") << "ton" << Ton;
+    QTest::newRow("t") << "t" << Ton;
+    QTest::newRow("tsp") << "tsp" << Teaspoon;
+    QTest::newRow("tbsp") << "tbsp" << Tablespoon;
+    QTest::newRow("pint") << "pint" << PintImperial;
+    QTest::newRow("gal") << "gal" << GallonUSLiquid;
+    QTest::newRow("year") << "year" << Year;
+    QTest::newRow("mi") << "mi" << Mile;
+    QTest::newRow("kW") << "kW" << Kilowatt;
+    QTest::newRow("J") << "J" << Joule;
 }
 
 // Each name finds its unit across the catalogue, and no other unit answers
@@ -205,10 +232,10 @@ void TestCatalogue::everydayUnits_data()
 void TestCatalogue::everydayUnits()
 {
     QFETCH(QString, name);
-    QFETCH(int, unit);
+    QFETCH(UnitId, unit);
     const Converter converter;
     const Unit found = converter.unit(name);
-    QCOMPARE(int(found.id()), unit);
+    QCOMPARE(found.id(), unit);
     for (const UnitCategory &category : converter.categories()) {
         if (category.hasUnit(name) && category.unit(name) != found)
             QFAIL(qPrintable(QStringLiteral("%1 also names %2").arg(name, describe(category.unit(name)))));
@@ -216,7 +243,7 @@ void TestCatalogue::everydayUnits()
     // Every name of a unit leads back to it in its own category.
     for (const QString &other : found.category().allUnits()) {
         if (found.category().unit(other) == found)
-            QCOMPARE(int(converter.unit(other).id()), unit);
+            QCOMPARE(converter.unit(other).id(), unit);
     }
 }
 

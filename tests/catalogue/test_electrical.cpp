@@ -31,78 +31,88 @@ void TestElectrical::categories_data()
     categoryColumns();
 
     // The giga, mega and kilo members are registered before the default unit.
-    QTest::newRow("voltage") << int(VoltageCategory) << "Voltage"
-                             << seriesSymbols(QStringLiteral("V")) + QStringList{"stV"} << idRange(30000, 30021)
-                             << QStringList{"GV", "MV", "kV", "V"} << int(Volt);
-    QTest::newRow("current") << int(ElectricalCurrentCategory) << "ElectricalCurrent"
-                             << seriesSymbols(QStringLiteral("A")) << idRange(31000, 31020)
-                             << QStringList{"GA", "MA", "kA", "A"} << int(Ampere);
-    QTest::newRow("resistance") << int(ElectricalResistanceCategory) << "Resistance" << seriesSymbols(omega)
-                                << idRange(32000, 32020) << QStringList{"G" + omega, "M" + omega, "k" + omega, omega}
-                                << int(Ohm);
+    QTest::newRow("voltage") << VoltageCategory << "Voltage"
+                             << seriesSymbols(QStringLiteral("V")) + QStringList{"stV"} << idRange(Yottavolt, Statvolt)
+                             << QStringList{"GV", "MV", "kV", "V"} << Volt;
+    QTest::newRow("current") << ElectricalCurrentCategory << "ElectricalCurrent"
+                             << seriesSymbols(QStringLiteral("A")) << idRange(Yottaampere, Yoctoampere)
+                             << QStringList{"GA", "MA", "kA", "A"} << Ampere;
+    QTest::newRow("resistance") << ElectricalResistanceCategory << "Resistance" << seriesSymbols(omega)
+                                << idRange(Yottaohm, Yoctoohm)
+                                << QStringList{"G" + omega, "M" + omega, "k" + omega, omega}
+                                << Ohm;
 }
 
 void TestElectrical::categories()
 {
-    checkCategory();
+    QFETCH(CategoryId, category);
+    QFETCH(QString, name);
+    QFETCH(QStringList, units);
+    QFETCH(QList<UnitId>, ids);
+    QFETCH(QStringList, common);
+    QFETCH(UnitId, defaultUnit);
+    CHECK_CATEGORY(category, name, name, units, ids, common, defaultUnit);
 }
 
 void TestElectrical::categoryByName_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("category");
+    QTest::addColumn<CategoryId>("category");
 
-    QTest::newRow("one word") << "ElectricalCurrent" << int(ElectricalCurrentCategory);
-    QTest::newRow("two words") << "Electrical Current" << int(InvalidCategory);
-    QTest::newRow("Resistance") << "Resistance" << int(ElectricalResistanceCategory);
-    QTest::newRow("Voltage") << "Voltage" << int(VoltageCategory);
+    QTest::newRow("one word") << "ElectricalCurrent" << ElectricalCurrentCategory;
+    QTest::newRow("two words") << "Electrical Current" << InvalidCategory;
+    QTest::newRow("Resistance") << "Resistance" << ElectricalResistanceCategory;
+    QTest::newRow("Voltage") << "Voltage" << VoltageCategory;
 }
 
 void TestElectrical::categoryByName()
 {
     QFETCH(QString, name);
-    QFETCH(int, category);
-    QCOMPARE(int(Converter().category(name).id()), category);
+    QFETCH(CategoryId, category);
+    QCOMPARE(Converter().category(name).id(), category);
 }
 
 void TestElectrical::lookup_data()
 {
-    categoryColumn();
+    QTest::addColumn<CategoryId>("category");
     lookupColumns();
 
-    const int voltage = VoltageCategory;
-    const int current = ElectricalCurrentCategory;
-    const int resistance = ElectricalResistanceCategory;
-    QTest::newRow("EV") << voltage << "EV" << int(Exavolt);
-    QTest::newRow("no eV") << voltage << "eV" << int(InvalidUnit);
-    QTest::newRow("micro volt") << voltage << "\u00b5V" << int(Microvolt);
-    QTest::newRow("ascii micro volt") << voltage << "uV" << int(Microvolt);
-    QTest::newRow("statvolts") << voltage << "statvolts" << int(Statvolt);
-    QTest::newRow("PA") << current << "PA" << int(Petaampere);
-    QTest::newRow("no Pa") << current << "Pa" << int(InvalidUnit);
-    QTest::newRow("MA") << current << "MA" << int(Megaampere);
-    QTest::newRow("mA") << current << "mA" << int(Milliampere);
-    QTest::newRow("amp") << current << "amp" << int(Ampere);
-    QTest::newRow("amps") << current << "amps" << int(Ampere);
-    QTest::newRow("milliamp") << current << "milliamp" << int(Milliampere);
-    QTest::newRow("picoamps") << current << "picoamps" << int(Picoampere);
-    QTest::newRow("no kiloamp") << current << "kiloamp" << int(InvalidUnit);
-    QTest::newRow("no femtoamp") << current << "femtoamp" << int(InvalidUnit);
-    QTest::newRow("yottaampere") << current << "yottaampere" << int(Yottaampere);
-    QTest::newRow("micro sign") << current << "\u00b5A" << int(Microampere);
-    QTest::newRow("greek mu") << current << "\u03bcA" << int(InvalidUnit);
-    QTest::newRow("k omega") << resistance << "k\u03a9" << int(Kiloohm);
-    QTest::newRow("k ohm sign") << resistance << "k\u2126" << int(InvalidUnit);
-    QTest::newRow("ohm sign") << resistance << "\u2126" << int(InvalidUnit);
-    QTest::newRow("kiloohm") << resistance << "kiloohm" << int(Kiloohm);
-    QTest::newRow("no kilohm") << resistance << "kilohm" << int(InvalidUnit);
-    QTest::newRow("u omega") << resistance << "u\u03a9" << int(Microohm);
-    QTest::newRow("ohms") << resistance << "ohms" << int(Ohm);
+    const CategoryId voltage = VoltageCategory;
+    const CategoryId current = ElectricalCurrentCategory;
+    const CategoryId resistance = ElectricalResistanceCategory;
+    QTest::newRow("EV") << voltage << "EV" << Exavolt;
+    QTest::newRow("no eV") << voltage << "eV" << InvalidUnit;
+    QTest::newRow("micro volt") << voltage << "\u00b5V" << Microvolt;
+    QTest::newRow("ascii micro volt") << voltage << "uV" << Microvolt;
+    QTest::newRow("statvolts") << voltage << "statvolts" << Statvolt;
+    QTest::newRow("PA") << current << "PA" << Petaampere;
+    QTest::newRow("no Pa") << current << "Pa" << InvalidUnit;
+    QTest::newRow("MA") << current << "MA" << Megaampere;
+    QTest::newRow("mA") << current << "mA" << Milliampere;
+    QTest::newRow("amp") << current << "amp" << Ampere;
+    QTest::newRow("amps") << current << "amps" << Ampere;
+    QTest::newRow("milliamp") << current << "milliamp" << Milliampere;
+    QTest::newRow("picoamps") << current << "picoamps" << Picoampere;
+    QTest::newRow("no kiloamp") << current << "kiloamp" << InvalidUnit;
+    QTest::newRow("no femtoamp") << current << "femtoamp" << InvalidUnit;
+    QTest::newRow("yottaampere") << current << "yottaampere" << Yottaampere;
+    QTest::newRow("micro sign") << current << "\u00b5A" << Microampere;
+    QTest::newRow("greek mu") << current << "\u03bcA" << InvalidUnit;
+    QTest::newRow("k omega") << resistance << "k\u03a9" << Kiloohm;
+    QTest::newRow("k ohm sign") << resistance << "k\u2126" << InvalidUnit;
+    QTest::newRow("ohm sign") << resistance << "\u2126" << InvalidUnit;
+    QTest::newRow("kiloohm") << resistance << "kiloohm" << Kiloohm;
+    QTest::newRow("no kilohm") << resistance << "kilohm" << InvalidUnit;
+    QTest::newRow("u omega") << resistance << "u\u03a9" << Microohm;
+    QTest::newRow("ohms") << resistance << "ohms" << Ohm;
 }
 
 void TestElectrical::lookup()
 {
-    checkLookup(rowCategory());
+    QFETCH(CategoryId, category);
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(Converter().category(category), name, id);
 }
 
 // Names that differ from other categories' names only in case: the
@@ -111,79 +121,100 @@ void TestElectrical::converterLookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("PA") << "PA" << int(Petaampere);
-    QTest::newRow("MA") << "MA" << int(Megaampere);
-    QTest::newRow("mA") << "mA" << int(Milliampere);
-    QTest::newRow("EV") << "EV" << int(Exavolt);
-    QTest::newRow("kiloamp") << "kiloamp" << int(InvalidUnit);
-    QTest::newRow("k ohm sign") << "k\u2126" << int(InvalidUnit);
+    QTest::newRow("PA") << "PA" << Petaampere;
+    QTest::newRow("MA") << "MA" << Megaampere;
+    QTest::newRow("mA") << "mA" << Milliampere;
+    QTest::newRow("EV") << "EV" << Exavolt;
+    QTest::newRow("kiloamp") << "kiloamp" << InvalidUnit;
+    QTest::newRow("k ohm sign") << "k\u2126" << InvalidUnit;
 }
 
 void TestElectrical::converterLookup()
 {
-    checkConverterLookup();
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_CONVERTER_ANSWERS(name, id);
 }
 
 void TestElectrical::unitTexts_data()
 {
     unitColumns();
 
-    QTest::newRow("yottavolt") << 30000 << "YV" << "yottavolts" << 1e24 << "yottavolt;yottavolts;YV";
-    QTest::newRow("volt") << 30010 << "V" << "volts" << 1.0 << "volt;volts;V";
-    QTest::newRow("statvolt") << 30021 << "stV" << "statvolts" << 299.792458 << "statvolt;statvolts;stV";
-    QTest::newRow("exaampere") << 31002 << "EA" << "exaamperes" << 1e18 << "exaampere;exaamperes;EA";
-    QTest::newRow("decaampere") << 31009 << "daA" << "decaamperes" << 1e1 << "decaampere;decaamperes;daA";
-    QTest::newRow("ampere") << 31010 << "A" << "amperes" << 1.0 << "amp;amps;ampere;amperes;A";
-    QTest::newRow("milliampere") << 31013 << "mA" << "milliamperes" << 1e-3
+    QTest::newRow("yottavolt") << Yottavolt << "YV" << "yottavolts" << 1e24 << "yottavolt;yottavolts;YV";
+    QTest::newRow("volt") << Volt << "V" << "volts" << 1.0 << "volt;volts;V";
+    QTest::newRow("statvolt") << Statvolt << "stV" << "statvolts" << 299.792458 << "statvolt;statvolts;stV";
+    QTest::newRow("exaampere") << Exaampere << "EA" << "exaamperes" << 1e18 << "exaampere;exaamperes;EA";
+    QTest::newRow("decaampere") << Decaampere << "daA" << "decaamperes" << 1e1 << "decaampere;decaamperes;daA";
+    QTest::newRow("ampere") << Ampere << "A" << "amperes" << 1.0 << "amp;amps;ampere;amperes;A";
+    QTest::newRow("milliampere") << Milliampere << "mA" << "milliamperes" << 1e-3
                                  << "milliamp;milliamps;milliampere;milliamperes;mA";
-    QTest::newRow("microampere") << 31014 << "\u00b5A" << "microamperes" << 1e-6
+    QTest::newRow("microampere") << Microampere << "\u00b5A" << "microamperes" << 1e-6
                                  << "microamp;microamps;microampere;microamperes;\u00b5A;uA";
-    QTest::newRow("nanoampere") << 31015 << "nA" << "nanoamperes" << 1e-9
+    QTest::newRow("nanoampere") << Nanoampere << "nA" << "nanoamperes" << 1e-9
                                 << "nanoamp;nanoamps;nanoampere;nanoamperes;nA";
-    QTest::newRow("picoampere") << 31016 << "pA" << "picoamperes" << 1e-12
+    QTest::newRow("picoampere") << Picoampere << "pA" << "picoamperes" << 1e-12
                                 << "picoamp;picoamps;picoampere;picoamperes;pA";
-    QTest::newRow("femtoampere") << 31017 << "fA" << "femtoamperes" << 1e-15 << "femtoampere;femtoamperes;fA";
-    QTest::newRow("kiloohm") << 32007 << "k\u03a9" << "kiloohms" << 1e3 << "kiloohm;kiloohms;k\u03a9";
-    QTest::newRow("microohm") << 32014 << "\u00b5\u03a9" << "microohms" << 1e-6
+    QTest::newRow("femtoampere") << Femtoampere << "fA" << "femtoamperes" << 1e-15 << "femtoampere;femtoamperes;fA";
+    QTest::newRow("kiloohm") << Kiloohm << "k\u03a9" << "kiloohms" << 1e3 << "kiloohm;kiloohms;k\u03a9";
+    QTest::newRow("microohm") << Microohm << "\u00b5\u03a9" << "microohms" << 1e-6
                               << "microohm;microohms;\u00b5\u03a9;u\u03a9";
-    QTest::newRow("yoctoohm") << 32020 << "y\u03a9" << "yoctoohms" << 1e-24 << "yoctoohm;yoctoohms;y\u03a9";
+    QTest::newRow("yoctoohm") << Yoctoohm << "y\u03a9" << "yoctoohms" << 1e-24 << "yoctoohm;yoctoohms;y\u03a9";
 }
 
 void TestElectrical::unitTexts()
 {
-    checkUnit(rowUnitCategory());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    CHECK_UNIT(Converter().unit(id).category(), id, symbol, description, multiplier, names);
 }
 
 void TestElectrical::conversion_data()
 {
-    conversionFromIdColumns();
+    QTest::addColumn<double>("number");
+    QTest::addColumn<UnitId>("from");
+    QTest::addColumn<QString>("to"); // a name in the category; empty for the default unit
+    QTest::addColumn<double>("expected");
 
-    QTest::newRow("stV to V") << 1.0 << int(Statvolt) << "V" << 299.792458;
-    QTest::newRow("mA to \u00b5A") << 1.0 << int(Milliampere) << "microamperes" << 1000.0000000000001;
-    QTest::newRow("GV to MV") << 1.0 << int(Gigavolt) << "MV" << 1000.0;
-    QTest::newRow("k\u03a9 to \u03a9") << 4.7 << int(Kiloohm) << "ohm" << 4700.0;
-    QTest::newRow("amps to default") << 2.0 << int(Kiloampere) << "" << 2000.0;
+    QTest::newRow("stV to V") << 1.0 << Statvolt << "V" << 299.792458;
+    QTest::newRow("mA to \u00b5A") << 1.0 << Milliampere << "microamperes" << 1000.0000000000001;
+    QTest::newRow("GV to MV") << 1.0 << Gigavolt << "MV" << 1000.0;
+    QTest::newRow("k\u03a9 to \u03a9") << 4.7 << Kiloohm << "ohm" << 4700.0;
+    QTest::newRow("amps to default") << 2.0 << Kiloampere << "" << 2000.0;
 }
 
 void TestElectrical::conversion()
 {
-    checkConversionFromId();
+    QFETCH(double, number);
+    QFETCH(UnitId, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERTED_BY_NAME(Value(number, from), to, expected);
 }
 
 void TestElectrical::rendering_data()
 {
-    renderingByIdColumns();
+    QTest::addColumn<double>("number");
+    QTest::addColumn<UnitId>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbolText");
 
-    QTest::newRow("one kiloohm") << 1.0 << int(Kiloohm) << "1 kiloohm" << "1 k\u03a9";
-    QTest::newRow("kiloohms") << 4.7 << int(Kiloohm) << "4.7 kiloohms" << "4.7 k\u03a9";
-    QTest::newRow("one yottaampere") << 1.0 << int(Yottaampere) << "1 yottaampere" << "1 YA";
-    QTest::newRow("amperes") << 2.0 << int(Ampere) << "2 amperes" << "2 A";
-    QTest::newRow("statvolts") << 2.5 << int(Statvolt) << "2.5 statvolts" << "2.5 stV";
+    QTest::newRow("one kiloohm") << 1.0 << Kiloohm << "1 kiloohm" << "1 k\u03a9";
+    QTest::newRow("kiloohms") << 4.7 << Kiloohm << "4.7 kiloohms" << "4.7 k\u03a9";
+    QTest::newRow("one yottaampere") << 1.0 << Yottaampere << "1 yottaampere" << "1 YA";
+    QTest::newRow("amperes") << 2.0 << Ampere << "2 amperes" << "2 A";
+    QTest::newRow("statvolts") << 2.5 << Statvolt << "2.5 statvolts" << "2.5 stV";
 }
 
 void TestElectrical::rendering()
 {
-    checkRenderingById();
+    QFETCH(double, number);
+    QFETCH(UnitId, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, unit), text, symbolText);
 }
 
 QTEST_GUILESS_MAIN(TestElectrical)

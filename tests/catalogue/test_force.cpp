@@ -29,45 +29,47 @@ static UnitCategory force()
 
 void TestForce::unitsInRegistrationOrder()
 {
-    checkHeader(ForceCategory, QStringLiteral("Force"), QStringLiteral("Force"));
+    CHECK_HEADER(ForceCategory, QStringLiteral("Force"), QStringLiteral("Force"));
     const QStringList expected = QStringLiteral("YN ZN EN PN TN GN MN kN hN daN N dN cN mN \u00b5N nN pN fN aN zN yN "
                                                 "dyn kp lbf pdl")
                                      .split(QLatin1Char(' '));
-    checkUnitOrder(force(), expected, idRange(15000, 15024));
+    CHECK_UNIT_ORDER(force(), expected, idRange(Yottanewton, Poundal));
 }
 
 void TestForce::mostCommonUnits()
 {
     // The kilonewton is registered before the default unit and so comes first.
-    checkCommonUnits(force(), QStringList({QStringLiteral("kN"), QStringLiteral("N")}), Newton);
+    CHECK_COMMON_UNITS(force(), QStringList({QStringLiteral("kN"), QStringLiteral("N")}), Newton);
 }
 
 void TestForce::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("N") << "N" << int(Newton);
-    QTest::newRow("newton") << "newton" << int(Newton);
-    QTest::newRow("kN") << "kN" << int(Kilonewton);
-    QTest::newRow("kilonewtons") << "kilonewtons" << int(Kilonewton);
-    QTest::newRow("lower-case n") << "n" << int(InvalidUnit);
-    QTest::newRow("upper-case KN") << "KN" << int(InvalidUnit);
-    QTest::newRow("daN") << "daN" << int(Decanewton);
-    QTest::newRow("micro sign") << "\u00b5N" << int(Micronewton);
-    QTest::newRow("ascii micro") << "uN" << int(Micronewton);
-    QTest::newRow("greek mu") << "\u03bcN" << int(InvalidUnit);
-    QTest::newRow("kilogram-force") << "kilogram-force" << int(Kilopond);
-    QTest::newRow("kiloponds") << "kiloponds" << int(Kilopond);
-    QTest::newRow("pound-force") << "pound-force" << int(PoundForce);
-    QTest::newRow("lbf") << "lbf" << int(PoundForce);
-    QTest::newRow("no plural pound-forces") << "pound-forces" << int(InvalidUnit);
-    QTest::newRow("dynes") << "dynes" << int(Dyne);
-    QTest::newRow("pdl") << "pdl" << int(Poundal);
+    QTest::newRow("N") << "N" << Newton;
+    QTest::newRow("newton") << "newton" << Newton;
+    QTest::newRow("kN") << "kN" << Kilonewton;
+    QTest::newRow("kilonewtons") << "kilonewtons" << Kilonewton;
+    QTest::newRow("lower-case n") << "n" << InvalidUnit;
+    QTest::newRow("upper-case KN") << "KN" << InvalidUnit;
+    QTest::newRow("daN") << "daN" << Decanewton;
+    QTest::newRow("micro sign") << "\u00b5N" << Micronewton;
+    QTest::newRow("ascii micro") << "uN" << Micronewton;
+    QTest::newRow("greek mu") << "\u03bcN" << InvalidUnit;
+    QTest::newRow("kilogram-force") << "kilogram-force" << Kilopond;
+    QTest::newRow("kiloponds") << "kiloponds" << Kilopond;
+    QTest::newRow("pound-force") << "pound-force" << PoundForce;
+    QTest::newRow("lbf") << "lbf" << PoundForce;
+    QTest::newRow("no plural pound-forces") << "pound-forces" << InvalidUnit;
+    QTest::newRow("dynes") << "dynes" << Dyne;
+    QTest::newRow("pdl") << "pdl" << Poundal;
 }
 
 void TestForce::lookup()
 {
-    checkLookup(force());
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(force(), name, id);
 }
 
 // Names that only force holds, so the converter's scan over all categories
@@ -76,35 +78,43 @@ void TestForce::converterLookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("kilonewtons") << "kilonewtons" << int(Kilonewton);
-    QTest::newRow("meganewton") << "meganewton" << int(Meganewton);
-    QTest::newRow("dyn") << "dyn" << int(Dyne);
-    QTest::newRow("kilogram-force") << "kilogram-force" << int(Kilopond);
+    QTest::newRow("kilonewtons") << "kilonewtons" << Kilonewton;
+    QTest::newRow("meganewton") << "meganewton" << Meganewton;
+    QTest::newRow("dyn") << "dyn" << Dyne;
+    QTest::newRow("kilogram-force") << "kilogram-force" << Kilopond;
 }
 
 void TestForce::converterLookup()
 {
-    checkConverterLookup();
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_CONVERTER_ANSWERS(name, id);
 }
 
 void TestForce::unitTexts_data()
 {
     unitColumns();
 
-    QTest::newRow("yotta") << 15000 << "YN" << "yottanewtons" << 1e24 << "yottanewton;yottanewtons;YN";
-    QTest::newRow("kilo") << 15007 << "kN" << "kilonewtons" << 1e3 << "kilonewton;kilonewtons;kN";
-    QTest::newRow("unprefixed") << 15010 << "N" << "newtons" << 1.0 << "newton;newtons;N";
-    QTest::newRow("micro") << 15014 << "\u00b5N" << "micronewtons" << 1e-6 << "micronewton;micronewtons;\u00b5N;uN";
-    QTest::newRow("yocto") << 15020 << "yN" << "yoctonewtons" << 1e-24 << "yoctonewton;yoctonewtons;yN";
-    QTest::newRow("dyne") << 15021 << "dyn" << "dynes" << 1e-05 << "dyne;dynes;dyn";
-    QTest::newRow("kilopond") << 15022 << "kp" << "kiloponds" << 9.80665 << "kilogram-force;kilopond;kiloponds;kp";
-    QTest::newRow("pound-force") << 15023 << "lbf" << "pound-force" << 4.4482216152605 << "pound-force;lbf";
-    QTest::newRow("poundal") << 15024 << "pdl" << "poundals" << 0.138254954376 << "poundal;poundals;pdl";
+    QTest::newRow("yotta") << Yottanewton << "YN" << "yottanewtons" << 1e24 << "yottanewton;yottanewtons;YN";
+    QTest::newRow("kilo") << Kilonewton << "kN" << "kilonewtons" << 1e3 << "kilonewton;kilonewtons;kN";
+    QTest::newRow("unprefixed") << Newton << "N" << "newtons" << 1.0 << "newton;newtons;N";
+    QTest::newRow("micro") << Micronewton << "\u00b5N" << "micronewtons" << 1e-6
+                           << "micronewton;micronewtons;\u00b5N;uN";
+    QTest::newRow("yocto") << Yoctonewton << "yN" << "yoctonewtons" << 1e-24 << "yoctonewton;yoctonewtons;yN";
+    QTest::newRow("dyne") << Dyne << "dyn" << "dynes" << 1e-05 << "dyne;dynes;dyn";
+    QTest::newRow("kilopond") << Kilopond << "kp" << "kiloponds" << 9.80665 << "kilogram-force;kilopond;kiloponds;kp";
+    QTest::newRow("pound-force") << PoundForce << "lbf" << "pound-force" << 4.4482216152605 << "pound-force;lbf";
+    QTest::newRow("poundal") << Poundal << "pdl" << "poundals" << 0.138254954376 << "poundal;poundals;pdl";
 }
 
 void TestForce::unitTexts()
 {
-    checkUnit(force());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    CHECK_UNIT(force(), id, symbol, description, multiplier, names);
 }
 
 void TestForce::conversion_data()
@@ -123,7 +133,11 @@ void TestForce::conversion()
 {
     // The source unit comes from this category: across the catalogue several
     // force names ("N", "kN") answer units of earlier categories.
-    checkConversion(force());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(force(), number, from, to, expected);
 }
 
 void TestForce::rendering_data()
@@ -141,7 +155,11 @@ void TestForce::rendering_data()
 
 void TestForce::rendering()
 {
-    checkRendering(force());
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, force().unit(unit)), text, symbolText);
 }
 
 QTEST_GUILESS_MAIN(TestForce)

@@ -27,59 +27,66 @@ static UnitCategory frequency()
 
 void TestFrequency::unitsInRegistrationOrder()
 {
-    checkHeader(FrequencyCategory, QStringLiteral("Frequency"), QStringLiteral("Frequency"));
+    CHECK_HEADER(FrequencyCategory, QStringLiteral("Frequency"), QStringLiteral("Frequency"));
     const QStringList expected = QStringLiteral("YHz ZHz EHz PHz THz GHz MHz kHz hHz daHz Hz dHz cHz mHz \u00b5Hz nHz "
                                                 "pHz fHz aHz zHz yHz RPM")
                                      .split(QLatin1Char(' '));
-    checkUnitOrder(frequency(), expected, idRange(17000, 17021));
+    CHECK_UNIT_ORDER(frequency(), expected, idRange(Yottahertz, RevolutionPerMinute));
 }
 
 void TestFrequency::mostCommonUnits()
 {
-    checkCommonUnits(frequency(), QStringLiteral("GHz MHz kHz Hz RPM").split(QLatin1Char(' ')), Hertz);
+    CHECK_COMMON_UNITS(frequency(), QStringLiteral("GHz MHz kHz Hz RPM").split(QLatin1Char(' ')), Hertz);
 }
 
 void TestFrequency::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("Hz") << "Hz" << int(Hertz);
-    QTest::newRow("hertz") << "hertz" << int(Hertz);
-    QTest::newRow("hertzs") << "hertzs" << int(Hertz);
-    QTest::newRow("lower-case hz") << "hz" << int(InvalidUnit);
-    QTest::newRow("upper-case MHZ") << "MHZ" << int(InvalidUnit);
-    QTest::newRow("megahertzs") << "megahertzs" << int(Megahertz);
-    QTest::newRow("kHz") << "kHz" << int(Kilohertz);
-    QTest::newRow("micro sign") << "\u00b5Hz" << int(Microhertz);
-    QTest::newRow("ascii micro") << "uHz" << int(Microhertz);
-    QTest::newRow("greek mu") << "\u03bcHz" << int(InvalidUnit);
-    QTest::newRow("RPM") << "RPM" << int(RevolutionPerMinute);
-    QTest::newRow("lower-case rpm") << "rpm" << int(InvalidUnit);
-    QTest::newRow("revolution per minute") << "revolution per minute" << int(RevolutionPerMinute);
+    QTest::newRow("Hz") << "Hz" << Hertz;
+    QTest::newRow("hertz") << "hertz" << Hertz;
+    QTest::newRow("hertzs") << "hertzs" << Hertz;
+    QTest::newRow("lower-case hz") << "hz" << InvalidUnit;
+    QTest::newRow("upper-case MHZ") << "MHZ" << InvalidUnit;
+    QTest::newRow("megahertzs") << "megahertzs" << Megahertz;
+    QTest::newRow("kHz") << "kHz" << Kilohertz;
+    QTest::newRow("micro sign") << "\u00b5Hz" << Microhertz;
+    QTest::newRow("ascii micro") << "uHz" << Microhertz;
+    QTest::newRow("greek mu") << "\u03bcHz" << InvalidUnit;
+    QTest::newRow("RPM") << "RPM" << RevolutionPerMinute;
+    QTest::newRow("lower-case rpm") << "rpm" << InvalidUnit;
+    QTest::newRow("revolution per minute") << "revolution per minute" << RevolutionPerMinute;
 }
 
 void TestFrequency::lookup()
 {
-    checkLookup(frequency());
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(frequency(), name, id);
 }
 
 void TestFrequency::unitTexts_data()
 {
     unitColumns();
 
-    QTest::newRow("yotta") << 17000 << "YHz" << "yottahertz" << 1e24 << "yottahertz;yottahertzs;YHz";
-    QTest::newRow("mega") << 17006 << "MHz" << "megahertz" << 1e6 << "megahertz;megahertzs;MHz";
-    QTest::newRow("deca") << 17009 << "daHz" << "decahertz" << 1e1 << "decahertz;decahertzs;daHz";
-    QTest::newRow("unprefixed") << 17010 << "Hz" << "hertz" << 1.0 << "hertz;hertzs;Hz";
-    QTest::newRow("micro") << 17014 << "\u00b5Hz" << "microhertz" << 1e-6 << "microhertz;microhertzs;\u00b5Hz;uHz";
-    QTest::newRow("yocto") << 17020 << "yHz" << "yoctohertz" << 1e-24 << "yoctohertz;yoctohertzs;yHz";
-    QTest::newRow("RPM") << 17021 << "RPM" << "revolutions per minute" << 0.016666666666666666
+    QTest::newRow("yotta") << Yottahertz << "YHz" << "yottahertz" << 1e24 << "yottahertz;yottahertzs;YHz";
+    QTest::newRow("mega") << Megahertz << "MHz" << "megahertz" << 1e6 << "megahertz;megahertzs;MHz";
+    QTest::newRow("deca") << Decahertz << "daHz" << "decahertz" << 1e1 << "decahertz;decahertzs;daHz";
+    QTest::newRow("unprefixed") << Hertz << "Hz" << "hertz" << 1.0 << "hertz;hertzs;Hz";
+    QTest::newRow("micro") << Microhertz << "\u00b5Hz" << "microhertz" << 1e-6 << "microhertz;microhertzs;\u00b5Hz;uHz";
+    QTest::newRow("yocto") << Yoctohertz << "yHz" << "yoctohertz" << 1e-24 << "yoctohertz;yoctohertzs;yHz";
+    QTest::newRow("RPM") << RevolutionPerMinute << "RPM" << "revolutions per minute" << 0.016666666666666666
                          << "revolutions per minute;revolution per minute;RPM";
 }
 
 void TestFrequency::unitTexts()
 {
-    checkUnit(frequency());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    CHECK_UNIT(frequency(), id, symbol, description, multiplier, names);
 }
 
 void TestFrequency::conversion_data()
@@ -95,7 +102,11 @@ void TestFrequency::conversion_data()
 
 void TestFrequency::conversion()
 {
-    checkConversion(frequency());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(frequency(), number, from, to, expected);
 }
 
 void TestFrequency::rendering_data()
@@ -114,7 +125,11 @@ void TestFrequency::rendering_data()
 
 void TestFrequency::rendering()
 {
-    checkRendering(frequency());
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, frequency().unit(unit)), text, symbolText);
 }
 
 QTEST_GUILESS_MAIN(TestFrequency)

@@ -27,55 +27,57 @@ static UnitCategory length()
 
 void TestLength::unitsInRegistrationOrder()
 {
-    checkHeader(LengthCategory, QStringLiteral("Length"), QStringLiteral("Length"));
+    CHECK_HEADER(LengthCategory, QStringLiteral("Length"), QStringLiteral("Length"));
     const QStringList expected = QStringLiteral("Ym Zm Em Pm Tm Gm Mm km hm dam m dm cm mm \u00b5m nm \u00c5 pm fm am zm ym "
                                                 "in thou ft yd mi nmi ly pc au fur ch")
                                      .split(QLatin1Char(' '));
     // The angstrom and the thousandth of an inch stand out of numeric order.
-    checkUnitOrder(length(), expected,
-                   idRange(2000, 2015) + QList<int>{2030} + idRange(2016, 2021) + QList<int>{2029}
-                       + idRange(2022, 2028) + idRange(2031, 2032));
+    CHECK_UNIT_ORDER(length(), expected,
+                     idRange(Yottameter, Nanometer) + QList<UnitId>{Angstrom} + idRange(Picometer, Inch)
+                         + QList<UnitId>{Thou} + idRange(Foot, AstronomicalUnit) + idRange(Furlong, Chain));
 }
 
 void TestLength::mostCommonUnits()
 {
-    checkCommonUnits(length(), QStringLiteral("km m cm mm in ft yd mi").split(QLatin1Char(' ')), Meter);
+    CHECK_COMMON_UNITS(length(), QStringLiteral("km m cm mm in ft yd mi").split(QLatin1Char(' ')), Meter);
 }
 
 void TestLength::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("symbol") << "km" << int(Kilometer);
-    QTest::newRow("singular") << "kilometer" << int(Kilometer);
-    QTest::newRow("plural") << "kilometers" << int(Kilometer);
-    QTest::newRow("upper case") << "KM" << int(InvalidUnit);
-    QTest::newRow("mixed case") << "Km" << int(InvalidUnit);
-    QTest::newRow("leading space") << " km" << int(InvalidUnit);
-    QTest::newRow("micro sign") << "\u00b5m" << int(Micrometer);
-    QTest::newRow("ascii micro") << "um" << int(Micrometer);
-    QTest::newRow("greek mu") << "\u03bcm" << int(InvalidUnit);
-    QTest::newRow("quotation mark") << "\"" << int(Inch);
-    QTest::newRow("thou") << "thou" << int(Thou);
-    QTest::newRow("mil") << "mil" << int(Thou);
-    QTest::newRow("point") << "point" << int(Thou);
-    QTest::newRow("Angstrom") << "Angstrom" << int(Angstrom);
-    QTest::newRow("\u00c5ngstrom") << "\u00c5ngstrom" << int(Angstrom);
-    QTest::newRow("Angstr\u00f6m") << "Angstr\u00f6m" << int(Angstrom);
-    QTest::newRow("Angstroms") << "Angstroms" << int(Angstrom);
-    QTest::newRow("\u00c5") << "\u00c5" << int(Angstrom);
-    QTest::newRow("lightyear") << "lightyear" << int(LightYear);
-    QTest::newRow("nm") << "nm" << int(Nanometer);
-    QTest::newRow("description is no name by itself") << "thousandths of an inch" << int(Thou);
-    QTest::newRow("furlong") << "furlong" << int(Furlong);
-    QTest::newRow("chains") << "chains" << int(Chain);
-    QTest::newRow("unknown") << "zorkmid" << int(InvalidUnit);
+    QTest::newRow("symbol") << "km" << Kilometer;
+    QTest::newRow("singular") << "kilometer" << Kilometer;
+    QTest::newRow("plural") << "kilometers" << Kilometer;
+    QTest::newRow("upper case") << "KM" << InvalidUnit;
+    QTest::newRow("mixed case") << "Km" << InvalidUnit;
+    QTest::newRow("leading space") << " km" << InvalidUnit;
+    QTest::newRow("micro sign") << "\u00b5m" << Micrometer;
+    QTest::newRow("ascii micro") << "um" << Micrometer;
+    QTest::newRow("greek mu") << "\u03bcm" << InvalidUnit;
+    QTest::newRow("quotation mark") << "\"" << Inch;
+    QTest::newRow("thou") << "thou" << Thou;
+    QTest::newRow("mil") << "mil" << Thou;
+    QTest::newRow("point") << "point" << Thou;
+    QTest::newRow("Angstrom") << "Angstrom" << Angstrom;
+    QTest::newRow("\u00c5ngstrom") << "\u00c5ngstrom" << Angstrom;
+    QTest::newRow("Angstr\u00f6m") << "Angstr\u00f6m" << Angstrom;
+    QTest::newRow("Angstroms") << "Angstroms" << Angstrom;
+    QTest::newRow("\u00c5") << "\u00c5" << Angstrom;
+    QTest::newRow("lightyear") << "lightyear" << LightYear;
+    QTest::newRow("nm") << "nm" << Nanometer;
+    QTest::newRow("description is no name by itself") << "thousandths of an inch" << Thou;
+    QTest::newRow("furlong") << "furlong" << Furlong;
+    QTest::newRow("chains") << "chains" << Chain;
+    QTest::newRow("unknown") << "zorkmid" << InvalidUnit;
 }
 
 void TestLength::lookup()
 {
     // Length is consulted first, and no other category holds a name that it lacks here.
-    checkLookup(length(), ConverterLookup::Always);
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(length(), name, id, ConverterLookup::Always);
 }
 
 void TestLength::conversion_data()
@@ -93,7 +95,11 @@ void TestLength::conversion_data()
 
 void TestLength::conversion()
 {
-    checkConversion(length());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(length(), number, from, to, expected);
 }
 
 void TestLength::rendering_data()
@@ -113,28 +119,37 @@ void TestLength::rendering_data()
 
 void TestLength::rendering()
 {
-    checkRendering(length());
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, length().unit(unit)), text, symbolText);
 }
 
 void TestLength::seriesMember_data()
 {
     unitColumns();
 
-    QTest::newRow("yotta") << 2000 << "Ym" << "yottameters" << 1e24 << "yottameter;yottameters;Ym";
-    QTest::newRow("deca") << 2009 << "dam" << "decameters" << 1e1 << "decameter;decameters;dam";
-    QTest::newRow("unprefixed") << 2010 << "m" << "meters" << 1.0 << "meter;meters;m";
-    QTest::newRow("micro") << 2014 << "\u00b5m" << "micrometers" << 1e-6 << "micrometer;micrometers;\u00b5m;um";
-    QTest::newRow("yocto") << 2020 << "ym" << "yoctometers" << 1e-24 << "yoctometer;yoctometers;ym";
-    QTest::newRow("ångström") << 2030 << "\u00c5" << "\u00c5ngstr\u00f6m" << 1e-10
+    QTest::newRow("yotta") << Yottameter << "Ym" << "yottameters" << 1e24 << "yottameter;yottameters;Ym";
+    QTest::newRow("deca") << Decameter << "dam" << "decameters" << 1e1 << "decameter;decameters;dam";
+    QTest::newRow("unprefixed") << Meter << "m" << "meters" << 1.0 << "meter;meters;m";
+    QTest::newRow("micro") << Micrometer << "\u00b5m" << "micrometers" << 1e-6 << "micrometer;micrometers;\u00b5m;um";
+    QTest::newRow("yocto") << Yoctometer << "ym" << "yoctometers" << 1e-24 << "yoctometer;yoctometers;ym";
+    QTest::newRow("ångström") << Angstrom << "\u00c5" << "\u00c5ngstr\u00f6m" << 1e-10
                               << "\u00c5ngstr\u00f6m;\u00c5ngstrom;Angstr\u00f6m;Angstrom;\u00c5ngstr\u00f6ms;"
                                  "\u00c5ngstroms;Angstr\u00f6ms;Angstroms;\u00c5";
-    QTest::newRow("light-year") << 2026 << "ly" << "light-years" << 9460730472580800.0
+    QTest::newRow("light-year") << LightYear << "ly" << "light-years" << 9460730472580800.0
                                 << "light-year;light-years;ly;lightyear;lightyears";
 }
 
 void TestLength::seriesMember()
 {
-    checkUnit(length());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    CHECK_UNIT(length(), id, symbol, description, multiplier, names);
 }
 
 QTEST_GUILESS_MAIN(TestLength)

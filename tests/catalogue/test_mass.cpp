@@ -29,53 +29,55 @@ static UnitCategory mass()
 
 void TestMass::unitsInRegistrationOrder()
 {
-    checkHeader(MassCategory, QStringLiteral("Mass"), QStringLiteral("Mass"));
+    CHECK_HEADER(MassCategory, QStringLiteral("Mass"), QStringLiteral("Mass"));
     const QStringList expected = QStringLiteral("Yg|Zg|Eg|Pg|Tg|Gg|Mg|kg|hg|dag|g|dg|cg|mg|\u00b5g|ng|pg|fg|ag|zg|yg|"
                                                 "t|CD|lb|oz|t oz|N|kN|st|sh tn|long tn")
                                      .split(QLatin1Char('|'));
-    checkUnitOrder(mass(), expected, idRange(4000, 4030));
+    CHECK_UNIT_ORDER(mass(), expected, idRange(Yottagram, LongTon));
 }
 
 void TestMass::defaultUnitIsNotTheReferenceUnit()
 {
     // Multipliers are in grams; the default unit is the kilogram, registered
     // before the gram, so it also leads the common units.
-    checkCommonUnits(mass(), QStringLiteral("kg g mg t lb oz").split(QLatin1Char(' ')), Kilogram, 1000.0);
-    CHECK_NUMBER(mass().defaultUnit().fromDefault(1000.0), 1.0);
-    checkSize(mass().unit(Gram), 1.0, 1.0);
+    CHECK_COMMON_UNITS(mass(), QStringLiteral("kg g mg t lb oz").split(QLatin1Char(' ')), Kilogram, 1000.0);
+    COMPARE_NUMBER(mass().defaultUnit().fromDefault(1000.0), 1.0);
+    CHECK_SIZE(mass().unit(Gram), 1.0, 1.0);
 }
 
 void TestMass::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("kg") << "kg" << int(Kilogram);
-    QTest::newRow("KG") << "KG" << int(InvalidUnit);
-    QTest::newRow("g") << "g" << int(Gram);
-    QTest::newRow("micro sign") << "\u00b5g" << int(Microgram);
-    QTest::newRow("ascii micro") << "ug" << int(Microgram);
-    QTest::newRow("greek mu") << "\u03bcg" << int(InvalidUnit);
-    QTest::newRow("Mg") << "Mg" << int(Megagram);
-    QTest::newRow("mg") << "mg" << int(Milligram);
-    QTest::newRow("tonne") << "tonne" << int(Ton);
-    QTest::newRow("tonnes") << "tonnes" << int(Ton);
-    QTest::newRow("t") << "t" << int(Ton);
-    QTest::newRow("ct") << "ct" << int(Carat);
-    QTest::newRow("CD") << "CD" << int(Carat);
-    QTest::newRow("lbs") << "lbs" << int(Pound);
-    QTest::newRow("t oz") << "t oz" << int(TroyOunce);
-    QTest::newRow("N") << "N" << int(MassNewton);
-    QTest::newRow("kN") << "kN" << int(MassKilonewton);
-    QTest::newRow("kilonewton") << "kilonewton" << int(MassKilonewton);
-    QTest::newRow("kilonewtons") << "kilonewtons" << int(InvalidUnit);
-    QTest::newRow("stone") << "stone" << int(Stone);
-    QTest::newRow("stones") << "stones" << int(InvalidUnit);
-    QTest::newRow("st") << "st" << int(Stone);
+    QTest::newRow("kg") << "kg" << Kilogram;
+    QTest::newRow("KG") << "KG" << InvalidUnit;
+    QTest::newRow("g") << "g" << Gram;
+    QTest::newRow("micro sign") << "\u00b5g" << Microgram;
+    QTest::newRow("ascii micro") << "ug" << Microgram;
+    QTest::newRow("greek mu") << "\u03bcg" << InvalidUnit;
+    QTest::newRow("Mg") << "Mg" << Megagram;
+    QTest::newRow("mg") << "mg" << Milligram;
+    QTest::newRow("tonne") << "tonne" << Ton;
+    QTest::newRow("tonnes") << "tonnes" << Ton;
+    QTest::newRow("t") << "t" << Ton;
+    QTest::newRow("ct") << "ct" << Carat;
+    QTest::newRow("CD") << "CD" << Carat;
+    QTest::newRow("lbs") << "lbs" << Pound;
+    QTest::newRow("t oz") << "t oz" << TroyOunce;
+    QTest::newRow("N") << "N" << MassNewton;
+    QTest::newRow("kN") << "kN" << MassKilonewton;
+    QTest::newRow("kilonewton") << "kilonewton" << MassKilonewton;
+    QTest::newRow("kilonewtons") << "kilonewtons" << InvalidUnit;
+    QTest::newRow("stone") << "stone" << Stone;
+    QTest::newRow("stones") << "stones" << InvalidUnit;
+    QTest::newRow("st") << "st" << Stone;
 }
 
 void TestMass::lookup()
 {
-    checkLookup(mass());
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(mass(), name, id);
 }
 
 void TestMass::registryLookup_data()
@@ -83,18 +85,20 @@ void TestMass::registryLookup_data()
     lookupColumns();
 
     // Names that later categories share: mass is consulted first.
-    QTest::newRow("newton") << "newton" << int(MassNewton);
-    QTest::newRow("newtons") << "newtons" << int(MassNewton);
-    QTest::newRow("kN") << "kN" << int(MassKilonewton);
-    QTest::newRow("kilonewton") << "kilonewton" << int(MassKilonewton);
-    QTest::newRow("g") << "g" << int(Gram);
-    QTest::newRow("pound") << "pound" << int(Pound);
-    QTest::newRow("pounds") << "pounds" << int(Pound);
+    QTest::newRow("newton") << "newton" << MassNewton;
+    QTest::newRow("newtons") << "newtons" << MassNewton;
+    QTest::newRow("kN") << "kN" << MassKilonewton;
+    QTest::newRow("kilonewton") << "kilonewton" << MassKilonewton;
+    QTest::newRow("g") << "g" << Gram;
+    QTest::newRow("pound") << "pound" << Pound;
+    QTest::newRow("pounds") << "pounds" << Pound;
 }
 
 void TestMass::registryLookup()
 {
-    checkConverterLookup();
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_CONVERTER_ANSWERS(name, id);
 }
 
 void TestMass::conversion_data()
@@ -115,7 +119,11 @@ void TestMass::conversion_data()
 
 void TestMass::conversion()
 {
-    checkConversion(mass());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(mass(), number, from, to, expected);
 }
 
 void TestMass::rendering_data()
@@ -135,32 +143,42 @@ void TestMass::rendering_data()
 
 void TestMass::rendering()
 {
-    checkRendering(mass());
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, mass().unit(unit)), text, symbolText);
 }
 
 void TestMass::unitTexts_data()
 {
     unitColumns();
 
-    QTest::newRow("yottagram") << 4000 << "Yg" << "yottagrams" << 1e24 << "yottagram;yottagrams;Yg";
-    QTest::newRow("kilogram") << 4007 << "kg" << "kilograms" << 1e3 << "kilogram;kilograms;kg";
-    QTest::newRow("decagram") << 4009 << "dag" << "decagrams" << 1e1 << "decagram;decagrams;dag";
-    QTest::newRow("gram") << 4010 << "g" << "grams" << 1.0 << "gram;grams;g";
-    QTest::newRow("microgram") << 4014 << "\u00b5g" << "micrograms" << 1e-6 << "microgram;micrograms;\u00b5g;ug";
-    QTest::newRow("yoctogram") << 4020 << "yg" << "yoctograms" << 1e-24 << "yoctogram;yoctograms;yg";
-    QTest::newRow("ton") << 4021 << "t" << "tons" << 1000000.0 << "ton;tons;t;tonne;tonnes";
-    QTest::newRow("carat") << 4022 << "CD" << "carats" << 0.2 << "carat;carats;CD;ct";
-    QTest::newRow("pound") << 4023 << "lb" << "pounds" << 453.59237 << "pound;pounds;lb;lbs";
-    QTest::newRow("ounce") << 4024 << "oz" << "ounces" << 28.349523125 << "ounce;ounces;oz";
-    QTest::newRow("troy ounce") << 4025 << "t oz" << "troy ounces" << 31.1034768 << "troy ounce;troy ounces;t oz";
-    QTest::newRow("newton") << 4026 << "N" << "newtons" << 101.97162129779282 << "newton;newtons;N";
-    QTest::newRow("kilonewton") << 4027 << "kN" << "kilonewtons" << 101971.62129779282 << "kilonewton;kilonewton;kN";
-    QTest::newRow("stone") << 4028 << "st" << "stone" << 6350.29318 << "stone;st";
+    QTest::newRow("yottagram") << Yottagram << "Yg" << "yottagrams" << 1e24 << "yottagram;yottagrams;Yg";
+    QTest::newRow("kilogram") << Kilogram << "kg" << "kilograms" << 1e3 << "kilogram;kilograms;kg";
+    QTest::newRow("decagram") << Decagram << "dag" << "decagrams" << 1e1 << "decagram;decagrams;dag";
+    QTest::newRow("gram") << Gram << "g" << "grams" << 1.0 << "gram;grams;g";
+    QTest::newRow("microgram") << Microgram << "\u00b5g" << "micrograms" << 1e-6 << "microgram;micrograms;\u00b5g;ug";
+    QTest::newRow("yoctogram") << Yoctogram << "yg" << "yoctograms" << 1e-24 << "yoctogram;yoctograms;yg";
+    QTest::newRow("ton") << Ton << "t" << "tons" << 1000000.0 << "ton;tons;t;tonne;tonnes";
+    QTest::newRow("carat") << Carat << "CD" << "carats" << 0.2 << "carat;carats;CD;ct";
+    QTest::newRow("pound") << Pound << "lb" << "pounds" << 453.59237 << "pound;pounds;lb;lbs";
+    QTest::newRow("ounce") << Ounce << "oz" << "ounces" << 28.349523125 << "ounce;ounces;oz";
+    QTest::newRow("troy ounce") << TroyOunce << "t oz" << "troy ounces" << 31.1034768 << "troy ounce;troy ounces;t oz";
+    QTest::newRow("newton") << MassNewton << "N" << "newtons" << 101.97162129779282 << "newton;newtons;N";
+    QTest::newRow("kilonewton") << MassKilonewton << "kN" << "kilonewtons" << 101971.62129779282
+                                << "kilonewton;kilonewton;kN";
+    QTest::newRow("stone") << Stone << "st" << "stone" << 6350.29318 << "stone;st";
 }
 
 void TestMass::unitTexts()
 {
-    checkUnit(mass());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    CHECK_UNIT(mass(), id, symbol, description, multiplier, names);
 }
 
 QTEST_GUILESS_MAIN(TestMass)

@@ -27,51 +27,53 @@ static UnitCategory pressure()
 
 void TestPressure::unitsInRegistrationOrder()
 {
-    checkHeader(PressureCategory, QStringLiteral("Pressure"), QStringLiteral("Pressure"));
+    CHECK_HEADER(PressureCategory, QStringLiteral("Pressure"), QStringLiteral("Pressure"));
     const QStringList expected =
         QStringLiteral("YPa|ZPa|EPa|PPa|TPa|GPa|MPa|kPa|hPa|daPa|Pa|dPa|cPa|mPa|\u00b5Pa|nPa|pPa|fPa|aPa|zPa|yPa|"
                        "bar|mbar|dbar|Torr|at|atm|psi|inHg|mmHg")
             .split(QLatin1Char('|'));
-    checkUnitOrder(pressure(), expected, idRange(5000, 5029));
+    CHECK_UNIT_ORDER(pressure(), expected, idRange(Yottapascal, MillimetersOfMercury));
 }
 
 void TestPressure::mostCommonUnits()
 {
-    checkCommonUnits(pressure(), QStringLiteral("MPa hPa Pa bar atm psi inHg").split(QLatin1Char(' ')), Pascal);
+    CHECK_COMMON_UNITS(pressure(), QStringLiteral("MPa hPa Pa bar atm psi inHg").split(QLatin1Char(' ')), Pascal);
 }
 
 void TestPressure::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("Torr") << "Torr" << int(Torr);
-    QTest::newRow("torr") << "torr" << int(InvalidUnit);
-    QTest::newRow("MPa") << "MPa" << int(Megapascal);
-    QTest::newRow("mPa") << "mPa" << int(Millipascal);
-    QTest::newRow("mpa") << "mpa" << int(InvalidUnit);
-    QTest::newRow("daPa") << "daPa" << int(Decapascal);
-    QTest::newRow("micro sign") << "\u00b5Pa" << int(Micropascal);
-    QTest::newRow("ascii micro") << "uPa" << int(Micropascal);
-    QTest::newRow("greek mu") << "\u03bcPa" << int(InvalidUnit);
-    QTest::newRow("bar") << "bar" << int(Bar);
-    QTest::newRow("bars") << "bars" << int(Bar);
-    QTest::newRow("mb") << "mb" << int(Millibar);
-    QTest::newRow("mbar") << "mbar" << int(Millibar);
-    QTest::newRow("dbar") << "dbar" << int(Decibar);
-    QTest::newRow("at") << "at" << int(TechnicalAtmosphere);
-    QTest::newRow("atm") << "atm" << int(Atmosphere);
-    QTest::newRow("psi") << "psi" << int(PoundForcePerSquareInch);
-    QTest::newRow("pound-force per square inches") << "pound-force per square inches" << int(PoundForcePerSquareInch);
-    QTest::newRow("inHg") << "inHg" << int(InchesOfMercury);
-    QTest::newRow("in and quotation mark") << "in\"" << int(InchesOfMercury);
-    QTest::newRow("inch of mercury") << "inch of mercury" << int(InchesOfMercury);
-    QTest::newRow("mmHg") << "mmHg" << int(MillimetersOfMercury);
-    QTest::newRow("millimeter of mercury") << "millimeter of mercury" << int(MillimetersOfMercury);
+    QTest::newRow("Torr") << "Torr" << Torr;
+    QTest::newRow("torr") << "torr" << InvalidUnit;
+    QTest::newRow("MPa") << "MPa" << Megapascal;
+    QTest::newRow("mPa") << "mPa" << Millipascal;
+    QTest::newRow("mpa") << "mpa" << InvalidUnit;
+    QTest::newRow("daPa") << "daPa" << Decapascal;
+    QTest::newRow("micro sign") << "\u00b5Pa" << Micropascal;
+    QTest::newRow("ascii micro") << "uPa" << Micropascal;
+    QTest::newRow("greek mu") << "\u03bcPa" << InvalidUnit;
+    QTest::newRow("bar") << "bar" << Bar;
+    QTest::newRow("bars") << "bars" << Bar;
+    QTest::newRow("mb") << "mb" << Millibar;
+    QTest::newRow("mbar") << "mbar" << Millibar;
+    QTest::newRow("dbar") << "dbar" << Decibar;
+    QTest::newRow("at") << "at" << TechnicalAtmosphere;
+    QTest::newRow("atm") << "atm" << Atmosphere;
+    QTest::newRow("psi") << "psi" << PoundForcePerSquareInch;
+    QTest::newRow("pound-force per square inches") << "pound-force per square inches" << PoundForcePerSquareInch;
+    QTest::newRow("inHg") << "inHg" << InchesOfMercury;
+    QTest::newRow("in and quotation mark") << "in\"" << InchesOfMercury;
+    QTest::newRow("inch of mercury") << "inch of mercury" << InchesOfMercury;
+    QTest::newRow("mmHg") << "mmHg" << MillimetersOfMercury;
+    QTest::newRow("millimeter of mercury") << "millimeter of mercury" << MillimetersOfMercury;
 }
 
 void TestPressure::lookup()
 {
-    checkLookup(pressure());
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(pressure(), name, id);
 }
 
 void TestPressure::conversion_data()
@@ -92,7 +94,11 @@ void TestPressure::conversion_data()
 
 void TestPressure::conversion()
 {
-    checkConversion(pressure());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(pressure(), number, from, to, expected);
 }
 
 void TestPressure::rendering_data()
@@ -116,37 +122,47 @@ void TestPressure::rendering_data()
 
 void TestPressure::rendering()
 {
-    checkRendering(pressure());
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, pressure().unit(unit)), text, symbolText);
 }
 
 void TestPressure::unitTexts_data()
 {
     unitColumns();
 
-    QTest::newRow("yottapascal") << 5000 << "YPa" << "yottapascals" << 1e24 << "yottapascal;yottapascals;YPa";
-    QTest::newRow("decapascal") << 5009 << "daPa" << "decapascals" << 1e1 << "decapascal;decapascals;daPa";
-    QTest::newRow("pascal") << 5010 << "Pa" << "pascals" << 1.0 << "pascal;pascals;Pa";
-    QTest::newRow("micropascal") << 5014 << "\u00b5Pa" << "micropascals" << 1e-6
+    QTest::newRow("yottapascal") << Yottapascal << "YPa" << "yottapascals" << 1e24 << "yottapascal;yottapascals;YPa";
+    QTest::newRow("decapascal") << Decapascal << "daPa" << "decapascals" << 1e1 << "decapascal;decapascals;daPa";
+    QTest::newRow("pascal") << Pascal << "Pa" << "pascals" << 1.0 << "pascal;pascals;Pa";
+    QTest::newRow("micropascal") << Micropascal << "\u00b5Pa" << "micropascals" << 1e-6
                                  << "micropascal;micropascals;\u00b5Pa;uPa";
-    QTest::newRow("yoctopascal") << 5020 << "yPa" << "yoctopascals" << 1e-24 << "yoctopascal;yoctopascals;yPa";
-    QTest::newRow("bar") << 5021 << "bar" << "bars" << 100000.0 << "bar;bars;bar";
-    QTest::newRow("millibar") << 5022 << "mbar" << "millibars" << 100.0 << "millibar;millibars;mbar;mb";
-    QTest::newRow("decibar") << 5023 << "dbar" << "decibars" << 10000.0 << "decibar;decibars;dbar";
-    QTest::newRow("torr") << 5024 << "Torr" << "Torr" << 133.32236842105263 << "Torr";
-    QTest::newRow("technical atmosphere") << 5025 << "at" << "technical atmospheres" << 98066.5
+    QTest::newRow("yoctopascal") << Yoctopascal << "yPa" << "yoctopascals" << 1e-24 << "yoctopascal;yoctopascals;yPa";
+    QTest::newRow("bar") << Bar << "bar" << "bars" << 100000.0 << "bar;bars;bar";
+    QTest::newRow("millibar") << Millibar << "mbar" << "millibars" << 100.0 << "millibar;millibars;mbar;mb";
+    QTest::newRow("decibar") << Decibar << "dbar" << "decibars" << 10000.0 << "decibar;decibars;dbar";
+    QTest::newRow("torr") << Torr << "Torr" << "Torr" << 133.32236842105263 << "Torr";
+    QTest::newRow("technical atmosphere") << TechnicalAtmosphere << "at" << "technical atmospheres" << 98066.5
                                           << "technical atmosphere;technical atmospheres;at";
-    QTest::newRow("atmosphere") << 5026 << "atm" << "atmospheres" << 101325.0 << "atmosphere;atmospheres;atm";
-    QTest::newRow("psi") << 5027 << "psi" << "pound-force per square inch" << 6894.757293168362
+    QTest::newRow("atmosphere") << Atmosphere << "atm" << "atmospheres" << 101325.0 << "atmosphere;atmospheres;atm";
+    QTest::newRow("psi") << PoundForcePerSquareInch << "psi" << "pound-force per square inch" << 6894.757293168362
                          << "pound-force per square inch;pound-force per square inches;psi";
-    QTest::newRow("inches of mercury") << 5028 << "inHg" << "inches of mercury" << 3386.388640341
+    QTest::newRow("inches of mercury") << InchesOfMercury << "inHg" << "inches of mercury" << 3386.388640341
                                        << "inch of mercury;inches of mercury;inHg;in\"";
-    QTest::newRow("millimeters of mercury") << 5029 << "mmHg" << "millimeters of mercury" << 133.322387415
+    QTest::newRow("millimeters of mercury") << MillimetersOfMercury << "mmHg" << "millimeters of mercury"
+                                            << 133.322387415
                                             << "millimeter of mercury;millimeters of mercury;mmHg";
 }
 
 void TestPressure::unitTexts()
 {
-    checkUnit(pressure());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    CHECK_UNIT(pressure(), id, symbol, description, multiplier, names);
 }
 
 QTEST_GUILESS_MAIN(TestPressure)

@@ -27,65 +27,84 @@ static UnitCategory speed()
 
 void TestSpeed::units()
 {
-    checkCategory(SpeedCategory, QStringLiteral("Speed"), QStringLiteral("Speed"),
-                  QStringLiteral("m/s km/h mph ft/s in/s kt Ma c bft").split(QLatin1Char(' ')), idRange(9000, 9008),
-                  QStringLiteral("m/s km/h mph kt Ma").split(QLatin1Char(' ')), MeterPerSecond);
+    CHECK_CATEGORY(SpeedCategory, QStringLiteral("Speed"), QStringLiteral("Speed"),
+                   QStringLiteral("m/s km/h mph ft/s in/s kt Ma c bft").split(QLatin1Char(' ')),
+                   idRange(MeterPerSecond, Beaufort), QStringLiteral("m/s km/h mph kt Ma").split(QLatin1Char(' ')),
+                   MeterPerSecond);
 }
 
 void TestSpeed::unitTexts_data()
 {
-    unitTextColumns();
+    QTest::addColumn<UnitId>("id");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("one"); // 1 with the integer template
+    QTest::addColumn<QString>("two"); // 2 with the integer template
+    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
 
-    QTest::newRow("m/s") << int(MeterPerSecond) << "m/s" << "meters per second"
+    QTest::newRow("m/s") << MeterPerSecond << "m/s" << "meters per second"
                          << "meter per second;meters per second;m/s;ms" << "1 meter per second"
                          << "2 meters per second" << "1.5 meters per second";
-    QTest::newRow("km/h") << int(KilometerPerHour) << "km/h" << "kilometers per hour"
+    QTest::newRow("km/h") << KilometerPerHour << "km/h" << "kilometers per hour"
                           << "kilometer per hour;kilometers per hour;km/h;kmh;kph" << "1 kilometer per hour"
                           << "2 kilometers per hour" << "1.5 kilometers per hour";
-    QTest::newRow("mph") << int(MilePerHour) << "mph" << "miles per hour" << "mile per hour;miles per hour;mph"
+    QTest::newRow("mph") << MilePerHour << "mph" << "miles per hour" << "mile per hour;miles per hour;mph"
                          << "1 mile per hour" << "2 miles per hour" << "1.5 miles per hour";
-    QTest::newRow("ft/s") << int(FootPerSecond) << "ft/s" << "feet per second"
+    QTest::newRow("ft/s") << FootPerSecond << "ft/s" << "feet per second"
                           << "foot per second;feet per second;ft/s;ft/sec;fps" << "1 foot per second"
                           << "2 feet per second" << "1.5 feet per second";
-    QTest::newRow("in/s") << int(InchPerSecond) << "in/s" << "inches per second"
+    QTest::newRow("in/s") << InchPerSecond << "in/s" << "inches per second"
                           << "inch per second;inches per second;in/s;in/sec;ips" << "1 inch per second"
                           << "2 inches per second" << "1.5 inches per second";
-    QTest::newRow("kt") << int(Knot) << "kt" << "knots" << "knot;knots;kt;nautical miles per hour" << "1 knot"
+    QTest::newRow("kt") << Knot << "kt" << "knots" << "knot;knots;kt;nautical miles per hour" << "1 knot"
                         << "2 knots" << "1.5 knots";
     // The number follows the word.
-    QTest::newRow("Ma") << int(Mach) << "Ma" << "Mach" << "mach;machs;Ma;speed of sound" << "Mach 1" << "Mach 2"
+    QTest::newRow("Ma") << Mach << "Ma" << "Mach" << "mach;machs;Ma;speed of sound" << "Mach 1" << "Mach 2"
                         << "Mach 1.5";
-    QTest::newRow("c") << int(SpeedOfLight) << "c" << "speed of light" << "speed of light;c" << "1 speed of light"
+    QTest::newRow("c") << SpeedOfLight << "c" << "speed of light" << "speed of light;c" << "1 speed of light"
                        << "2 speed of light" << "1.5 speed of light";
     // The symbol is not among the names.
-    QTest::newRow("bft") << int(Beaufort) << "bft" << "Beaufort" << "Beaufort;Bft" << "1 on the Beaufort scale"
+    QTest::newRow("bft") << Beaufort << "bft" << "Beaufort" << "Beaufort;Bft" << "1 on the Beaufort scale"
                          << "2 on the Beaufort scale" << "1.5 on the Beaufort scale";
 }
 
 void TestSpeed::unitTexts()
 {
-    checkUnitTexts(speed());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(QString, names);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QString, fraction);
+    const UnitCategory category = speed();
+    const Unit unit = category.unit(id);
+    CHECK_UNIT_TEXTS(category, unit, symbol, description, names);
+    CHECK_AMOUNTS(unit, one, two, fraction);
 }
 
 void TestSpeed::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("bft is no name") << "bft" << int(InvalidUnit);
-    QTest::newRow("Bft") << "Bft" << int(Beaufort);
-    QTest::newRow("Beaufort") << "Beaufort" << int(Beaufort);
-    QTest::newRow("mach") << "mach" << int(Mach);
-    QTest::newRow("machs") << "machs" << int(Mach);
-    QTest::newRow("speed of sound") << "speed of sound" << int(Mach);
-    QTest::newRow("Mach is only the description") << "Mach" << int(InvalidUnit);
+    QTest::newRow("bft is no name") << "bft" << InvalidUnit;
+    QTest::newRow("Bft") << "Bft" << Beaufort;
+    QTest::newRow("Beaufort") << "Beaufort" << Beaufort;
+    QTest::newRow("mach") << "mach" << Mach;
+    QTest::newRow("machs") << "machs" << Mach;
+    QTest::newRow("speed of sound") << "speed of sound" << Mach;
+    QTest::newRow("Mach is only the description") << "Mach" << InvalidUnit;
     // Speed is searched before time, so "ms" is meters per second everywhere.
-    QTest::newRow("ms") << "ms" << int(MeterPerSecond);
-    QTest::newRow("kph") << "kph" << int(KilometerPerHour);
+    QTest::newRow("ms") << "ms" << MeterPerSecond;
+    QTest::newRow("kph") << "kph" << KilometerPerHour;
 }
 
 void TestSpeed::lookup()
 {
-    checkLookup(speed(), ConverterLookup::WhenFound);
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(speed(), name, id, ConverterLookup::WhenFound);
 }
 
 void TestSpeed::conversion_data()
@@ -111,7 +130,11 @@ void TestSpeed::conversion_data()
 
 void TestSpeed::conversion()
 {
-    checkConversion(speed());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(speed(), number, from, to, expected);
 }
 
 void TestSpeed::beaufortOutOfDomain()
@@ -125,7 +148,7 @@ void TestSpeed::beaufortOutOfDomain()
     QVERIFY(std::isnan(fromSpeed.number()));
     QVERIFY(std::isnan(converter.convert(Value(-2.0, category.unit(Beaufort)), MeterPerSecond).number()));
     const double inf = std::numeric_limits<double>::infinity();
-    CHECK_NUMBER(converter.convert(Value(inf, category.unit(Beaufort)), MeterPerSecond).number(), inf);
+    COMPARE_NUMBER(converter.convert(Value(inf, category.unit(Beaufort)), MeterPerSecond).number(), inf);
 }
 
 QTEST_GUILESS_MAIN(TestSpeed)

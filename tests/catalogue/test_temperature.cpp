@@ -29,61 +29,79 @@ static UnitCategory temperature()
 
 void TestTemperature::units()
 {
-    checkCategory(TemperatureCategory, QStringLiteral("Temperature"), QStringLiteral("Temperature"),
-                  QStringList{"K", "\u00b0C", "\u00b0F", "R", "\u00b0De", "\u00b0N", "\u00b0R\u00e9", "\u00b0R\u00f8"},
-                  idRange(6000, 6007), QStringList{"K", "\u00b0C", "\u00b0F"}, Kelvin);
+    CHECK_CATEGORY(TemperatureCategory, QStringLiteral("Temperature"), QStringLiteral("Temperature"),
+                   QStringList{"K", "\u00b0C", "\u00b0F", "R", "\u00b0De", "\u00b0N", "\u00b0R\u00e9", "\u00b0R\u00f8"},
+                   idRange(Kelvin, Romer), QStringList{"K", "\u00b0C", "\u00b0F"}, Kelvin);
 }
 
 void TestTemperature::unitTexts_data()
 {
-    unitTextColumns();
+    QTest::addColumn<UnitId>("id");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("one"); // 1 with the integer template
+    QTest::addColumn<QString>("two"); // 2 with the integer template
+    QTest::addColumn<QString>("fraction"); // 1.5 with the real template
 
-    QTest::newRow("kelvin") << int(Kelvin) << "K" << "kelvins" << "kelvin;kelvins;K" << "1 kelvin" << "2 kelvins"
+    QTest::newRow("kelvin") << Kelvin << "K" << "kelvins" << "kelvin;kelvins;K" << "1 kelvin" << "2 kelvins"
                             << "1.5 kelvins";
-    QTest::newRow("Celsius") << int(Celsius) << "\u00b0C" << "Celsius" << "Celsius;\u00b0C;C" << "1 degree Celsius"
+    QTest::newRow("Celsius") << Celsius << "\u00b0C" << "Celsius" << "Celsius;\u00b0C;C" << "1 degree Celsius"
                              << "2 degrees Celsius" << "1.5 degrees Celsius";
-    QTest::newRow("Fahrenheit") << int(Fahrenheit) << "\u00b0F" << "Fahrenheit" << "Fahrenheit;\u00b0F;F"
+    QTest::newRow("Fahrenheit") << Fahrenheit << "\u00b0F" << "Fahrenheit" << "Fahrenheit;\u00b0F;F"
                                 << "1 degree Fahrenheit" << "2 degrees Fahrenheit" << "1.5 degrees Fahrenheit";
-    QTest::newRow("Rankine") << int(Rankine) << "R" << "Rankine" << "Rankine;\u00b0R;R;Ra" << "1 Rankine"
+    QTest::newRow("Rankine") << Rankine << "R" << "Rankine" << "Rankine;\u00b0R;R;Ra" << "1 Rankine"
                              << "2 Rankine" << "1.5 Rankine";
-    QTest::newRow("Delisle") << int(Delisle) << "\u00b0De" << "Delisle" << "Delisle;\u00b0De;De"
+    QTest::newRow("Delisle") << Delisle << "\u00b0De" << "Delisle" << "Delisle;\u00b0De;De"
                              << "1 degree Delisle" << "2 degrees Delisle" << "1.5 degrees Delisle";
-    QTest::newRow("Newton") << int(TemperatureNewton) << "\u00b0N" << "Newton" << "Newton;\u00b0N;N"
+    QTest::newRow("Newton") << TemperatureNewton << "\u00b0N" << "Newton" << "Newton;\u00b0N;N"
                             << "1 degree Newton" << "2 degrees Newton" << "1.5 degrees Newton";
-    QTest::newRow("R\u00e9aumur") << int(Reaumur) << "\u00b0R\u00e9" << "R\u00e9aumur"
+    QTest::newRow("R\u00e9aumur") << Reaumur << "\u00b0R\u00e9" << "R\u00e9aumur"
                                   << "R\u00e9aumur;\u00b0R\u00e9;R\u00e9;Reaumur;\u00b0Re;Re"
                                   << "1 degree R\u00e9aumur" << "2 degrees R\u00e9aumur" << "1.5 degrees R\u00e9aumur";
-    QTest::newRow("R\u00f8mer") << int(Romer) << "\u00b0R\u00f8" << "R\u00f8mer"
+    QTest::newRow("R\u00f8mer") << Romer << "\u00b0R\u00f8" << "R\u00f8mer"
                                 << "R\u00f8mer;\u00b0R\u00f8;R\u00f8;Romer;\u00b0Ro;Ro"
                                 << "1 degree R\u00f8mer" << "2 degrees R\u00f8mer" << "1.5 degrees R\u00f8mer";
 }
 
 void TestTemperature::unitTexts()
 {
-    checkUnitTexts(temperature());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(QString, names);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QString, fraction);
+    const UnitCategory category = temperature();
+    const Unit unit = category.unit(id);
+    CHECK_UNIT_TEXTS(category, unit, symbol, description, names);
+    CHECK_AMOUNTS(unit, one, two, fraction);
 }
 
 void TestTemperature::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("C") << "C" << int(Celsius);
-    QTest::newRow("F") << "F" << int(Fahrenheit);
-    QTest::newRow("Ra") << "Ra" << int(Rankine);
-    QTest::newRow("\u00b0R") << "\u00b0R" << int(Rankine);
-    QTest::newRow("De") << "De" << int(Delisle);
-    QTest::newRow("Re") << "Re" << int(Reaumur);
-    QTest::newRow("Ro") << "Ro" << int(Romer);
+    QTest::newRow("C") << "C" << Celsius;
+    QTest::newRow("F") << "F" << Fahrenheit;
+    QTest::newRow("Ra") << "Ra" << Rankine;
+    QTest::newRow("\u00b0R") << "\u00b0R" << Rankine;
+    QTest::newRow("De") << "De" << Delisle;
+    QTest::newRow("Re") << "Re" << Reaumur;
+    QTest::newRow("Ro") << "Ro" << Romer;
     // The Newton scale, ahead of the newtons of mass and force.
-    QTest::newRow("N") << "N" << int(TemperatureNewton);
-    QTest::newRow("lower-case k") << "k" << int(InvalidUnit);
-    QTest::newRow("lower-case c") << "c" << int(InvalidUnit);
-    QTest::newRow("description with degrees") << "degrees Celsius" << int(InvalidUnit);
+    QTest::newRow("N") << "N" << TemperatureNewton;
+    QTest::newRow("lower-case k") << "k" << InvalidUnit;
+    QTest::newRow("lower-case c") << "c" << InvalidUnit;
+    QTest::newRow("description with degrees") << "degrees Celsius" << InvalidUnit;
 }
 
 void TestTemperature::lookup()
 {
-    checkLookup(temperature(), ConverterLookup::WhenFound);
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(temperature(), name, id, ConverterLookup::WhenFound);
 }
 
 void TestTemperature::conversion_data()
@@ -121,7 +139,11 @@ void TestTemperature::conversion_data()
 
 void TestTemperature::conversion()
 {
-    checkConversion(temperature());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(temperature(), number, from, to, expected);
 }
 
 void TestTemperature::nonFiniteInput()
@@ -133,9 +155,9 @@ void TestTemperature::nonFiniteInput()
     // Infinities keep their sign, except through the reversed Delisle scale.
     const Value hot = converter.convert(Value(inf, category.unit(Celsius)), Fahrenheit);
     QVERIFY(hot.isValid());
-    CHECK_NUMBER(hot.number(), inf);
-    CHECK_NUMBER(converter.convert(Value(inf, category.unit(Celsius)), Delisle).number(), -inf);
-    CHECK_NUMBER(converter.convert(Value(-inf, category.unit(Delisle)), Kelvin).number(), inf);
+    COMPARE_NUMBER(hot.number(), inf);
+    COMPARE_NUMBER(converter.convert(Value(inf, category.unit(Celsius)), Delisle).number(), -inf);
+    COMPARE_NUMBER(converter.convert(Value(-inf, category.unit(Delisle)), Kelvin).number(), inf);
 
     // NaN stays NaN, and the result is not valid.
     const Value nan = converter.convert(Value(std::numeric_limits<double>::quiet_NaN(), category.unit(Romer)), Celsius);
@@ -146,37 +168,37 @@ void TestTemperature::nonFiniteInput()
 
 void TestTemperature::absoluteZero_data()
 {
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<UnitId>("unit");
     QTest::addColumn<double>("zero");  // absolute zero in the scale
     QTest::addColumn<double>("below"); // a little colder
 
-    QTest::newRow("K") << int(Kelvin) << 0.0 << -0.001;
-    QTest::newRow("C") << int(Celsius) << -273.15 << -300.0;
-    QTest::newRow("F") << int(Fahrenheit) << -459.67 << -500.0;
-    QTest::newRow("R") << int(Rankine) << 0.0 << -1.0;
+    QTest::newRow("K") << Kelvin << 0.0 << -0.001;
+    QTest::newRow("C") << Celsius << -273.15 << -300.0;
+    QTest::newRow("F") << Fahrenheit << -459.67 << -500.0;
+    QTest::newRow("R") << Rankine << 0.0 << -1.0;
     // The Delisle scale runs backwards: colder is more.
-    QTest::newRow("De") << int(Delisle) << 559.725 << 560.0;
-    QTest::newRow("N") << int(TemperatureNewton) << -90.1395 << -91.0;
-    QTest::newRow("Re") << int(Reaumur) << -218.52 << -219.0;
-    QTest::newRow("Ro") << int(Romer) << -135.90375 << -136.0;
+    QTest::newRow("De") << Delisle << 559.725 << 560.0;
+    QTest::newRow("N") << TemperatureNewton << -90.1395 << -91.0;
+    QTest::newRow("Re") << Reaumur << -218.52 << -219.0;
+    QTest::newRow("Ro") << Romer << -135.90375 << -136.0;
 }
 
 // No value holds a temperature below absolute zero, given or converted;
 // absolute zero itself stays valid through every scale.
 void TestTemperature::absoluteZero()
 {
-    QFETCH(int, unit);
+    QFETCH(UnitId, unit);
     QFETCH(double, zero);
     QFETCH(double, below);
     const Converter converter;
 
-    const Value cold(below, UnitId(unit));
+    const Value cold(below, unit);
     QVERIFY(!cold.isNull());
     QVERIFY(!cold.isValid());
     QCOMPARE(cold.number(), below); // the number is kept
     QVERIFY(cold.toString().isEmpty());
 
-    const Value zeroValue(zero, UnitId(unit));
+    const Value zeroValue(zero, unit);
     QVERIFY2(zeroValue.isValid(), qPrintable(zeroValue.unit().symbol()));
     for (const Unit &target : temperature().units()) {
         const QByteArray what = zeroValue.unit().symbol().toUtf8() + " in " + target.symbol().toUtf8();

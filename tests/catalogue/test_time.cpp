@@ -29,49 +29,51 @@ static UnitCategory timeCategory()
 
 void TestTime::unitsInRegistrationOrder()
 {
-    checkHeader(TimeCategory, QStringLiteral("Time"), QStringLiteral("Time"));
+    CHECK_HEADER(TimeCategory, QStringLiteral("Time"), QStringLiteral("Time"));
     const QStringList expected = QStringLiteral("Ys Zs Es Ps Ts Gs Ms ks hs das s ds cs ms \u00b5s ns ps fs as zs ys "
                                                 "min h d w a lpy y mo")
                                      .split(QLatin1Char(' '));
-    checkUnitOrder(timeCategory(), expected, idRange(11000, 11028));
+    CHECK_UNIT_ORDER(timeCategory(), expected, idRange(Yottasecond, Month));
 }
 
 void TestTime::mostCommonUnits()
 {
-    checkCommonUnits(timeCategory(), QStringLiteral("s min h d w y").split(QLatin1Char(' ')), Second);
+    CHECK_COMMON_UNITS(timeCategory(), QStringLiteral("s min h d w y").split(QLatin1Char(' ')), Second);
 }
 
 void TestTime::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("s") << "s" << int(Second);
-    QTest::newRow("ms") << "ms" << int(Millisecond);
-    QTest::newRow("Ms") << "Ms" << int(Megasecond);
-    QTest::newRow("micro sign") << "\u00b5s" << int(Microsecond);
-    QTest::newRow("ascii micro") << "us" << int(Microsecond);
-    QTest::newRow("greek mu") << "\u03bcs" << int(InvalidUnit);
-    QTest::newRow("min") << "min" << int(Minute);
-    QTest::newRow("h") << "h" << int(Hour);
-    QTest::newRow("d") << "d" << int(Day);
-    QTest::newRow("week") << "week" << int(Week);
-    QTest::newRow("weeks") << "weeks" << int(Week);
-    QTest::newRow("week symbol") << "w" << int(InvalidUnit);
-    QTest::newRow("a") << "a" << int(JulianYear);
-    QTest::newRow("Julian year") << "Julian year" << int(JulianYear);
-    QTest::newRow("julian year") << "julian year" << int(InvalidUnit);
-    QTest::newRow("leap year") << "leap year" << int(LeapYear);
-    QTest::newRow("leap years") << "leap years" << int(LeapYear);
-    QTest::newRow("leap year symbol") << "lpy" << int(InvalidUnit);
-    QTest::newRow("y") << "y" << int(Year);
-    QTest::newRow("years") << "years" << int(Year);
-    QTest::newRow("month") << "month" << int(Month);
-    QTest::newRow("months") << "months" << int(Month);
+    QTest::newRow("s") << "s" << Second;
+    QTest::newRow("ms") << "ms" << Millisecond;
+    QTest::newRow("Ms") << "Ms" << Megasecond;
+    QTest::newRow("micro sign") << "\u00b5s" << Microsecond;
+    QTest::newRow("ascii micro") << "us" << Microsecond;
+    QTest::newRow("greek mu") << "\u03bcs" << InvalidUnit;
+    QTest::newRow("min") << "min" << Minute;
+    QTest::newRow("h") << "h" << Hour;
+    QTest::newRow("d") << "d" << Day;
+    QTest::newRow("week") << "week" << Week;
+    QTest::newRow("weeks") << "weeks" << Week;
+    QTest::newRow("week symbol") << "w" << InvalidUnit;
+    QTest::newRow("a") << "a" << JulianYear;
+    QTest::newRow("Julian year") << "Julian year" << JulianYear;
+    QTest::newRow("julian year") << "julian year" << InvalidUnit;
+    QTest::newRow("leap year") << "leap year" << LeapYear;
+    QTest::newRow("leap years") << "leap years" << LeapYear;
+    QTest::newRow("leap year symbol") << "lpy" << InvalidUnit;
+    QTest::newRow("y") << "y" << Year;
+    QTest::newRow("years") << "years" << Year;
+    QTest::newRow("month") << "month" << Month;
+    QTest::newRow("months") << "months" << Month;
 }
 
 void TestTime::lookup()
 {
-    checkLookup(timeCategory());
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(timeCategory(), name, id);
 }
 
 void TestTime::registryLookup_data()
@@ -79,13 +81,15 @@ void TestTime::registryLookup_data()
     lookupColumns();
 
     // Angle's arc minute and arc second share these names; time is consulted first.
-    QTest::newRow("second") << "second" << int(Second);
-    QTest::newRow("minute") << "minute" << int(Minute);
+    QTest::newRow("second") << "second" << Second;
+    QTest::newRow("minute") << "minute" << Minute;
 }
 
 void TestTime::registryLookup()
 {
-    checkConverterLookup();
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_CONVERTER_ANSWERS(name, id);
 }
 
 void TestTime::conversion_data()
@@ -105,7 +109,11 @@ void TestTime::conversion_data()
 
 void TestTime::conversion()
 {
-    checkConversion(timeCategory());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(timeCategory(), number, from, to, expected);
 }
 
 void TestTime::rendering_data()
@@ -127,32 +135,41 @@ void TestTime::rendering_data()
 void TestTime::rendering()
 {
     QFETCH(int, precision);
-    checkRendering(timeCategory(), precision);
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, timeCategory().unit(unit)), text, symbolText, precision);
 }
 
 void TestTime::unitTexts_data()
 {
     unitColumns();
 
-    QTest::newRow("yottasecond") << 11000 << "Ys" << "yottaseconds" << 1e24 << "yottasecond;yottaseconds;Ys";
-    QTest::newRow("decasecond") << 11009 << "das" << "decaseconds" << 1e1 << "decasecond;decaseconds;das";
-    QTest::newRow("second") << 11010 << "s" << "seconds" << 1.0 << "second;seconds;s";
-    QTest::newRow("millisecond") << 11013 << "ms" << "milliseconds" << 1e-3 << "millisecond;milliseconds;ms";
-    QTest::newRow("microsecond") << 11014 << "\u00b5s" << "microseconds" << 1e-6
+    QTest::newRow("yottasecond") << Yottasecond << "Ys" << "yottaseconds" << 1e24 << "yottasecond;yottaseconds;Ys";
+    QTest::newRow("decasecond") << Decasecond << "das" << "decaseconds" << 1e1 << "decasecond;decaseconds;das";
+    QTest::newRow("second") << Second << "s" << "seconds" << 1.0 << "second;seconds;s";
+    QTest::newRow("millisecond") << Millisecond << "ms" << "milliseconds" << 1e-3 << "millisecond;milliseconds;ms";
+    QTest::newRow("microsecond") << Microsecond << "\u00b5s" << "microseconds" << 1e-6
                                  << "microsecond;microseconds;\u00b5s;us";
-    QTest::newRow("yoctosecond") << 11020 << "ys" << "yoctoseconds" << 1e-24 << "yoctosecond;yoctoseconds;ys";
-    QTest::newRow("minute") << 11021 << "min" << "minutes" << 60.0 << "minute;minutes;min";
-    QTest::newRow("hour") << 11022 << "h" << "hours" << 3600.0 << "hour;hours;h";
-    QTest::newRow("day") << 11023 << "d" << "days" << 86400.0 << "day;days;d";
-    QTest::newRow("week") << 11024 << "w" << "weeks" << 604800.0 << "week;weeks";
-    QTest::newRow("Julian year") << 11025 << "a" << "Julian years" << 31557600.0 << "Julian year;Julian years;a";
-    QTest::newRow("leap year") << 11026 << "lpy" << "leap years" << 31622400.0 << "leap year;leap years";
-    QTest::newRow("year") << 11027 << "y" << "year" << 31536000.0 << "year;years;y";
+    QTest::newRow("yoctosecond") << Yoctosecond << "ys" << "yoctoseconds" << 1e-24 << "yoctosecond;yoctoseconds;ys";
+    QTest::newRow("minute") << Minute << "min" << "minutes" << 60.0 << "minute;minutes;min";
+    QTest::newRow("hour") << Hour << "h" << "hours" << 3600.0 << "hour;hours;h";
+    QTest::newRow("day") << Day << "d" << "days" << 86400.0 << "day;days;d";
+    QTest::newRow("week") << Week << "w" << "weeks" << 604800.0 << "week;weeks";
+    QTest::newRow("Julian year") << JulianYear << "a" << "Julian years" << 31557600.0 << "Julian year;Julian years;a";
+    QTest::newRow("leap year") << LeapYear << "lpy" << "leap years" << 31622400.0 << "leap year;leap years";
+    QTest::newRow("year") << Year << "y" << "year" << 31536000.0 << "year;years;y";
 }
 
 void TestTime::unitTexts()
 {
-    checkUnit(timeCategory());
+    QFETCH(UnitId, id);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(double, multiplier);
+    QFETCH(QString, names);
+    CHECK_UNIT(timeCategory(), id, symbol, description, multiplier, names);
 }
 
 QTEST_GUILESS_MAIN(TestTime)

@@ -82,24 +82,25 @@ void TestCurrency::initTestCase()
 
 void TestCurrency::header()
 {
-    checkHeader(CurrencyCategory, QStringLiteral("Currency"), QStringLiteral("From ECB"));
+    CHECK_HEADER(CurrencyCategory, QStringLiteral("Currency"), QStringLiteral("From ECB"));
     QVERIFY(currency().hasOnlineConversionTable());
     QVERIFY(!Converter().category(LengthCategory).hasOnlineConversionTable());
 }
 
 void TestCurrency::unitsInRegistrationOrder()
 {
-    checkUnitOrder(currency(),
-                   QStringLiteral("EUR ATS BEF NLG FIM FRF DEM IEP ITL LUF PTE ESP GRD SIT CYP MTL SKK USD JPY BGN CZK "
-                                  "DKK EEK GBP HUF ILS LTL LVL PLN RON SEK CHF NOK HRK RUB TRY AUD BRL CAD CNY HKD IDR "
-                                  "INR KRW MXN MYR NZD PHP SGD THB ZAR ISK")
-                       .split(QLatin1Char(' ')),
-                   idRange(8000, 8024) + QList<int>{8050} + idRange(8025, 8049) + QList<int>{8051});
+    CHECK_UNIT_ORDER(
+        currency(),
+        QStringLiteral("EUR ATS BEF NLG FIM FRF DEM IEP ITL LUF PTE ESP GRD SIT CYP MTL SKK USD JPY BGN CZK "
+                       "DKK EEK GBP HUF ILS LTL LVL PLN RON SEK CHF NOK HRK RUB TRY AUD BRL CAD CNY HKD IDR "
+                       "INR KRW MXN MYR NZD PHP SGD THB ZAR ISK")
+            .split(QLatin1Char(' ')),
+        idRange(Eur, Huf) + QList<UnitId>{Ils} + idRange(Ltl, Zar) + QList<UnitId>{Isk});
 }
 
 void TestCurrency::mostCommonUnits()
 {
-    checkCommonUnits(currency(), QStringLiteral("EUR USD JPY GBP CAD").split(QLatin1Char(' ')), Eur);
+    CHECK_COMMON_UNITS(currency(), QStringLiteral("EUR USD JPY GBP CAD").split(QLatin1Char(' ')), Eur);
 }
 
 void TestCurrency::multipliers()
@@ -132,45 +133,45 @@ void TestCurrency::multipliers()
 
 void TestCurrency::synonyms_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<UnitId>("id");
     QTest::addColumn<QString>("synonyms");
 
     const QString germany = QtCompat::countryName(QLocale::Germany);
     QCOMPARE(germany, QStringLiteral("Germany"));
-    QTest::newRow("euro: sign, no country") << int(Eur) << QStringLiteral("euro;euros;EUR;\u20ac;Euro");
+    QTest::newRow("euro: sign, no country") << Eur << QStringLiteral("euro;euros;EUR;\u20ac;Euro");
     QTest::newRow("dollar: sign after the code")
-        << int(Usd) << QStringLiteral("dollar;dollars;USD;$;") + QtCompat::countryName(QLocale::UnitedStates)
+        << Usd << QStringLiteral("dollar;dollars;USD;$;") + QtCompat::countryName(QLocale::UnitedStates)
                + QStringLiteral(";United States Dollar");
     QTest::newRow("yen: sign, then country")
-        << int(Jpy) << QStringLiteral("yen;JPY;\u00a5;") + QtCompat::countryName(QLocale::Japan)
+        << Jpy << QStringLiteral("yen;JPY;\u00a5;") + QtCompat::countryName(QLocale::Japan)
                + QStringLiteral(";Japanese Yen");
     QTest::newRow("pound: sign, then country")
-        << int(Gbp)
+        << Gbp
         << QStringLiteral("pound;pounds;pound sterling;pounds sterling;GBP;\u00a3;")
                + QtCompat::countryName(QLocale::UnitedKingdom) + QStringLiteral(";British Pound");
-    QTest::newRow("mark: country") << int(Dem) << QStringLiteral("mark;marks;DEM;") + germany
+    QTest::newRow("mark: country") << Dem << QStringLiteral("mark;marks;DEM;") + germany
                                                       + QStringLiteral(";German Mark");
     QTest::newRow("forint: irregular context")
-        << int(Huf) << QStringLiteral("forint;HUF;") + QtCompat::countryName(QLocale::Hungary)
+        << Huf << QStringLiteral("forint;HUF;") + QtCompat::countryName(QLocale::Hungary)
                + QStringLiteral(";Hungarian Forint");
-    QTest::newRow("shekel") << int(Ils)
+    QTest::newRow("shekel") << Ils
                             << QStringLiteral("shekel;shekels;sheqel;sheqels;sheqalim;ILS;")
                                    + QtCompat::countryName(QLocale::Israel)
                                    + QStringLiteral(";Israeli New Shekel");
     QTest::newRow("ruble: Qt's country name")
-        << int(Rub)
+        << Rub
         << QStringLiteral("ruble;rubles;rouble;roubles;RUB;") + QtCompat::countryName(QLocale::Russia)
                + QStringLiteral(";Russian Ruble");
-    QTest::newRow("krona") << int(Isk)
+    QTest::newRow("krona") << Isk
                            << QStringLiteral("Icelandic krona;Icelandic crown;ISK;")
                                   + QtCompat::countryName(QLocale::Iceland) + QStringLiteral(";Icelandic Krona");
 }
 
 void TestCurrency::synonyms()
 {
-    QFETCH(int, id);
+    QFETCH(UnitId, id);
     QFETCH(QString, synonyms);
-    const Unit unit = currency().unit(UnitId(id));
+    const Unit unit = currency().unit(id);
     QCOMPARE(Internal::Access::data(unit)->synonyms, synonyms);
 }
 
@@ -228,34 +229,36 @@ void TestCurrency::lookup_data()
 {
     lookupColumns();
 
-    QTest::newRow("code") << "USD" << int(Usd);
-    QTest::newRow("dollar sign") << "$" << int(Usd);
-    QTest::newRow("euro sign") << "\u20ac" << int(Eur);
-    QTest::newRow("pound sign") << "\u00a3" << int(Gbp);
-    QTest::newRow("yen sign") << "\u00a5" << int(Jpy);
-    QTest::newRow("name") << "Euro" << int(Eur);
-    QTest::newRow("country") << QtCompat::countryName(QLocale::Germany) << int(Dem);
-    QTest::newRow("country of a sign") << QtCompat::countryName(QLocale::Japan) << int(Jpy);
+    QTest::newRow("code") << "USD" << Usd;
+    QTest::newRow("dollar sign") << "$" << Usd;
+    QTest::newRow("euro sign") << "\u20ac" << Eur;
+    QTest::newRow("pound sign") << "\u00a3" << Gbp;
+    QTest::newRow("yen sign") << "\u00a5" << Jpy;
+    QTest::newRow("name") << "Euro" << Eur;
+    QTest::newRow("country") << QtCompat::countryName(QLocale::Germany) << Dem;
+    QTest::newRow("country of a sign") << QtCompat::countryName(QLocale::Japan) << Jpy;
     // Qt 6 renamed the country; the currency answers to Qt 5's name in either build.
-    QTest::newRow("country renamed in Qt 6") << "Czech Republic" << int(Czk);
-    QTest::newRow("lower-case code") << "usd" << int(InvalidUnit);
-    QTest::newRow("franc") << "franc" << int(Chf);
-    QTest::newRow("francs") << "francs" << int(Chf);
-    QTest::newRow("Belgian Franc") << "Belgian Franc" << int(Bef);
-    QTest::newRow("koruna") << "koruna" << int(Czk);
-    QTest::newRow("korun") << "korun" << int(Skk);
-    QTest::newRow("koruny") << "koruny" << int(Skk);
-    QTest::newRow("lira") << "lira" << int(Try);
-    QTest::newRow("liras") << "liras" << int(Itl);
-    QTest::newRow("pound") << "pound" << int(Gbp);
-    QTest::newRow("shekel") << "sheqalim" << int(Ils);
-    QTest::newRow("kuna") << "HRK" << int(Hrk);
-    QTest::newRow("krona") << "Icelandic crown" << int(Isk);
+    QTest::newRow("country renamed in Qt 6") << "Czech Republic" << Czk;
+    QTest::newRow("lower-case code") << "usd" << InvalidUnit;
+    QTest::newRow("franc") << "franc" << Chf;
+    QTest::newRow("francs") << "francs" << Chf;
+    QTest::newRow("Belgian Franc") << "Belgian Franc" << Bef;
+    QTest::newRow("koruna") << "koruna" << Czk;
+    QTest::newRow("korun") << "korun" << Skk;
+    QTest::newRow("koruny") << "koruny" << Skk;
+    QTest::newRow("lira") << "lira" << Try;
+    QTest::newRow("liras") << "liras" << Itl;
+    QTest::newRow("pound") << "pound" << Gbp;
+    QTest::newRow("shekel") << "sheqalim" << Ils;
+    QTest::newRow("kuna") << "HRK" << Hrk;
+    QTest::newRow("krona") << "Icelandic crown" << Isk;
 }
 
 void TestCurrency::lookup()
 {
-    checkLookup(currency());
+    QFETCH(QString, name);
+    QFETCH(UnitId, id);
+    CHECK_LOOKUP(currency(), name, id);
 }
 
 void TestCurrency::rendering_data()
@@ -274,7 +277,11 @@ void TestCurrency::rendering_data()
 
 void TestCurrency::rendering()
 {
-    checkRendering(currency());
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, symbolText);
+    CHECK_RENDERS(Value(number, currency().unit(unit)), text, symbolText);
 }
 
 void TestCurrency::fixedRateConversion_data()
@@ -292,7 +299,11 @@ void TestCurrency::fixedRateConversion_data()
 
 void TestCurrency::fixedRateConversion()
 {
-    checkConversion(currency());
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    CHECK_CONVERSION(currency(), number, from, to, expected);
 }
 
 void TestCurrency::floatingWithoutTable_data()
