@@ -271,7 +271,7 @@ void TestGnuUnits::initTestCase()
 
 void TestGnuUnits::agrees_data()
 {
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<UnitId>("unit");
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("gnu");
     QTest::addColumn<QString>("reason");
@@ -281,7 +281,7 @@ void TestGnuUnits::agrees_data()
         const Unit unit = converter.unit(id);
         const QByteArray name = QByteArray::number(int(id)) + ' ' + unit.symbol().toUtf8() + " ("
             + unit.description().toUtf8() + ") " + QByteArray::number(amount, 'g', 17);
-        QTest::newRow(name.constData()) << int(id) << amount << QString::fromUtf8(gnu)
+        QTest::newRow(name.constData()) << id << amount << QString::fromUtf8(gnu)
                                         << QString::fromUtf8(reason ? reason : "");
     };
     for (const Row &row : rows)
@@ -300,10 +300,10 @@ void TestGnuUnits::agrees_data()
 // makes of the expression, to 1e-12 relative.
 void TestGnuUnits::agrees()
 {
-    QFETCH(int, unit);
+    QFETCH(UnitId, unit);
     QFETCH(double, amount);
     QFETCH(QString, gnu);
-    const Unit ours = Converter().unit(UnitId(unit));
+    const Unit ours = Converter().unit(unit);
     QVERIFY(!ours.isNull());
     const char *reference = references().value(ours.categoryId());
     QVERIFY(reference);
@@ -362,4 +362,5 @@ void TestGnuUnits::everyUnitIsCompared()
 }
 
 QTEST_GUILESS_MAIN(TestGnuUnits)
+#include "support/identifiers.h"
 #include "test_gnu_units.moc"

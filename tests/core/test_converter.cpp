@@ -34,18 +34,18 @@ void TestConverter::categoriesInIdentifierOrder()
 void TestConverter::categoryLookup_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
-    QTest::newRow("exact") << "Length" << int(LengthCategory);
-    QTest::newRow("lower case") << "length" << int(InvalidCategory);
-    QTest::newRow("part of a name") << "Len" << int(InvalidCategory);
-    QTest::newRow("empty") << "" << int(InvalidCategory);
+    QTest::addColumn<CategoryId>("id");
+    QTest::newRow("exact") << "Length" << LengthCategory;
+    QTest::newRow("lower case") << "length" << InvalidCategory;
+    QTest::newRow("part of a name") << "Len" << InvalidCategory;
+    QTest::newRow("empty") << "" << InvalidCategory;
 }
 
 void TestConverter::categoryLookup()
 {
     QFETCH(QString, name);
-    QFETCH(int, id);
-    QCOMPARE(int(Converter().category(name).id()), id);
+    QFETCH(CategoryId, id);
+    QCOMPARE(Converter().category(name).id(), id);
     QCOMPARE(Converter().category(LengthCategory).name(), QStringLiteral("Length"));
     QVERIFY(Converter().category(TestSupport::NoSuchCategory).isNull());
     // The identifiers run from 0 without a gap; the one after the last finds nothing.

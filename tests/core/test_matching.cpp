@@ -39,65 +39,65 @@ void TestMatching::ranked_data()
 {
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<UnitId>("unit");
     QTest::addColumn<QString>("name");
     QTest::addColumn<UnitMatch::Kind>("kind");
     QTest::addColumn<int>("distance");
-    QTest::addColumn<QList<int>>("exact"); // every exact candidate, in order
+    QTest::addColumn<QList<UnitId>>("exact"); // every exact candidate, in order
 
-    QTest::newRow("symbol") << false << "km" << int(Kilometer) << "km" << UnitMatch::Exact << 0 << QList<int>{Kilometer};
-    QTest::newRow("name") << false << "miles" << int(Mile) << "miles" << UnitMatch::Exact << 0 << QList<int>{Mile};
-    QTest::newRow("upper case") << false << "KM" << int(Kilometer) << "km" << UnitMatch::OtherCase << 0 << QList<int>{};
-    QTest::newRow("mixed case") << false << "KiloMeter" << int(Kilometer) << "kilometer" << UnitMatch::OtherCase << 0
-                                << QList<int>{};
-    QTest::newRow("plain letters") << false << "angstrom" << int(Angstrom) << "Angstrom" << UnitMatch::OtherCase << 0
-                                   << QList<int>{};
-    QTest::newRow("greek mu") << false << QString::fromUtf8("\u03bcm") << int(Micrometer) << QString::fromUtf8("\u00b5m")
-                              << UnitMatch::OtherCase << 0 << QList<int>{};
-    QTest::newRow("prefix") << false << "kilomet" << int(Kilometer) << "kilometer" << UnitMatch::Prefix << 2
-                            << QList<int>{};
-    QTest::newRow("prefix any case") << false << "NAUT" << int(NauticalMile) << "nautical mile" << UnitMatch::Prefix
-                                     << 9 << QList<int>{};
-    QTest::newRow("british spelling") << false << "kilometre" << int(Kilometer) << "kilometer" << UnitMatch::Close << 1
-                                      << QList<int>{};
-    QTest::newRow("missing letter") << false << "milimeter" << int(Millimeter) << "millimeter" << UnitMatch::Close << 1
-                                    << QList<int>{};
-    QTest::newRow("two slips") << false << "centimtre" << int(Centimeter) << "centimeter" << UnitMatch::Close << 2
-                               << QList<int>{};
-    QTest::newRow("swapped letters") << false << "yrad" << int(Yard) << "yard" << UnitMatch::Close << 1 << QList<int>{};
-    QTest::newRow("five letters, two slips") << false << "mitre" << int(Meter) << "meter" << UnitMatch::Close << 2
-                                             << QList<int>{};
+    QTest::newRow("symbol") << false << "km" << Kilometer << "km" << UnitMatch::Exact << 0 << QList<UnitId>{Kilometer};
+    QTest::newRow("name") << false << "miles" << Mile << "miles" << UnitMatch::Exact << 0 << QList<UnitId>{Mile};
+    QTest::newRow("upper case") << false << "KM" << Kilometer << "km" << UnitMatch::OtherCase << 0 << QList<UnitId>{};
+    QTest::newRow("mixed case") << false << "KiloMeter" << Kilometer << "kilometer" << UnitMatch::OtherCase << 0
+                                << QList<UnitId>{};
+    QTest::newRow("plain letters") << false << "angstrom" << Angstrom << "Angstrom" << UnitMatch::OtherCase << 0
+                                   << QList<UnitId>{};
+    QTest::newRow("greek mu") << false << QString::fromUtf8("\u03bcm") << Micrometer << QString::fromUtf8("\u00b5m")
+                              << UnitMatch::OtherCase << 0 << QList<UnitId>{};
+    QTest::newRow("prefix") << false << "kilomet" << Kilometer << "kilometer" << UnitMatch::Prefix << 2
+                            << QList<UnitId>{};
+    QTest::newRow("prefix any case") << false << "NAUT" << NauticalMile << "nautical mile" << UnitMatch::Prefix
+                                     << 9 << QList<UnitId>{};
+    QTest::newRow("british spelling") << false << "kilometre" << Kilometer << "kilometer" << UnitMatch::Close << 1
+                                      << QList<UnitId>{};
+    QTest::newRow("missing letter") << false << "milimeter" << Millimeter << "millimeter" << UnitMatch::Close << 1
+                                    << QList<UnitId>{};
+    QTest::newRow("two slips") << false << "centimtre" << Centimeter << "centimeter" << UnitMatch::Close << 2
+                               << QList<UnitId>{};
+    QTest::newRow("swapped letters") << false << "yrad" << Yard << "yard" << UnitMatch::Close << 1 << QList<UnitId>{};
+    QTest::newRow("five letters, two slips") << false << "mitre" << Meter << "meter" << UnitMatch::Close << 2
+                                             << QList<UnitId>{};
 
-    QTest::newRow("ms: speed before time") << true << "ms" << 9000 << "ms" << UnitMatch::Exact << 0
-                                           << QList<int>{9000, 11013};
-    QTest::newRow("g: gram before standard gravity") << true << "g" << 4010 << "g" << UnitMatch::Exact << 0
-                                                     << QList<int>{4010, 14002};
-    QTest::newRow("N: temperature, mass, force") << true << "N" << 6005 << "N" << UnitMatch::Exact << 0
-                                                 << QList<int>{6005, 4026, 15010};
-    QTest::newRow("nm: length before energy") << true << "nm" << int(Nanometer) << "nm" << UnitMatch::Exact << 0
-                                              << QList<int>{Nanometer, 7025};
+    QTest::newRow("ms: speed before time") << true << "ms" << MeterPerSecond << "ms" << UnitMatch::Exact << 0
+                                           << QList<UnitId>{MeterPerSecond, Millisecond};
+    QTest::newRow("g: gram before standard gravity") << true << "g" << Gram << "g" << UnitMatch::Exact << 0
+                                                     << QList<UnitId>{Gram, StandardGravity};
+    QTest::newRow("N: temperature, mass, force") << true << "N" << TemperatureNewton << "N" << UnitMatch::Exact << 0
+                                                 << QList<UnitId>{TemperatureNewton, MassNewton, Newton};
+    QTest::newRow("nm: length before energy") << true << "nm" << Nanometer << "nm" << UnitMatch::Exact << 0
+                                              << QList<UnitId>{Nanometer, PhotonWavelength};
 }
 
 void TestMatching::ranked()
 {
     QFETCH(bool, full);
     QFETCH(QString, input);
-    QFETCH(int, unit);
+    QFETCH(UnitId, unit);
     QFETCH(QString, name);
     QFETCH(UnitMatch::Kind, kind);
     QFETCH(int, distance);
-    QFETCH(QList<int>, exact);
+    QFETCH(QList<UnitId>, exact);
     if (full && !fullCatalogue())
         QSKIP("needs the full catalogue");
 
     const QList<UnitMatch> matches = Converter().findUnits(input);
     QVERIFY(!matches.isEmpty());
     const UnitMatch &best = matches.first();
-    QCOMPARE(int(best.unit.id()), unit);
+    QCOMPARE(best.unit.id(), unit);
     QCOMPARE(best.name, name);
     QCOMPARE(best.kind, kind);
     QCOMPARE(best.distance, distance);
-    QList<int> exactIds;
+    QList<UnitId> exactIds;
     for (const UnitMatch &match : matches) {
         if (match.kind == UnitMatch::Exact)
             exactIds.append(match.unit.id());
@@ -230,10 +230,10 @@ void TestMatching::typedInput_data()
 {
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QList<int>>("units"); // every candidate, in order
+    QTest::addColumn<QList<UnitId>>("units"); // every candidate, in order
     QTest::addColumn<UnitMatch::Kind>("kind");
 
-    const auto row = [](const char *name, bool full, const char *input, QList<int> units, UnitMatch::Kind kind) {
+    const auto row = [](const char *name, bool full, const char *input, QList<UnitId> units, UnitMatch::Kind kind) {
         QTest::newRow(name) << full << QString::fromUtf8(input) << units << kind;
     };
     row("exact", false, "km", {Kilometer}, UnitMatch::Exact);
@@ -264,9 +264,9 @@ void TestMatching::typedInput_data()
     row("deg F", true, "deg F", {Fahrenheit}, UnitMatch::Alias);
     row("ordinal indicator", true, "\u00baF", {Fahrenheit}, UnitMatch::Alias);
     row("ha", true, "ha", {SquareHectometer}, UnitMatch::Alias);
-    row("rpm", true, "rpm", {17021}, UnitMatch::Alias);
-    row("KB", true, "KB", {34030}, UnitMatch::Alias);
-    row("kB", true, "kB", {34030}, UnitMatch::Exact);
+    row("rpm", true, "rpm", {RevolutionPerMinute}, UnitMatch::Alias);
+    row("KB", true, "KB", {Kilobyte}, UnitMatch::Alias);
+    row("kB", true, "kB", {Kilobyte}, UnitMatch::Exact);
     row("usd", true, "usd", {Usd}, UnitMatch::Alias);
     row("ft^2", true, "ft^2", {SquareFoot}, UnitMatch::Alias);
     row("ft2", true, "ft2", {SquareFoot}, UnitMatch::Alias);
@@ -279,7 +279,7 @@ void TestMatching::typedInput_data()
     row("L/100km", true, "L/100km", {LiterPer100Kilometers}, UnitMatch::Alias);
     row("l/100km", true, "l/100km", {LiterPer100Kilometers}, UnitMatch::Alias);
     row("L/100 km", true, "L/100 km", {LiterPer100Kilometers}, UnitMatch::Exact);
-    row("the arc minute's mark stays", true, "'", {16003}, UnitMatch::Exact);
+    row("the arc minute's mark stays", true, "'", {AngleMinute}, UnitMatch::Exact);
 }
 
 // Typed input finds the exact name first, then an input alias, then a name
@@ -288,14 +288,14 @@ void TestMatching::typedInput()
 {
     QFETCH(bool, full);
     QFETCH(QString, input);
-    QFETCH(QList<int>, units);
+    QFETCH(QList<UnitId>, units);
     QFETCH(UnitMatch::Kind, kind);
     if (full && !fullCatalogue())
         QSKIP("needs the full catalogue");
 
     const Converter converter;
     const QList<UnitMatch> matches = converter.lookupUnit(input);
-    QList<int> ids;
+    QList<UnitId> ids;
     for (const UnitMatch &match : matches) {
         ids.append(match.unit.id());
         QCOMPARE(match.kind, kind);
@@ -308,4 +308,5 @@ void TestMatching::typedInput()
 }
 
 QTEST_GUILESS_MAIN(TestMatching)
+#include "support/identifiers.h"
 #include "test_matching.moc"

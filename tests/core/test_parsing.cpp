@@ -56,77 +56,79 @@ void TestParsing::reads_data()
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QList<int>>("candidates"); // the first candidates, in order
+    QTest::addColumn<UnitId>("unit");
+    QTest::addColumn<QList<UnitId>>("candidates"); // the first candidates, in order
 
-    QTest::newRow("number and symbol") << false << "10 km" << 10.0 << int(Kilometer) << QList<int>{Kilometer};
-    QTest::newRow("no space") << false << "10km" << 10.0 << int(Kilometer) << QList<int>{Kilometer};
-    QTest::newRow("plural name") << false << "1.5 kilometers" << 1.5 << int(Kilometer) << QList<int>{Kilometer};
-    QTest::newRow("singular name") << false << "1 kilometer" << 1.0 << int(Kilometer) << QList<int>{Kilometer};
-    QTest::newRow("several words") << false << "2 nautical miles" << 2.0 << int(NauticalMile)
-                                   << QList<int>{NauticalMile};
-    QTest::newRow("exponent") << false << "-3.2e4 m" << -32000.0 << int(Meter) << QList<int>{Meter};
-    QTest::newRow("capital exponent") << false << "1E3 m" << 1000.0 << int(Meter) << QList<int>{Meter};
-    QTest::newRow("leading point") << false << ".5 mi" << 0.5 << int(Mile) << QList<int>{Mile};
-    QTest::newRow("plus sign") << false << "+7 ft" << 7.0 << int(Foot) << QList<int>{Foot};
-    QTest::newRow("minus sign") << false << QString::fromUtf8("\u22124 ft") << -4.0 << int(Foot) << QList<int>{Foot};
+    QTest::newRow("number and symbol") << false << "10 km" << 10.0 << Kilometer << QList<UnitId>{Kilometer};
+    QTest::newRow("no space") << false << "10km" << 10.0 << Kilometer << QList<UnitId>{Kilometer};
+    QTest::newRow("plural name") << false << "1.5 kilometers" << 1.5 << Kilometer << QList<UnitId>{Kilometer};
+    QTest::newRow("singular name") << false << "1 kilometer" << 1.0 << Kilometer << QList<UnitId>{Kilometer};
+    QTest::newRow("several words") << false << "2 nautical miles" << 2.0 << NauticalMile
+                                   << QList<UnitId>{NauticalMile};
+    QTest::newRow("exponent") << false << "-3.2e4 m" << -32000.0 << Meter << QList<UnitId>{Meter};
+    QTest::newRow("capital exponent") << false << "1E3 m" << 1000.0 << Meter << QList<UnitId>{Meter};
+    QTest::newRow("leading point") << false << ".5 mi" << 0.5 << Mile << QList<UnitId>{Mile};
+    QTest::newRow("plus sign") << false << "+7 ft" << 7.0 << Foot << QList<UnitId>{Foot};
+    QTest::newRow("minus sign") << false << QString::fromUtf8("\u22124 ft") << -4.0 << Foot << QList<UnitId>{Foot};
     // Right-to-left locales write direction marks around the signs of a number.
     QTest::newRow("direction marks around the sign") << false << QString::fromUtf8("\u200e-\u200e2.5 km") << -2.5
-                                                     << int(Kilometer) << QList<int>{Kilometer};
+                                                     << Kilometer << QList<UnitId>{Kilometer};
     QTest::newRow("direction mark in the exponent") << false << QString::fromUtf8("1e\u061c-3 m") << 0.001
-                                                    << int(Meter) << QList<int>{Meter};
-    QTest::newRow("spaces around") << false << "  12   yd  " << 12.0 << int(Yard) << QList<int>{Yard};
-    QTest::newRow("quotation mark") << false << "12\"" << 12.0 << int(Inch) << QList<int>{Inch};
-    QTest::newRow("name beginning with e") << false << "5 exameters" << 5.0 << int(Exameter) << QList<int>{Exameter};
-    QTest::newRow("infinity") << false << "inf km" << std::numeric_limits<double>::infinity() << int(Kilometer)
-                              << QList<int>{Kilometer};
+                                                    << Meter << QList<UnitId>{Meter};
+    QTest::newRow("spaces around") << false << "  12   yd  " << 12.0 << Yard << QList<UnitId>{Yard};
+    QTest::newRow("quotation mark") << false << "12\"" << 12.0 << Inch << QList<UnitId>{Inch};
+    QTest::newRow("name beginning with e") << false << "5 exameters" << 5.0 << Exameter << QList<UnitId>{Exameter};
+    QTest::newRow("infinity") << false << "inf km" << std::numeric_limits<double>::infinity() << Kilometer
+                              << QList<UnitId>{Kilometer};
 
-    QTest::newRow("square meters") << true << QString::fromUtf8("-3.2e4 m\u00b2") << -32000.0 << 1010 << QList<int>{1010};
-    QTest::newRow("number after the word") << true << "Mach 2" << 2.0 << 9006 << QList<int>{9006};
-    QTest::newRow("ms as rendered by milliseconds") << true << "10 ms" << 10.0 << 11013 << QList<int>{11013, 9000};
-    QTest::newRow("ms named") << true << "10ms" << 10.0 << 9000 << QList<int>{9000, 11013};
-    QTest::newRow("nm rendered by two units") << true << "5 nm" << 5.0 << int(Nanometer)
-                                              << QList<int>{Nanometer, 7025};
-    QTest::newRow("symbol that is no name") << true << "3 bft" << 3.0 << 9008 << QList<int>{9008};
+    QTest::newRow("square meters") << true << QString::fromUtf8("-3.2e4 m\u00b2") << -32000.0 << SquareMeter
+                                   << QList<UnitId>{SquareMeter};
+    QTest::newRow("number after the word") << true << "Mach 2" << 2.0 << Mach << QList<UnitId>{Mach};
+    QTest::newRow("ms as rendered by milliseconds") << true << "10 ms" << 10.0 << Millisecond
+                                                    << QList<UnitId>{Millisecond, MeterPerSecond};
+    QTest::newRow("ms named") << true << "10ms" << 10.0 << MeterPerSecond << QList<UnitId>{MeterPerSecond, Millisecond};
+    QTest::newRow("nm rendered by two units") << true << "5 nm" << 5.0 << Nanometer
+                                              << QList<UnitId>{Nanometer, PhotonWavelength};
+    QTest::newRow("symbol that is no name") << true << "3 bft" << 3.0 << Beaufort << QList<UnitId>{Beaufort};
 
     // Typed input: spellings the catalogue does not hold, another letter case
     // where it names one unit, fractions and mixed numbers.
-    QTest::newRow("British spelling") << false << "10 kilometres" << 10.0 << int(Kilometer) << QList<int>{Kilometer};
-    QTest::newRow("British spelling, singular") << false << "2 metre" << 2.0 << int(Meter) << QList<int>{Meter};
-    QTest::newRow("another case, one unit") << false << "10 Km" << 10.0 << int(Kilometer) << QList<int>{Kilometer};
-    QTest::newRow("too small for a double") << false << "1e-400 m" << 0.0 << int(Meter) << QList<int>{Meter};
-    QTest::newRow("fraction") << false << "1/2 in" << 0.5 << int(Inch) << QList<int>{Inch};
-    QTest::newRow("fraction slash") << false << QString::fromUtf8("3\u20444 in") << 0.75 << int(Inch)
-                                    << QList<int>{Inch};
-    QTest::newRow("mixed number") << false << "1 1/2 ft" << 1.5 << int(Foot) << QList<int>{Foot};
-    QTest::newRow("negative mixed number") << false << "-1 1/2 ft" << -1.5 << int(Foot) << QList<int>{Foot};
-    QTest::newRow("vulgar fraction") << false << QString::fromUtf8("\u00be ft") << 0.75 << int(Foot)
-                                     << QList<int>{Foot};
-    QTest::newRow("number and vulgar fraction") << false << QString::fromUtf8("1\u00bd ft") << 1.5 << int(Foot)
-                                                << QList<int>{Foot};
+    QTest::newRow("British spelling") << false << "10 kilometres" << 10.0 << Kilometer << QList<UnitId>{Kilometer};
+    QTest::newRow("British spelling, singular") << false << "2 metre" << 2.0 << Meter << QList<UnitId>{Meter};
+    QTest::newRow("another case, one unit") << false << "10 Km" << 10.0 << Kilometer << QList<UnitId>{Kilometer};
+    QTest::newRow("too small for a double") << false << "1e-400 m" << 0.0 << Meter << QList<UnitId>{Meter};
+    QTest::newRow("fraction") << false << "1/2 in" << 0.5 << Inch << QList<UnitId>{Inch};
+    QTest::newRow("fraction slash") << false << QString::fromUtf8("3\u20444 in") << 0.75 << Inch
+                                    << QList<UnitId>{Inch};
+    QTest::newRow("mixed number") << false << "1 1/2 ft" << 1.5 << Foot << QList<UnitId>{Foot};
+    QTest::newRow("negative mixed number") << false << "-1 1/2 ft" << -1.5 << Foot << QList<UnitId>{Foot};
+    QTest::newRow("vulgar fraction") << false << QString::fromUtf8("\u00be ft") << 0.75 << Foot
+                                     << QList<UnitId>{Foot};
+    QTest::newRow("number and vulgar fraction") << false << QString::fromUtf8("1\u00bd ft") << 1.5 << Foot
+                                                << QList<UnitId>{Foot};
     QTest::newRow("number, space, vulgar fraction") << false << QString::fromUtf8("2 \u00bc ft") << 2.25
-                                                    << int(Foot) << QList<int>{Foot};
-    QTest::newRow("capital L") << true << "5 L" << 5.0 << int(Liter) << QList<int>{Liter};
-    QTest::newRow("mL") << true << "500 mL" << 500.0 << int(Milliliter) << QList<int>{Milliliter};
-    QTest::newRow("litres") << true << "5 litres" << 5.0 << int(Liter) << QList<int>{Liter};
-    QTest::newRow("celsius") << true << "0 celsius" << 0.0 << int(Celsius) << QList<int>{Celsius};
-    QTest::newRow("degF") << true << "98.6 degF" << 98.6 << int(Fahrenheit) << QList<int>{Fahrenheit};
-    QTest::newRow("deg C") << true << "37 deg C" << 37.0 << int(Celsius) << QList<int>{Celsius};
-    QTest::newRow("ordinal indicator") << true << QString::fromUtf8("20 \u00baC") << 20.0 << int(Celsius)
-                                       << QList<int>{Celsius};
-    QTest::newRow("degrees Fahrenheit") << true << "212 degrees Fahrenheit" << 212.0 << int(Fahrenheit)
-                                        << QList<int>{Fahrenheit};
-    QTest::newRow("ha") << true << "1 ha" << 1.0 << int(SquareHectometer) << QList<int>{SquareHectometer};
-    QTest::newRow("rpm") << true << "1000 rpm" << 1000.0 << 17021 << QList<int>{17021};
-    QTest::newRow("KB") << true << "1 KB" << 1.0 << 34030 << QList<int>{34030};
-    QTest::newRow("lower-case currency code") << true << "100 usd" << 100.0 << int(Usd) << QList<int>{Usd};
-    QTest::newRow("ft2") << true << "3 ft2" << 3.0 << int(SquareFoot) << QList<int>{SquareFoot};
-    QTest::newRow("ft^2") << true << "3 ft^2" << 3.0 << int(SquareFoot) << QList<int>{SquareFoot};
-    QTest::newRow("in3") << true << "2in3" << 2.0 << int(CubicInch) << QList<int>{CubicInch};
-    QTest::newRow("L/100km") << true << "5 L/100km" << 5.0 << int(LiterPer100Kilometers)
-                             << QList<int>{LiterPer100Kilometers};
-    QTest::newRow("fraction of a cup") << true << "1/2 cup" << 0.5 << int(Cup) << QList<int>{Cup};
-    QTest::newRow("mixed number of cups") << true << "1 1/2 cups" << 1.5 << int(Cup) << QList<int>{Cup};
+                                                    << Foot << QList<UnitId>{Foot};
+    QTest::newRow("capital L") << true << "5 L" << 5.0 << Liter << QList<UnitId>{Liter};
+    QTest::newRow("mL") << true << "500 mL" << 500.0 << Milliliter << QList<UnitId>{Milliliter};
+    QTest::newRow("litres") << true << "5 litres" << 5.0 << Liter << QList<UnitId>{Liter};
+    QTest::newRow("celsius") << true << "0 celsius" << 0.0 << Celsius << QList<UnitId>{Celsius};
+    QTest::newRow("degF") << true << "98.6 degF" << 98.6 << Fahrenheit << QList<UnitId>{Fahrenheit};
+    QTest::newRow("deg C") << true << "37 deg C" << 37.0 << Celsius << QList<UnitId>{Celsius};
+    QTest::newRow("ordinal indicator") << true << QString::fromUtf8("20 \u00baC") << 20.0 << Celsius
+                                       << QList<UnitId>{Celsius};
+    QTest::newRow("degrees Fahrenheit") << true << "212 degrees Fahrenheit" << 212.0 << Fahrenheit
+                                        << QList<UnitId>{Fahrenheit};
+    QTest::newRow("ha") << true << "1 ha" << 1.0 << SquareHectometer << QList<UnitId>{SquareHectometer};
+    QTest::newRow("rpm") << true << "1000 rpm" << 1000.0 << RevolutionPerMinute << QList<UnitId>{RevolutionPerMinute};
+    QTest::newRow("KB") << true << "1 KB" << 1.0 << Kilobyte << QList<UnitId>{Kilobyte};
+    QTest::newRow("lower-case currency code") << true << "100 usd" << 100.0 << Usd << QList<UnitId>{Usd};
+    QTest::newRow("ft2") << true << "3 ft2" << 3.0 << SquareFoot << QList<UnitId>{SquareFoot};
+    QTest::newRow("ft^2") << true << "3 ft^2" << 3.0 << SquareFoot << QList<UnitId>{SquareFoot};
+    QTest::newRow("in3") << true << "2in3" << 2.0 << CubicInch << QList<UnitId>{CubicInch};
+    QTest::newRow("L/100km") << true << "5 L/100km" << 5.0 << LiterPer100Kilometers
+                             << QList<UnitId>{LiterPer100Kilometers};
+    QTest::newRow("fraction of a cup") << true << "1/2 cup" << 0.5 << Cup << QList<UnitId>{Cup};
+    QTest::newRow("mixed number of cups") << true << "1 1/2 cups" << 1.5 << Cup << QList<UnitId>{Cup};
 }
 
 void TestParsing::reads()
@@ -134,8 +136,8 @@ void TestParsing::reads()
     QFETCH(bool, full);
     QFETCH(QString, text);
     QFETCH(double, number);
-    QFETCH(int, unit);
-    QFETCH(QList<int>, candidates);
+    QFETCH(UnitId, unit);
+    QFETCH(QList<UnitId>, candidates);
     if (full && !fullCatalogue())
         QSKIP("needs the full catalogue");
 
@@ -143,8 +145,8 @@ void TestParsing::reads()
     QCOMPARE(parsed.error, ParsedValue::NoError);
     QVERIFY(parsed.isValid());
     QVERIFY2(parsed.value.number() == number, qPrintable(exact(parsed.value.number()) + " != " + exact(number)));
-    QCOMPARE(int(parsed.value.unit().id()), unit);
-    QList<int> ids;
+    QCOMPARE(parsed.value.unit().id(), unit);
+    QList<UnitId> ids;
     for (const Unit &candidate : parsed.candidates)
         ids.append(candidate.id());
     QCOMPARE(ids.mid(0, candidates.size()), candidates);
@@ -234,22 +236,22 @@ void TestParsing::sums_data()
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<double>>("numbers");
-    QTest::addColumn<QList<int>>("units"); // the sum is in the last one
+    QTest::addColumn<QList<UnitId>>("units"); // the sum is in the last one
 
-    QTest::newRow("feet and inches") << false << "5 ft 11 in" << QList<double>{5, 11} << QList<int>{Foot, Inch};
-    QTest::newRow("foot and inch marks") << false << "5'11\"" << QList<double>{5, 11} << QList<int>{Foot, Inch};
-    QTest::newRow("no spaces") << false << "5ft11in" << QList<double>{5, 11} << QList<int>{Foot, Inch};
-    QTest::newRow("names") << false << "5 feet 11 inches" << QList<double>{5, 11} << QList<int>{Foot, Inch};
+    QTest::newRow("feet and inches") << false << "5 ft 11 in" << QList<double>{5, 11} << QList<UnitId>{Foot, Inch};
+    QTest::newRow("foot and inch marks") << false << "5'11\"" << QList<double>{5, 11} << QList<UnitId>{Foot, Inch};
+    QTest::newRow("no spaces") << false << "5ft11in" << QList<double>{5, 11} << QList<UnitId>{Foot, Inch};
+    QTest::newRow("names") << false << "5 feet 11 inches" << QList<double>{5, 11} << QList<UnitId>{Foot, Inch};
     QTest::newRow("meters and centimeters") << false << "2 m 30 cm" << QList<double>{2, 30}
-                                            << QList<int>{Meter, Centimeter};
-    QTest::newRow("plus") << false << "2 m + 30 cm" << QList<double>{2, 30} << QList<int>{Meter, Centimeter};
-    QTest::newRow("plus sign") << false << "2 m +30 cm" << QList<double>{2, 30} << QList<int>{Meter, Centimeter};
+                                            << QList<UnitId>{Meter, Centimeter};
+    QTest::newRow("plus") << false << "2 m + 30 cm" << QList<double>{2, 30} << QList<UnitId>{Meter, Centimeter};
+    QTest::newRow("plus sign") << false << "2 m +30 cm" << QList<double>{2, 30} << QList<UnitId>{Meter, Centimeter};
     QTest::newRow("three amounts") << false << "1 km 2 m 3 cm" << QList<double>{1, 2, 3}
-                                   << QList<int>{Kilometer, Meter, Centimeter};
-    QTest::newRow("fractions") << false << "1 1/2 ft 1/2 in" << QList<double>{1.5, 0.5} << QList<int>{Foot, Inch};
-    QTest::newRow("negative") << false << "-1 ft 6 in" << QList<double>{-1, -6} << QList<int>{Foot, Inch};
-    QTest::newRow("hours and minutes") << true << "1 h 30 min" << QList<double>{1, 30} << QList<int>{Hour, Minute};
-    QTest::newRow("pounds and ounces") << true << "1 lb 3 oz" << QList<double>{1, 3} << QList<int>{Pound, Ounce};
+                                   << QList<UnitId>{Kilometer, Meter, Centimeter};
+    QTest::newRow("fractions") << false << "1 1/2 ft 1/2 in" << QList<double>{1.5, 0.5} << QList<UnitId>{Foot, Inch};
+    QTest::newRow("negative") << false << "-1 ft 6 in" << QList<double>{-1, -6} << QList<UnitId>{Foot, Inch};
+    QTest::newRow("hours and minutes") << true << "1 h 30 min" << QList<double>{1, 30} << QList<UnitId>{Hour, Minute};
+    QTest::newRow("pounds and ounces") << true << "1 lb 3 oz" << QList<double>{1, 3} << QList<UnitId>{Pound, Ounce};
 }
 
 // A sum is given in the unit of its last amount; each earlier amount is
@@ -259,7 +261,7 @@ void TestParsing::sums()
     QFETCH(bool, full);
     QFETCH(QString, text);
     QFETCH(QList<double>, numbers);
-    QFETCH(QList<int>, units);
+    QFETCH(QList<UnitId>, units);
     if (full && !fullCatalogue())
         QSKIP("needs the full catalogue");
 
@@ -273,10 +275,10 @@ void TestParsing::sums()
     const ParsedValue parsed = converter.parseValue(text);
     QCOMPARE(parsed.error, ParsedValue::NoError);
     QVERIFY2(parsed.value.number() == total, qPrintable(exact(parsed.value.number()) + " != " + exact(total)));
-    QCOMPARE(int(parsed.value.unit().id()), units.last());
+    QCOMPARE(parsed.value.unit().id(), units.last());
     QCOMPARE(parsed.names.size(), units.size());
     for (int i = 0; i < units.size(); ++i)
-        QCOMPARE(int(parsed.names.at(i).unit.id()), units.at(i));
+        QCOMPARE(parsed.names.at(i).unit.id(), units.at(i));
 }
 
 void TestParsing::cannotAdd_data()
@@ -284,12 +286,12 @@ void TestParsing::cannotAdd_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("part");
-    QTest::addColumn<QList<int>>("units");
+    QTest::addColumn<QList<UnitId>>("units");
 
-    QTest::newRow("length and mass") << "5 ft 3 kg" << 7 << "kg" << QList<int>{Foot, Kilogram};
-    QTest::newRow("time and length") << "1 h 30 m" << 7 << "m" << QList<int>{Hour, Meter};
+    QTest::newRow("length and mass") << "5 ft 3 kg" << 7 << "kg" << QList<UnitId>{Foot, Kilogram};
+    QTest::newRow("time and length") << "1 h 30 m" << 7 << "m" << QList<UnitId>{Hour, Meter};
     QTest::newRow("temperatures") << QString::fromUtf8("20 \u00b0C 5 K") << 3 << QString::fromUtf8("\u00b0C")
-                                  << QList<int>{Celsius, Kelvin};
+                                  << QList<UnitId>{Celsius, Kelvin};
 }
 
 // Amounts of different categories, or of a scale that converts by formula,
@@ -299,7 +301,7 @@ void TestParsing::cannotAdd()
     QFETCH(QString, text);
     QFETCH(int, position);
     QFETCH(QString, part);
-    QFETCH(QList<int>, units);
+    QFETCH(QList<UnitId>, units);
     if (!fullCatalogue())
         QSKIP("needs the full catalogue");
 
@@ -308,7 +310,7 @@ void TestParsing::cannotAdd()
     QVERIFY(parsed.value.isNull());
     QCOMPARE(parsed.position, position);
     QCOMPARE(parsed.text, part);
-    QList<int> ids;
+    QList<UnitId> ids;
     for (const Unit &unit : parsed.candidates)
         ids.append(unit.id());
     QCOMPARE(ids, units);
@@ -350,4 +352,5 @@ void TestParsing::renderedTextReadsBack()
 }
 
 QTEST_GUILESS_MAIN(TestParsing)
+#include "support/identifiers.h"
 #include "test_parsing.moc"

@@ -2,6 +2,8 @@
 // amounts render with the plural form each language's rules choose, and
 // what any shipped language renders reads back as the same value.
 
+#include "support/identifiers.h"
+
 #include <tallimo/converter.h>
 
 #include "core/localizedstring_p.h"
@@ -71,58 +73,58 @@ void TestTranslationLanguages::pluralForms_data()
 {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<double>("amount");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<UnitId>("unit");
     QTest::addColumn<QString>("expected");
 
     // German: one, other; real amounts take "other".
-    QTest::newRow("de one") << QByteArray("de") << 1.0 << int(Hour) << "1 Stunde";
-    QTest::newRow("de other") << QByteArray("de") << 2.0 << int(Hour) << "2 Stunden";
-    QTest::newRow("de zero") << QByteArray("de") << 0.0 << int(Hour) << "0 Stunden";
-    QTest::newRow("de real") << QByteArray("de") << 1.5 << int(Hour) << "1.5 Stunden";
+    QTest::newRow("de one") << QByteArray("de") << 1.0 << Hour << "1 Stunde";
+    QTest::newRow("de other") << QByteArray("de") << 2.0 << Hour << "2 Stunden";
+    QTest::newRow("de zero") << QByteArray("de") << 0.0 << Hour << "0 Stunden";
+    QTest::newRow("de real") << QByteArray("de") << 1.5 << Hour << "1.5 Stunden";
     // French: "one" is 0 and 1.
-    QTest::newRow("fr one") << QByteArray("fr") << 1.0 << int(Kilometer) << "1\u00a0kilomètre";
-    QTest::newRow("fr zero") << QByteArray("fr") << 0.0 << int(Kilometer) << "0\u00a0kilomètre";
-    QTest::newRow("fr other") << QByteArray("fr") << 2.0 << int(Kilometer) << "2\u00a0kilomètres";
-    QTest::newRow("fr real") << QByteArray("fr") << 2.5 << int(Kilometer) << "2.5\u00a0kilomètres";
+    QTest::newRow("fr one") << QByteArray("fr") << 1.0 << Kilometer << "1\u00a0kilomètre";
+    QTest::newRow("fr zero") << QByteArray("fr") << 0.0 << Kilometer << "0\u00a0kilomètre";
+    QTest::newRow("fr other") << QByteArray("fr") << 2.0 << Kilometer << "2\u00a0kilomètres";
+    QTest::newRow("fr real") << QByteArray("fr") << 2.5 << Kilometer << "2.5\u00a0kilomètres";
     // Polish: one, few, many; real amounts take "other".
-    QTest::newRow("pl one") << QByteArray("pl") << 1.0 << int(Kilometer) << "1 kilometr";
-    QTest::newRow("pl few") << QByteArray("pl") << 22.0 << int(Kilometer) << "22 kilometry";
-    QTest::newRow("pl many") << QByteArray("pl") << 12.0 << int(Kilometer) << "12 kilometrów";
-    QTest::newRow("pl many 0") << QByteArray("pl") << 0.0 << int(Kilometer) << "0 kilometrów";
-    QTest::newRow("pl other") << QByteArray("pl") << 1.5 << int(Kilometer) << "1.5 kilometra";
+    QTest::newRow("pl one") << QByteArray("pl") << 1.0 << Kilometer << "1 kilometr";
+    QTest::newRow("pl few") << QByteArray("pl") << 22.0 << Kilometer << "22 kilometry";
+    QTest::newRow("pl many") << QByteArray("pl") << 12.0 << Kilometer << "12 kilometrów";
+    QTest::newRow("pl many 0") << QByteArray("pl") << 0.0 << Kilometer << "0 kilometrów";
+    QTest::newRow("pl other") << QByteArray("pl") << 1.5 << Kilometer << "1.5 kilometra";
     // Russian: one (21 too), few, many (the teens too); "other" for fractions.
-    QTest::newRow("ru one") << QByteArray("ru") << 21.0 << int(Kilometer) << "21 километр";
-    QTest::newRow("ru few") << QByteArray("ru") << 3.0 << int(Kilometer) << "3 километра";
-    QTest::newRow("ru many") << QByteArray("ru") << 11.0 << int(Kilometer) << "11 километров";
-    QTest::newRow("ru other") << QByteArray("ru") << 2.5 << int(Kilometer) << "2.5 километра";
+    QTest::newRow("ru one") << QByteArray("ru") << 21.0 << Kilometer << "21 километр";
+    QTest::newRow("ru few") << QByteArray("ru") << 3.0 << Kilometer << "3 километра";
+    QTest::newRow("ru many") << QByteArray("ru") << 11.0 << Kilometer << "11 километров";
+    QTest::newRow("ru other") << QByteArray("ru") << 2.5 << Kilometer << "2.5 километра";
     // Arabic, written right to left: zero, one, two, few, many, other. CLDR
     // gives the atmosphere a long name for "one" and "other" only.
-    QTest::newRow("ar zero") << QByteArray("ar") << 0.0 << int(Atmosphere) << "0 ض.ج";
-    QTest::newRow("ar one") << QByteArray("ar") << 1.0 << int(Atmosphere) << "1 ضغط جوي";
-    QTest::newRow("ar two") << QByteArray("ar") << 2.0 << int(Atmosphere) << "2 ض.ج";
-    QTest::newRow("ar few") << QByteArray("ar") << 103.0 << int(Atmosphere) << "103 ض.ج";
-    QTest::newRow("ar many") << QByteArray("ar") << 11.0 << int(Atmosphere) << "11 ض.ج";
-    QTest::newRow("ar other") << QByteArray("ar") << 100.0 << int(Atmosphere) << "100 ضغط جوي";
-    QTest::newRow("ar real") << QByteArray("ar") << 2.5 << int(Kilometer) << "2.5 كيلومتر";
+    QTest::newRow("ar zero") << QByteArray("ar") << 0.0 << Atmosphere << "0 ض.ج";
+    QTest::newRow("ar one") << QByteArray("ar") << 1.0 << Atmosphere << "1 ضغط جوي";
+    QTest::newRow("ar two") << QByteArray("ar") << 2.0 << Atmosphere << "2 ض.ج";
+    QTest::newRow("ar few") << QByteArray("ar") << 103.0 << Atmosphere << "103 ض.ج";
+    QTest::newRow("ar many") << QByteArray("ar") << 11.0 << Atmosphere << "11 ض.ج";
+    QTest::newRow("ar other") << QByteArray("ar") << 100.0 << Atmosphere << "100 ضغط جوي";
+    QTest::newRow("ar real") << QByteArray("ar") << 2.5 << Kilometer << "2.5 كيلومتر";
     // Hebrew, right to left: the number follows the name in "one".
-    QTest::newRow("he one") << QByteArray("he") << 1.0 << int(Kilometer) << "קילומטר 1";
-    QTest::newRow("he two") << QByteArray("he") << 2.0 << int(Kilometer) << "2 קילומטרים";
-    QTest::newRow("he many") << QByteArray("he") << 20.0 << int(Kilometer) << "20 קילומטרים";
-    QTest::newRow("he other") << QByteArray("he") << 3.0 << int(Kilometer) << "3 קילומטרים";
+    QTest::newRow("he one") << QByteArray("he") << 1.0 << Kilometer << "קילומטר 1";
+    QTest::newRow("he two") << QByteArray("he") << 2.0 << Kilometer << "2 קילומטרים";
+    QTest::newRow("he many") << QByteArray("he") << 20.0 << Kilometer << "20 קילומטרים";
+    QTest::newRow("he other") << QByteArray("he") << 3.0 << Kilometer << "3 קילומטרים";
     // Japanese has no plural forms.
-    QTest::newRow("ja 1") << QByteArray("ja") << 1.0 << int(Kilometer) << "1 キロメートル";
-    QTest::newRow("ja 2") << QByteArray("ja") << 2.0 << int(Kilometer) << "2 キロメートル";
-    QTest::newRow("ja real") << QByteArray("ja") << 1.5 << int(Hour) << "1.5 時間";
+    QTest::newRow("ja 1") << QByteArray("ja") << 1.0 << Kilometer << "1 キロメートル";
+    QTest::newRow("ja 2") << QByteArray("ja") << 2.0 << Kilometer << "2 キロメートル";
+    QTest::newRow("ja real") << QByteArray("ja") << 1.5 << Hour << "1.5 時間";
 }
 
 void TestTranslationLanguages::pluralForms()
 {
     QFETCH(QByteArray, language);
     QFETCH(double, amount);
-    QFETCH(int, unit);
+    QFETCH(UnitId, unit);
     QFETCH(QString, expected);
     setLanguage(language);
-    QCOMPARE(Value(amount, UnitId(unit)).toString(), expected);
+    QCOMPARE(Value(amount, unit).toString(), expected);
 }
 
 void TestTranslationLanguages::localizedInputReads_data()
@@ -131,14 +133,14 @@ void TestTranslationLanguages::localizedInputReads_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("amount");
-    QTest::addColumn<int>("unit");
-    QTest::newRow("de real") << QByteArray("de") << "de_DE" << "1,5 Kilometer" << 1.5 << int(Kilometer);
-    QTest::newRow("de plural") << QByteArray("de") << "de_DE" << "2 Stunden" << 2.0 << int(Hour);
-    QTest::newRow("pl real") << QByteArray("pl") << "pl_PL" << "1,5 kilometra" << 1.5 << int(Kilometer);
-    QTest::newRow("pl many") << QByteArray("pl") << "pl_PL" << "5 kilometrów" << 5.0 << int(Kilometer);
-    QTest::newRow("pl few") << QByteArray("pl") << "pl_PL" << "22 kilometry" << 22.0 << int(Kilometer);
-    QTest::newRow("ru few") << QByteArray("ru") << "ru_RU" << "3 километра" << 3.0 << int(Kilometer);
-    QTest::newRow("ru real") << QByteArray("ru") << "ru_RU" << "2,5 километра" << 2.5 << int(Kilometer);
+    QTest::addColumn<UnitId>("unit");
+    QTest::newRow("de real") << QByteArray("de") << "de_DE" << "1,5 Kilometer" << 1.5 << Kilometer;
+    QTest::newRow("de plural") << QByteArray("de") << "de_DE" << "2 Stunden" << 2.0 << Hour;
+    QTest::newRow("pl real") << QByteArray("pl") << "pl_PL" << "1,5 kilometra" << 1.5 << Kilometer;
+    QTest::newRow("pl many") << QByteArray("pl") << "pl_PL" << "5 kilometrów" << 5.0 << Kilometer;
+    QTest::newRow("pl few") << QByteArray("pl") << "pl_PL" << "22 kilometry" << 22.0 << Kilometer;
+    QTest::newRow("ru few") << QByteArray("ru") << "ru_RU" << "3 километра" << 3.0 << Kilometer;
+    QTest::newRow("ru real") << QByteArray("ru") << "ru_RU" << "2,5 километра" << 2.5 << Kilometer;
 }
 
 // Input typed in the language and the locale's number format. (The names
@@ -150,12 +152,12 @@ void TestTranslationLanguages::localizedInputReads()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(double, amount);
-    QFETCH(int, unit);
+    QFETCH(UnitId, unit);
     setLanguage(language);
     QLocale::setDefault(QLocale(locale));
     const ParsedValue parsed = Converter().parseValue(text);
     QCOMPARE(parsed.error, ParsedValue::NoError);
-    QCOMPARE(parsed.value.unit().id(), UnitId(unit));
+    QCOMPARE(parsed.value.unit().id(), unit);
     QVERIFY(parsed.value.number() == amount);
 }
 
