@@ -14,7 +14,7 @@
 namespace Tallimo
 {
 
-class ConverterPrivate;
+class Registry;
 
 /**
  * One candidate unit for a piece of user input, as Converter::findUnits()
@@ -251,7 +251,7 @@ public:
     bool operator!=(const Converter &other) const;
 
 private:
-    QExplicitlySharedDataPointer<ConverterPrivate> d;
+    QExplicitlySharedDataPointer<Registry> d;
 };
 
 } // namespace Tallimo

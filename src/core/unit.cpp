@@ -1,5 +1,5 @@
-#include "unit_p.h"
-#include "unitcategory_p.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
 
 #include <limits>
 

@@ -1,6 +1,7 @@
-#include "logging_p.h"
-#include "unitcategory_p.h"
-#include "value_p.h"
+#include "core/logging_p.h"
+#include "core/names_p.h"
+#include "core/unitcategory_p.h"
+#include "core/value_p.h"
 
 #include <QVector>
 
@@ -215,8 +216,7 @@ bool mayRegister(const UnitCategoryPrivate *category, const char *operation, con
     if (!category->inCatalogue)
         return true;
     qCWarning(TALLIMO_LOG).noquote()
-        << QStringLiteral("UnitCategory::%1 of \"%2\" ignored: the category \"%3\" belongs to the shared catalogue, "
-                          "which is read-only")
+        << QString::fromLatin1(LogText::readOnlyCatalogue)
                .arg(QLatin1String(operation), unit.symbol(), category->name);
     return false;
 }
