@@ -1,10 +1,8 @@
 #ifndef TALLIMO_CURRENCY_P_H
 #define TALLIMO_CURRENCY_P_H
 
-// The currency layer: the exchange-rate table that the currency category's
-// data is (the category's rows are in catalogue/currency.cpp).
-//
-// May include: core/, catalogue/, currency/.
+// The exchange-rate table that the currency category's data is (the
+// category's rows are in catalogue/currency.cpp).
 //
 // The rates of the floating currencies live in the multipliers of their
 // units. They come from the bank's daily reference-rate document, which is

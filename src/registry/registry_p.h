@@ -1,14 +1,6 @@
 #ifndef TALLIMO_REGISTRY_P_H
 #define TALLIMO_REGISTRY_P_H
 
-// The registry: the top layer of the library. It builds the catalogue (every
-// category of src/catalogue, the currency category wired to its rate table
-// from src/currency) once per process, and holds the indexes that find units
-// by name across categories, rank names for typed input (matching) and read
-// quantities back from text (parsing). Converter is a handle onto it.
-//
-// May include: core/, catalogue/, currency/, registry/.
-
 #include "core/nameindex_p.h"
 #include "registry/matchindex_p.h"
 #include "registry/templateindex_p.h"

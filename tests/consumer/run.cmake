@@ -14,6 +14,7 @@
 #         -DWORK_DIR=... -P run.cmake
 
 cmake_minimum_required(VERSION 3.16)
+include(${CMAKE_CURRENT_LIST_DIR}/../../include/headers.cmake)
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -95,7 +96,7 @@ foreach(build ${builds})
     set(work ${WORK_DIR}/qt${major})
     message(STATUS "Qt ${major}: lib${library}.so, ${include_dir}/tallimo/")
 
-    foreach(header converter.h unit.h unitcategory.h value.h identifiers.h tallimo_export.h)
+    foreach(header ${TALLIMO_PUBLIC_HEADER_NAMES} tallimo_export.h)
         if(NOT EXISTS ${prefix}/${include_dir}/tallimo/${header})
             message(FATAL_ERROR "not installed: ${include_dir}/tallimo/${header}")
         endif()
