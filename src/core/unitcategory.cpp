@@ -5,6 +5,9 @@
 
 #include <QVector>
 
+#include <QDebug>
+#include <QHash>
+
 namespace Tallimo
 {
 
@@ -103,6 +106,7 @@ UnitCategory::UnitCategory(UnitCategoryPrivate *data)
 {
 }
 UnitCategory::~UnitCategory() = default;
+UnitCategory::UnitCategory(UnitCategory &&other) noexcept = default;
 
 UnitCategory &UnitCategory::operator=(const UnitCategory &other)
 {
@@ -188,6 +192,33 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit)
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit)
 {
+    return static_cast<const UnitCategory *>(this)->convert(value, toUnit);
+}
+
+// The const conversions do what the others do; the category's data is
+// shared and changes only through its own locks (the currency table).
+Value UnitCategory::convert(const Value &value, const QString &toUnit) const
+{
+    if (!d)
+        return Value();
+    const Unit *target = d->conversionTarget(toUnit);
+    if (!target || !Internal::Access::hasValidUnit(value))
+        return Value();
+    return convert(value, *target);
+}
+
+Value UnitCategory::convert(const Value &value, UnitId toUnit) const
+{
+    if (!d)
+        return Value();
+    const auto it = d->idMap.constFind(toUnit);
+    if (it == d->idMap.constEnd() || !Internal::Access::hasValidUnit(value))
+        return Value();
+    return convert(value, it.value());
+}
+
+Value UnitCategory::convert(const Value &value, const Unit &toUnit) const
+{
     if (!d || toUnit.isNull())
         return Value();
     return d->convert(value, toUnit);
@@ -253,5 +284,24 @@ bool UnitCategory::operator!=(const UnitCategory &other) const
 {
     return !(*this == other);
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+size_t qHash(const UnitCategory &category, size_t seed) noexcept
+#else
+uint qHash(const UnitCategory &category, uint seed) noexcept
+#endif
+{
+    // What operator== compares: the identifier (nothing for a null category).
+    return category.isNull() ? seed : ::qHash(int(category.id()), seed);
+}
+
+#ifndef QT_NO_DEBUG_STREAM
+QDebug operator<<(QDebug debug, const UnitCategory &category)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "Tallimo::UnitCategory(" << category.name() << ')';
+    return debug;
+}
+#endif
 
 } // namespace Tallimo

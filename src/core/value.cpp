@@ -1,5 +1,10 @@
 #include "core/value_p.h"
 
+#include "core/qtcompat_p.h"
+
+#include <QDebug>
+#include <QVariant>
+
 #include <cmath>
 #include <limits>
 
@@ -66,6 +71,7 @@ Value::Value(const QVariant &number, const QString &unitName)
 }
 
 Value::~Value() = default;
+Value::Value(Value &&other) noexcept = default;
 
 Value &Value::operator=(const Value &other)
 {
@@ -94,14 +100,14 @@ Unit Value::unit() const
     return d ? d->unit : Unit();
 }
 
-QString Value::toString(int fieldWidth, char format, int precision, const QChar &fillChar) const
+QString Value::toString(int fieldWidth, char format, int precision, QChar fillChar) const
 {
     if (!isValid())
         return QString();
     return d->unit.toString(d->number, fieldWidth, format, precision, fillChar);
 }
 
-QString Value::toSymbolString(int fieldWidth, char format, int precision, const QChar &fillChar) const
+QString Value::toSymbolString(int fieldWidth, char format, int precision, QChar fillChar) const
 {
     if (!isValid())
         return QString();
@@ -172,5 +178,21 @@ bool Value::operator!=(const Value &other) const
 {
     return !(*this == other);
 }
+
+#ifndef QT_NO_DEBUG_STREAM
+QDebug operator<<(QDebug debug, const Value &value)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "Tallimo::Value(";
+    if (!value.isNull()) {
+        debug << QtCompat::shortestNumber(value.number());
+        const Unit unit = value.unit();
+        if (!unit.isNull())
+            debug << ' ' << unit.symbol();
+    }
+    debug << ')';
+    return debug;
+}
+#endif
 
 } // namespace Tallimo

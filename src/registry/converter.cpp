@@ -14,6 +14,7 @@ Converter::Converter()
 
 Converter::Converter(const Converter &other) = default;
 Converter::~Converter() = default;
+Converter::Converter(Converter &&other) noexcept = default;
 
 Converter &Converter::operator=(const Converter &other)
 {
