@@ -19,6 +19,8 @@
 // the original alone.
 
 #include "core/unit_p.h"
+#include "support/fuzzcheck.h"
+#include "support/numbers.h"
 
 #include <tallimo/converter.h>
 #include <tallimo/unit.h>
@@ -41,14 +43,6 @@
 #include <unistd.h>
 
 using namespace Tallimo;
-
-#define CHECK(condition)                                                                                              \
-    do {                                                                                                              \
-        if (!(condition)) {                                                                                           \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition);                              \
-            std::abort();                                                                                             \
-        }                                                                                                             \
-    } while (false)
 
 namespace
 {
@@ -96,10 +90,7 @@ bool same(const Value &a, const Value &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull();
-    const double x = a.number();
-    const double y = b.number();
-    const bool sameNumber = (std::isnan(x) && std::isnan(y)) || std::memcmp(&x, &y, sizeof x) == 0;
-    return sameNumber && a.unit() == b.unit();
+    return TestSupport::sameNumber(a.number(), b.number()) && a.unit() == b.unit();
 }
 
 struct Rendering {
@@ -142,7 +133,7 @@ void roundCopy(const Value &value, unsigned int decimals)
     assigned = value;
     assigned.round(0);
     const double after = value.number();
-    CHECK((std::isnan(before) && std::isnan(after)) || std::memcmp(&before, &after, sizeof before) == 0);
+    CHECK(TestSupport::sameNumber(before, after));
     // Rounding keeps a value valid, except a temperature near absolute zero
     // that rounds below it (0 K is -459.67 °F, which rounds to -460 °F).
     const bool mayRoundBelowAbsoluteZero =
@@ -251,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CHECK(same(toAnyId, value.convertTo(anyId)));
     if (from.isValid())
         CHECK(same(toAnyId, category.convert(value, anyId)));
-    const Value toAny = converter.convert(value, anyUnit); // any category
+    const Value toAny = converter.convert(value, anyUnit); // any category; null unless the value's
     CHECK(same(toAny, value.convertTo(anyUnit)));
     const Value toDefault = converter.convert(value);
     CHECK(same(toDefault, converter.convert(value, QString())));

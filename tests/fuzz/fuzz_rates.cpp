@@ -13,6 +13,8 @@
 
 #include "core/unit_p.h"
 #include "currency/currency_p.h"
+#include "support/fuzzcheck.h"
+#include "support/numbers.h"
 
 #include <tallimo/converter.h>
 #include <tallimo/unit.h>
@@ -35,14 +37,6 @@
 
 using namespace Tallimo;
 
-#define CHECK(condition)                                                                                              \
-    do {                                                                                                              \
-        if (!(condition)) {                                                                                           \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition);                              \
-            std::abort();                                                                                             \
-        }                                                                                                             \
-    } while (false)
-
 namespace
 {
 struct State {
@@ -62,11 +56,6 @@ State &state()
 double multiplier(const Unit &unit)
 {
     return Internal::Access::data(unit)->multiplier();
-}
-
-bool sameNumber(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
 }
 } // namespace
 
@@ -120,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // euro through it (a conversion itself would look at the cache file again).
     for (const Unit &unit : qAsConst(s.units)) {
         const double m = multiplier(unit);
-        CHECK(sameNumber(m, s.initial.value(unit.id())) || (std::isfinite(m) && m > 0));
+        CHECK(TestSupport::sameNumber(m, s.initial.value(unit.id())) || (std::isfinite(m) && m > 0));
         if (std::isnan(m))
             continue;
         // Finite positive multipliers on both sides; a document may list the

@@ -8,6 +8,8 @@
 // catalogue, and a parsed quantity comes with its unit among the candidates
 // and renders back to text that parses again.
 
+#include "support/fuzzcheck.h"
+
 #include <tallimo/converter.h>
 #include <tallimo/value.h>
 
@@ -19,14 +21,6 @@
 #include <cstdlib>
 
 using namespace Tallimo;
-
-#define CHECK(condition)                                                                                              \
-    do {                                                                                                              \
-        if (!(condition)) {                                                                                           \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition);                              \
-            std::abort();                                                                                             \
-        }                                                                                                             \
-    } while (false)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

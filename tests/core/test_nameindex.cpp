@@ -1,0 +1,161 @@
+// The hash tables that stand beside the ordered name maps: a category's name
+// index answers exactly what its map answers, a later registration retires
+// it, and the registry's name table behaves as the part of QHash it replaces.
+
+#include "core/nameindex_p.h"
+#include "support/fixture_p.h"
+
+#include <tallimo/converter.h>
+
+#include <QHash>
+#include <QTest>
+
+using namespace Tallimo;
+using Fixture::makeCategory;
+using Fixture::makeUnit;
+
+class TestNameIndex : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void catalogueIndexesAnswerAsTheirMaps();
+    void lookupIsExact_data();
+    void lookupIsExact();
+    void registrationAfterIndexing();
+    void nameHashAsQHash();
+};
+
+namespace
+{
+// Names that no category holds, or that only differ from held ones.
+QStringList strangers(const QString &name)
+{
+    return {name.toUpper(), name + QLatin1Char(' '), QLatin1Char(' ') + name, name.left(name.size() - 1),
+            name + name.right(1)};
+}
+} // namespace
+
+void TestNameIndex::catalogueIndexesAnswerAsTheirMaps()
+{
+    const Converter converter;
+    QStringList everyName;
+    for (const UnitCategory &category : converter.categories())
+        everyName += category.allUnits();
+    for (const UnitCategory &category : converter.categories()) {
+        const UnitCategoryPrivate *data = Internal::Access::data(category);
+        QVERIFY2(data->nameIndex.isBuilt(), qPrintable(category.name()));
+        // Every name of every category, held here or not, and near misses.
+        for (const QString &name : everyName) {
+            for (const QString &candidate : QStringList{name} + strangers(name)) {
+                const auto it = data->nameMap.constFind(candidate);
+                const Unit *expected = it == data->nameMap.constEnd() ? nullptr : &it.value();
+                QVERIFY2(data->nameIndex.find(candidate) == expected,
+                         qPrintable(category.name() + QLatin1String(": ") + candidate));
+            }
+        }
+        QVERIFY(!data->nameIndex.find(QString()));
+    }
+}
+
+void TestNameIndex::lookupIsExact_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("exact") << "km" << true;
+    QTest::newRow("upper case") << "KM" << false;
+    QTest::newRow("leading space") << " km" << false;
+    QTest::newRow("trailing space") << "km " << false;
+    QTest::newRow("longer") << "kilometer" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// The same lookups as the map's, through the index of a category made by hand.
+void TestNameIndex::lookupIsExact()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    UnitCategory category = makeCategory(LengthCategory, "Length");
+    const Unit kilometer = makeUnit(LengthCategory, Kilometer, 1000.0, "km", "kilometer", "kilometers",
+                                    QStringLiteral("kilometers;;km;"));
+    category.addUnit(kilometer);
+    Internal::Access::data(category)->indexNames();
+    QVERIFY(Internal::Access::data(category)->nameIndex.isBuilt());
+    QCOMPARE(category.hasUnit(name), found);
+    QCOMPARE(category.unit(name) == kilometer, found);
+    QCOMPARE(category.unit(name).isNull(), !found);
+}
+
+void TestNameIndex::registrationAfterIndexing()
+{
+    UnitCategory category = makeCategory(LengthCategory, "Length");
+    UnitCategoryPrivate *data = Internal::Access::data(category);
+    const Unit meter = makeUnit(LengthCategory, Meter, 1.0, "m", "meter", "meters", QStringLiteral("meter;m"));
+    const Unit mile = makeUnit(LengthCategory, Mile, 1609.34, "mi", "mile", "miles", QStringLiteral("mile;m"));
+    category.addDefaultUnit(meter);
+    data->indexNames();
+    QCOMPARE(category.unit(QStringLiteral("m")), meter);
+
+    // A later registration retires the index; the map answers, the later unit winning.
+    category.addUnit(mile);
+    QVERIFY(!data->nameIndex.isBuilt());
+    QCOMPARE(category.unit(QStringLiteral("m")), mile);
+    QCOMPARE(category.unit(QStringLiteral("mile")), mile);
+    const Value tenMeters(10.0, meter);
+    QVERIFY(category.convert(tenMeters, QStringLiteral("mile")).number() == 10.0 / 1609.34);
+
+    // Indexed again, it answers as the map does.
+    data->indexNames();
+    QVERIFY(data->nameIndex.isBuilt());
+    QCOMPARE(category.unit(QStringLiteral("m")), mile);
+    QCOMPARE(category.unit(QStringLiteral("meter")), meter);
+    QVERIFY(!category.hasUnit(QStringLiteral("miles")));
+}
+
+// Insertion replaces, lookups are exact, and growth keeps every entry; names
+// of every length up to a few words, so that each tail of the hash is used.
+void TestNameIndex::nameHashAsQHash()
+{
+    NameHash<int> table;
+    QHash<QString, int> reference;
+    QVERIFY(!table.contains(QStringLiteral("m")));
+    QCOMPARE(table.value(QStringLiteral("m")), 0);
+    QVERIFY(!table.find(QString()));
+
+    QStringList names{QString(), QStringLiteral("a")};
+    for (int length = 1; length <= 24; ++length) {
+        for (int variant = 0; variant < 40; ++variant) {
+            QString name(length, QLatin1Char('x'));
+            name[length - 1] = QChar(ushort(0x61 + variant % 26));
+            name[0] = QChar(ushort(0xb5 + variant)); // beyond ASCII too
+            names.append(name);
+        }
+    }
+    int value = 0;
+    for (const QString &name : names) {
+        table.insert(name, ++value);
+        reference.insert(name, value);
+    }
+    // Replacing keeps the count.
+    table.insert(QStringLiteral("a"), -1);
+    reference.insert(QStringLiteral("a"), -1);
+    QCOMPARE(table.size(), reference.size());
+    for (const QString &name : names) {
+        QVERIFY2(table.contains(name), qPrintable(name));
+        QCOMPARE(table.value(name), reference.value(name));
+        QVERIFY(table.find(name) && *table.find(name) == reference.value(name));
+        for (const QString &other : strangers(name)) {
+            if (!reference.contains(other))
+                QVERIFY2(!table.contains(other), qPrintable(other));
+        }
+    }
+
+    NameHash<int> reserved;
+    reserved.reserve(3);
+    reserved.insert(QStringLiteral("km"), 1);
+    QCOMPARE(reserved.value(QStringLiteral("km")), 1);
+    QCOMPARE(reserved.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestNameIndex)
+#include "test_nameindex.moc"

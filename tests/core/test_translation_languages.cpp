@@ -1,0 +1,227 @@
+// The catalogues generated from the CLDR, as the build tree compiles them:
+// amounts render with the plural form each language's rules choose, and
+// what any shipped language renders reads back as the same value.
+
+#include "support/identifiers.h"
+
+#include <tallimo/converter.h>
+
+#include "core/localizedstring_p.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QLocale>
+#include <QTest>
+
+#include <clocale>
+#include <libintl.h>
+
+using namespace Tallimo;
+
+class TestTranslationLanguages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void pluralForms_data();
+    void pluralForms();
+    void localizedInputReads_data();
+    void localizedInputReads();
+    void languageFromTheLocale();
+    void everyLanguageReadsBack_data();
+    void everyLanguageReadsBack();
+};
+
+static void setLanguage(const QByteArray &language)
+{
+    qputenv("LANGUAGE", language);
+    // gettext keeps its answers until its catalogue counter changes.
+    textdomain(textdomain(nullptr));
+}
+
+static QStringList shippedLanguages()
+{
+    return QString::fromUtf8(TALLIMO_LANGUAGES).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+void TestTranslationLanguages::initTestCase()
+{
+    // gettext ignores LANGUAGE in the plain C locale.
+    QVERIFY(std::setlocale(LC_MESSAGES, "C.UTF-8"));
+    I18n::setLocaleDirectory(TALLIMO_BUILD_LOCALE_DIR);
+    QVERIFY2(shippedLanguages().size() >= 100, TALLIMO_LANGUAGES);
+    for (const QString &language : shippedLanguages()) {
+        const QString mo = QStringLiteral(TALLIMO_BUILD_LOCALE_DIR "/%1/LC_MESSAGES/tallimo5.mo").arg(language);
+        QVERIFY2(QFileInfo::exists(mo), qPrintable(mo));
+    }
+    // The catalogue's names are those of the language current when it is
+    // built: Polish, so that Polish names read as unit names.
+    setLanguage("pl");
+    QCOMPARE(Converter().category(CurrencyCategory).name(), QStringLiteral("waluta"));
+}
+
+void TestTranslationLanguages::cleanup()
+{
+    setLanguage("pl");
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestTranslationLanguages::pluralForms_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<UnitId>("unit");
+    QTest::addColumn<QString>("expected");
+
+    // German: one, other; real amounts take "other".
+    QTest::newRow("de one") << QByteArray("de") << 1.0 << Hour << "1 Stunde";
+    QTest::newRow("de other") << QByteArray("de") << 2.0 << Hour << "2 Stunden";
+    QTest::newRow("de zero") << QByteArray("de") << 0.0 << Hour << "0 Stunden";
+    QTest::newRow("de real") << QByteArray("de") << 1.5 << Hour << "1.5 Stunden";
+    // French: "one" is 0 and 1.
+    QTest::newRow("fr one") << QByteArray("fr") << 1.0 << Kilometer << "1\u00a0kilomètre";
+    QTest::newRow("fr zero") << QByteArray("fr") << 0.0 << Kilometer << "0\u00a0kilomètre";
+    QTest::newRow("fr other") << QByteArray("fr") << 2.0 << Kilometer << "2\u00a0kilomètres";
+    QTest::newRow("fr real") << QByteArray("fr") << 2.5 << Kilometer << "2.5\u00a0kilomètres";
+    // Polish: one, few, many; real amounts take "other".
+    QTest::newRow("pl one") << QByteArray("pl") << 1.0 << Kilometer << "1 kilometr";
+    QTest::newRow("pl few") << QByteArray("pl") << 22.0 << Kilometer << "22 kilometry";
+    QTest::newRow("pl many") << QByteArray("pl") << 12.0 << Kilometer << "12 kilometrów";
+    QTest::newRow("pl many 0") << QByteArray("pl") << 0.0 << Kilometer << "0 kilometrów";
+    QTest::newRow("pl other") << QByteArray("pl") << 1.5 << Kilometer << "1.5 kilometra";
+    // Russian: one (21 too), few, many (the teens too); "other" for fractions.
+    QTest::newRow("ru one") << QByteArray("ru") << 21.0 << Kilometer << "21 километр";
+    QTest::newRow("ru few") << QByteArray("ru") << 3.0 << Kilometer << "3 километра";
+    QTest::newRow("ru many") << QByteArray("ru") << 11.0 << Kilometer << "11 километров";
+    QTest::newRow("ru other") << QByteArray("ru") << 2.5 << Kilometer << "2.5 километра";
+    // Arabic, written right to left: zero, one, two, few, many, other. CLDR
+    // gives the atmosphere a long name for "one" and "other" only.
+    QTest::newRow("ar zero") << QByteArray("ar") << 0.0 << Atmosphere << "0 ض.ج";
+    QTest::newRow("ar one") << QByteArray("ar") << 1.0 << Atmosphere << "1 ضغط جوي";
+    QTest::newRow("ar two") << QByteArray("ar") << 2.0 << Atmosphere << "2 ض.ج";
+    QTest::newRow("ar few") << QByteArray("ar") << 103.0 << Atmosphere << "103 ض.ج";
+    QTest::newRow("ar many") << QByteArray("ar") << 11.0 << Atmosphere << "11 ض.ج";
+    QTest::newRow("ar other") << QByteArray("ar") << 100.0 << Atmosphere << "100 ضغط جوي";
+    QTest::newRow("ar real") << QByteArray("ar") << 2.5 << Kilometer << "2.5 كيلومتر";
+    // Hebrew, right to left: the number follows the name in "one".
+    QTest::newRow("he one") << QByteArray("he") << 1.0 << Kilometer << "קילומטר 1";
+    QTest::newRow("he two") << QByteArray("he") << 2.0 << Kilometer << "2 קילומטרים";
+    QTest::newRow("he many") << QByteArray("he") << 20.0 << Kilometer << "20 קילומטרים";
+    QTest::newRow("he other") << QByteArray("he") << 3.0 << Kilometer << "3 קילומטרים";
+    // Japanese has no plural forms.
+    QTest::newRow("ja 1") << QByteArray("ja") << 1.0 << Kilometer << "1 キロメートル";
+    QTest::newRow("ja 2") << QByteArray("ja") << 2.0 << Kilometer << "2 キロメートル";
+    QTest::newRow("ja real") << QByteArray("ja") << 1.5 << Hour << "1.5 時間";
+}
+
+void TestTranslationLanguages::pluralForms()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(double, amount);
+    QFETCH(UnitId, unit);
+    QFETCH(QString, expected);
+    setLanguage(language);
+    QCOMPARE(Value(amount, unit).toString(), expected);
+}
+
+void TestTranslationLanguages::localizedInputReads_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<UnitId>("unit");
+    QTest::newRow("de real") << QByteArray("de") << "de_DE" << "1,5 Kilometer" << 1.5 << Kilometer;
+    QTest::newRow("de plural") << QByteArray("de") << "de_DE" << "2 Stunden" << 2.0 << Hour;
+    QTest::newRow("pl real") << QByteArray("pl") << "pl_PL" << "1,5 kilometra" << 1.5 << Kilometer;
+    QTest::newRow("pl many") << QByteArray("pl") << "pl_PL" << "5 kilometrów" << 5.0 << Kilometer;
+    QTest::newRow("pl few") << QByteArray("pl") << "pl_PL" << "22 kilometry" << 22.0 << Kilometer;
+    QTest::newRow("ru few") << QByteArray("ru") << "ru_RU" << "3 километра" << 3.0 << Kilometer;
+    QTest::newRow("ru real") << QByteArray("ru") << "ru_RU" << "2,5 километра" << 2.5 << Kilometer;
+}
+
+// Input typed in the language and the locale's number format. (The names
+// the catalogue matches are those of the language it was built in, Polish
+// here; the rendered forms of every language read at any time.)
+void TestTranslationLanguages::localizedInputReads()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, amount);
+    QFETCH(UnitId, unit);
+    setLanguage(language);
+    QLocale::setDefault(QLocale(locale));
+    const ParsedValue parsed = Converter().parseValue(text);
+    QCOMPARE(parsed.error, ParsedValue::NoError);
+    QCOMPARE(parsed.value.unit().id(), unit);
+    QVERIFY(parsed.value.number() == amount);
+}
+
+// With no LANGUAGE, gettext takes the language from the message locale, as
+// a program that calls setlocale(LC_ALL, "") under LC_ALL=pl_PL.UTF-8 does.
+void TestTranslationLanguages::languageFromTheLocale()
+{
+    const QTemporaryDir locales;
+    QVERIFY(locales.isValid());
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("pl_PL"), QStringLiteral("-f"),
+                                                  QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("pl_PL.UTF-8"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit || localedef.exitCode() != 0)
+        QSKIP("localedef cannot make the pl_PL.UTF-8 locale here (glibc's locale sources are missing)");
+    qputenv("LOCPATH", locales.path().toLocal8Bit());
+    qunsetenv("LANGUAGE");
+    const bool set = std::setlocale(LC_MESSAGES, "pl_PL.UTF-8") != nullptr;
+    textdomain(textdomain(nullptr));
+    QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
+    const QString five = Value(5.0, Kilometer).toString();
+    const ParsedValue parsed = Converter().parseValue(QStringLiteral("1,5 kilometra"));
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+    qunsetenv("LOCPATH");
+    QVERIFY(set);
+    QCOMPARE(five, QStringLiteral("5 kilometrów"));
+    QCOMPARE(parsed.error, ParsedValue::NoError);
+    QCOMPARE(parsed.value.unit().id(), Kilometer);
+    QVERIFY(parsed.value.number() == 1.5);
+}
+
+void TestTranslationLanguages::everyLanguageReadsBack_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Renders a sample of units at amounts that reach every plural form, with
+// the language's own digits and separators, and reads each text back.
+void TestTranslationLanguages::everyLanguageReadsBack()
+{
+    QFETCH(QString, language);
+    setLanguage(language.toUtf8());
+    QLocale::setDefault(QLocale(language.section(QLatin1Char('@'), 0, 0)));
+    const Converter converter;
+    const UnitId units[] = {Kilometer, Meter, Kilogram, Liter, Second, Hour, Day, Kelvin, Atmosphere,
+                            Kilowatt, Megahertz, Byte, Eur};
+    const double amounts[] = {0, 1, 2, 3, 5, 11, 21, 22, 100, 101, 1.5, -2.5, 1e-7};
+    for (const UnitId id : units) {
+        for (const double amount : amounts) {
+            const Value value(amount, id);
+            if (!value.isValid())
+                continue; // a temperature below absolute zero renders nothing
+            for (const QString &text : {value.toString(), value.toSymbolString()}) {
+                const ParsedValue parsed = converter.parseValue(text);
+                const QByteArray what = (text + QLatin1String(" (") + value.unit().description() + QLatin1Char(')'))
+                                            .toUtf8();
+                QVERIFY2(parsed.error == ParsedValue::NoError, what.constData());
+                QVERIFY2(parsed.candidates.contains(value.unit()), what.constData());
+                QVERIFY2(parsed.value.number() == amount, what.constData());
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTranslationLanguages)
+#include "test_translation_languages.moc"
