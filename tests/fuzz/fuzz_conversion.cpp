@@ -143,7 +143,11 @@ void roundCopy(const Value &value, unsigned int decimals)
     assigned.round(0);
     const double after = value.number();
     CHECK((std::isnan(before) && std::isnan(after)) || std::memcmp(&before, &after, sizeof before) == 0);
-    CHECK(copy.unit() == value.unit() && copy.isValid() == value.isValid());
+    // Rounding keeps a value valid, except a temperature near absolute zero
+    // that rounds below it (0 K is -459.67 °F, which rounds to -460 °F).
+    const bool roundedBelowAbsoluteZero = copy.unit().category().id() == TemperatureCategory
+        && copy.unit().toDefault(copy.number()) < 0;
+    CHECK(copy.unit() == value.unit() && copy.isValid() == (value.isValid() && !roundedBelowAbsoluteZero));
     if (value.isValid())
         CHECK(std::isfinite(copy.number()) == std::isfinite(value.number()));
 }
@@ -232,7 +236,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const Value toUnit = converter.convert(value, to);
     CHECK(same(toUnit, value.convertTo(to)));
-    CHECK(toUnit.isNull() == (!from.isValid() || !to.isValid()));
+    // A unit of another category is no target.
+    CHECK(toUnit.isNull() == (!from.isValid() || !to.isValid() || to.category() != from.category()));
     if (!toUnit.isNull())
         CHECK(toUnit.unit() == to);
     // The same unit reached by name and as a unit converts alike.
@@ -255,11 +260,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Value indexedByName = converter.convert(indexed, target);
     CHECK(same(indexedByName, anySource.category().convert(indexed, target)));
     const Value indexedToAny = converter.convert(indexed, anyUnit);
-    CHECK(same(indexedToAny, indexed.convertTo(anyUnit)) && indexedToAny.unit() == anyUnit);
+    CHECK(same(indexedToAny, indexed.convertTo(anyUnit)));
+    if (anyUnit.category() == anySource.category())
+        CHECK(indexedToAny.unit() == anyUnit);
+    else
+        CHECK(indexedToAny.isNull());
     const Value indexedToId = converter.convert(indexed, anyId);
     CHECK(indexedToId.isNull() || indexedToId.unit().id() == anyId);
     const Value back = converter.convert(indexedToAny, anySource);
-    CHECK(back.unit() == anySource);
+    CHECK(back.unit() == (indexedToAny.isNull() ? Unit() : anySource));
 
     // Rendering and rounding of everything that came out.
     for (const Value &result : {value, byName, toUnit, toId, toAnyId, toAny, toDefault, indexed, indexedByName,
