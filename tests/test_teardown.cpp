@@ -107,7 +107,7 @@ int main()
             watch(Internal::Access::data(unit));
     }
     // Currency conversions use the exchange-rate table's locks and cache path.
-    Value(100.0, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR"));
+    static_cast<void>(Value(100.0, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")));
     watching = true;
     return registered ? 0 : 1;
 }

@@ -1,11 +1,16 @@
 #include <tallimo/converter.h>
 #include <tallimo/value.h>
 
+#include <QDebug>
+#include <QSet>
 #include <QTest>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 using namespace Tallimo;
@@ -28,6 +33,9 @@ private Q_SLOTS:
     void roundInvalid();
     void convertTo();
     void valuesOutliveTheirThreads();
+    void valueTypes_data();
+    void valueTypes();
+    void moveAndSwap();
 };
 
 static QString digits(double x)
@@ -249,6 +257,76 @@ void TestValue::valuesOutliveTheirThreads()
         QVERIFY2(kept[t].number() == double(t) * 1000.0, qPrintable(digits(kept[t].number())));
     kept.clear(); // dropped here, after their threads have ended
     QVERIFY(Value(1.0, QStringLiteral("km")).convertTo(QStringLiteral("m")).number() == 1000.0);
+}
+
+// The handles as Qt value types: hashes consistent with equality, a QVariant
+// round trip, and the QDebug text.
+void TestValue::valueTypes_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("debug");
+    QTest::newRow("kilometers") << "km" << 10.0 << "Tallimo::Value(10 km) Tallimo::Unit(km) Tallimo::UnitCategory(Length)";
+    QTest::newRow("fraction") << "mi" << 0.5 << "Tallimo::Value(0.5 mi) Tallimo::Unit(mi) Tallimo::UnitCategory(Length)";
+    QTest::newRow("celsius") << QString::fromUtf8("\u00b0C") << -40.0
+                             << QString::fromUtf8("Tallimo::Value(-40 \u00b0C) Tallimo::Unit(\u00b0C) Tallimo::UnitCategory(Temperature)");
+    QTest::newRow("unknown unit") << "no such unit" << 1.0 << "Tallimo::Value(1) Tallimo::Unit() Tallimo::UnitCategory()";
+}
+
+void TestValue::valueTypes()
+{
+    QFETCH(QString, unit);
+    QFETCH(double, number);
+    QFETCH(QString, debug);
+    const Converter converter;
+    const Unit found = converter.unit(unit);
+    const Unit copy = converter.unit(found.symbol());
+    QCOMPARE(found, copy);
+    QCOMPARE(qHash(found), qHash(copy));
+    QCOMPARE(qHash(found.category()), qHash(copy.category()));
+    QCOMPARE(std::hash<Unit>()(found), std::hash<Unit>()(copy));
+    QSet<Unit> units{found, copy, Unit()};
+    QCOMPARE(units.size(), found.isNull() ? 1 : 2);
+    std::unordered_set<UnitCategory> categories{found.category(), copy.category()};
+    QCOMPARE(int(categories.size()), 1);
+
+    const Value value(number, unit);
+    QVERIFY(QVariant::fromValue(value).value<Value>() == value);
+    QCOMPARE(QVariant::fromValue(found).value<Unit>(), found);
+    QCOMPARE(QVariant::fromValue(found.category()).value<UnitCategory>(), found.category());
+
+    QString text;
+    QDebug(&text).nospace() << value << ' ' << found << ' ' << found.category();
+    QCOMPARE(text, debug);
+    QCOMPARE([] { QString t; QDebug(&t).nospace() << Value(); return t; }(), QStringLiteral("Tallimo::Value()"));
+}
+
+void TestValue::moveAndSwap()
+{
+    Value a(1.0, QStringLiteral("km"));
+    Value b(2.0, QStringLiteral("m"));
+    a.swap(b);
+    QVERIFY(a.number() == 2.0);
+    QVERIFY(b.number() == 1.0);
+    swap(a, b);
+    QVERIFY(a.number() == 1.0);
+    Value moved(std::move(a));
+    QVERIFY(moved.number() == 1.0);
+    QVERIFY(a.isNull());
+    moved = std::move(b);
+    QVERIFY(moved.number() == 2.0);
+    static_assert(std::is_nothrow_move_constructible<Value>::value, "values move without throwing");
+    static_assert(std::is_nothrow_move_assignable<Unit>::value, "units move without throwing");
+    static_assert(std::is_nothrow_move_constructible<UnitCategory>::value, "categories move without throwing");
+    static_assert(std::is_nothrow_move_assignable<Converter>::value, "converters move without throwing");
+    static_assert(QTypeInfo<Value>::isRelocatable, "Qt containers hold values inline");
+
+    Converter converter;
+    Converter other(std::move(converter));
+    QCOMPARE(other.unit(QStringLiteral("km")).symbol(), QStringLiteral("km"));
+    QVERIFY(converter.unit(QStringLiteral("km")).isNull()); // a moved-from converter is empty
+    converter = other;
+    QCOMPARE(converter.unit(QStringLiteral("km")).symbol(), QStringLiteral("km"));
 }
 
 QTEST_GUILESS_MAIN(TestValue)

@@ -9,12 +9,15 @@
 
 #include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QMetaType>
 #include <QString>
+
+#include <utility>
 
 namespace Tallimo
 {
 
-class ConverterPrivate;
+class Registry;
 
 /**
  * One candidate unit for a piece of user input, as Converter::findUnits()
@@ -109,6 +112,16 @@ public:
     ~Converter();
     /** Makes this handle share @p other's catalogue; returns this handle. */
     Converter &operator=(const Converter &other);
+    /** Takes over @p other's reference to the catalogue; @p other is left without a catalogue. */
+    Converter(Converter &&other) noexcept;
+    /** Swaps this handle with @p other; returns this handle. */
+    Converter &operator=(Converter &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    /** Swaps this handle with @p other; never fails. */
+    void swap(Converter &other) noexcept { d.swap(other.d); }
 
     /**
      * @p value converted to the unit named @p toUnit (exact, case-sensitive)
@@ -119,21 +132,21 @@ public:
      *         of that name. A number that cannot be computed (a currency
      *         without a rate) gives a value whose number is NaN.
      */
-    Value convert(const Value &value, const QString &toUnit = QString()) const;
+    Q_REQUIRED_RESULT Value convert(const Value &value, const QString &toUnit = QString()) const;
     /**
      * @p value converted to the unit with identifier @p toUnit of the value's
      * own category.
      * @return the converted value; the null value when the value's unit is
      *         not valid or its category holds no unit with that identifier.
      */
-    Value convert(const Value &value, UnitId toUnit) const;
+    Q_REQUIRED_RESULT Value convert(const Value &value, UnitId toUnit) const;
     /**
      * @p value converted to @p toUnit, which may belong to any category (the
      * number then passes through both categories' reference units).
      * @return the converted value; the null value when @p toUnit or the
      *         value's unit is not valid.
      */
-    Value convert(const Value &value, const Unit &toUnit) const;
+    Q_REQUIRED_RESULT Value convert(const Value &value, const Unit &toUnit) const;
 
     /**
      * The first category, in ascending CategoryId order, that holds @p unit
@@ -251,9 +264,22 @@ public:
     bool operator!=(const Converter &other) const;
 
 private:
-    QExplicitlySharedDataPointer<ConverterPrivate> d;
+    QExplicitlySharedDataPointer<Registry> d;
 };
 
+/** Swaps @p a and @p b; never fails. */
+inline void swap(Converter &a, Converter &b) noexcept
+{
+    a.swap(b);
+}
+
 } // namespace Tallimo
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+Q_DECLARE_TYPEINFO(Tallimo::Converter, Q_RELOCATABLE_TYPE);
+#else
+Q_DECLARE_TYPEINFO(Tallimo::Converter, Q_MOVABLE_TYPE);
+#endif
+Q_DECLARE_METATYPE(Tallimo::Converter)
 
 #endif

@@ -5,8 +5,17 @@
 #include <tallimo/tallimo_export.h>
 
 #include <QChar>
+#include <QMetaType>
 #include <QExplicitlySharedDataPointer>
 #include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+QT_BEGIN_NAMESPACE
+class QDebug;
+QT_END_NAMESPACE
 
 namespace Tallimo
 {
@@ -31,10 +40,24 @@ public:
     Unit();
     /** A handle to the same unit as @p other (null if @p other is null). */
     Unit(const Unit &other);
-    /** Drops this handle; the unit itself lives on in the catalogue. */
+    /**
+     * Drops this handle; the unit itself lives on in the catalogue. Virtual
+     * as it has always been: the class's layout (its virtual table) is part
+     * of the library's binary interface.
+     */
     virtual ~Unit();
     /** Makes this handle refer to @p other's unit; returns this handle. */
     Unit &operator=(const Unit &other);
+    /** Takes over @p other's unit; @p other is left null. */
+    Unit(Unit &&other) noexcept;
+    /** Swaps this handle with @p other; returns this handle. */
+    Unit &operator=(Unit &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    /** Swaps this handle with @p other; never fails. */
+    void swap(Unit &other) noexcept { d.swap(other.d); }
 
     /** True when the unit has no data (a default-constructed unit). */
     bool isNull() const;
@@ -74,7 +97,7 @@ public:
      * decimal expansion of every double.
      */
     QString toString(qreal value, int fieldWidth = 0, char format = 'g', int precision = -1,
-                     const QChar &fillChar = QLatin1Char(' ')) const;
+                     QChar fillChar = QLatin1Char(' ')) const;
 
     /**
      * @p value rendered with the unit's symbol, such as "1.5 km". The number
@@ -82,7 +105,7 @@ public:
      * toString() gives. Empty when the unit is null.
      */
     QString toSymbolString(qreal value, int fieldWidth = 0, char format = 'g', int precision = -1,
-                           const QChar &fillChar = QLatin1Char(' ')) const;
+                           QChar fillChar = QLatin1Char(' ')) const;
 
     /**
      * True when both units are null, or when neither is and their identifiers
@@ -92,6 +115,12 @@ public:
     /** The negation of operator==(). */
     bool operator!=(const Unit &other) const;
 
+#ifdef TALLIMO_BUILD_REMOVED_API
+    // The former signatures, still exported for applications built against them.
+    QString toString(qreal value, int fieldWidth, char format, int precision, const QChar &fillChar) const;
+    QString toSymbolString(qreal value, int fieldWidth, char format, int precision, const QChar &fillChar) const;
+#endif
+
 private:
     friend struct Internal::Access;
     explicit Unit(UnitPrivate *data);
@@ -100,6 +129,41 @@ private:
     QExplicitlySharedDataPointer<UnitPrivate> d;
 };
 
+/** Swaps @p a and @p b; never fails. */
+inline void swap(Unit &a, Unit &b) noexcept
+{
+    a.swap(b);
+}
+
+/** A hash of @p unit consistent with operator==(): equal units hash alike. */
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+TALLIMO_EXPORT size_t qHash(const Unit &unit, size_t seed = 0) noexcept;
+#else
+TALLIMO_EXPORT uint qHash(const Unit &unit, uint seed = 0) noexcept;
+#endif
+
+#ifndef QT_NO_DEBUG_STREAM
+/** Writes @p unit as Tallimo::Unit(km), or Tallimo::Unit() when null. */
+TALLIMO_EXPORT QDebug operator<<(QDebug debug, const Unit &unit);
+#endif
+
 } // namespace Tallimo
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+Q_DECLARE_TYPEINFO(Tallimo::Unit, Q_RELOCATABLE_TYPE);
+#else
+Q_DECLARE_TYPEINFO(Tallimo::Unit, Q_MOVABLE_TYPE);
+#endif
+Q_DECLARE_METATYPE(Tallimo::Unit)
+
+namespace std
+{
+/** Hashes units as Tallimo::qHash() does, for std::unordered_set and its kin. */
+template<>
+struct hash<Tallimo::Unit> {
+    /** The hash of @p unit. */
+    size_t operator()(const Tallimo::Unit &unit) const noexcept { return size_t(Tallimo::qHash(unit)); }
+};
+} // namespace std
 
 #endif

@@ -8,10 +8,18 @@
 
 #include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+QT_BEGIN_NAMESPACE
+class QDebug;
+QT_END_NAMESPACE
 
 namespace Tallimo
 {
@@ -34,10 +42,24 @@ public:
     UnitCategory();
     /** A handle to the same category as @p other (null if @p other is null). */
     UnitCategory(const UnitCategory &other);
-    /** Drops this handle; the category itself lives on in the catalogue. */
+    /**
+     * Drops this handle; the category itself lives on in the catalogue.
+     * Virtual as it has always been: the class's layout (its virtual table,
+     * which convert() is in) is part of the library's binary interface.
+     */
     virtual ~UnitCategory();
     /** Makes this handle refer to @p other's category; returns this handle. */
     UnitCategory &operator=(const UnitCategory &other);
+    /** Takes over @p other's category; @p other is left null. */
+    UnitCategory(UnitCategory &&other) noexcept;
+    /** Swaps this handle with @p other; returns this handle. */
+    UnitCategory &operator=(UnitCategory &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    /** Swaps this handle with @p other; never fails. */
+    void swap(UnitCategory &other) noexcept { d.swap(other.d); }
 
     /** True when the category has no data. */
     bool isNull() const;
@@ -74,6 +96,12 @@ public:
     Value convert(const Value &value, UnitId toUnit);
     /** @p value converted to @p toUnit (of any category); the null value when either is null. */
     virtual Value convert(const Value &value, const Unit &toUnit);
+    /** convert(const Value &, const QString &) on a const category: converting changes no category. */
+    Q_REQUIRED_RESULT Value convert(const Value &value, const QString &toUnit = QString()) const;
+    /** convert(const Value &, UnitId) on a const category. */
+    Q_REQUIRED_RESULT Value convert(const Value &value, UnitId toUnit) const;
+    /** convert(const Value &, const Unit &) on a const category. */
+    Q_REQUIRED_RESULT Value convert(const Value &value, const Unit &toUnit) const;
 
     /** True for a category whose rates come from an online table (currency); false when null. */
     bool hasOnlineConversionTable() const;
@@ -107,6 +135,44 @@ private:
     QExplicitlySharedDataPointer<UnitCategoryPrivate> d;
 };
 
+/** Swaps @p a and @p b; never fails. */
+inline void swap(UnitCategory &a, UnitCategory &b) noexcept
+{
+    a.swap(b);
+}
+
+/** A hash of @p category consistent with operator==(): equal categories hash alike. */
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+TALLIMO_EXPORT size_t qHash(const UnitCategory &category, size_t seed = 0) noexcept;
+#else
+TALLIMO_EXPORT uint qHash(const UnitCategory &category, uint seed = 0) noexcept;
+#endif
+
+#ifndef QT_NO_DEBUG_STREAM
+/** Writes @p category as Tallimo::UnitCategory(Length), or Tallimo::UnitCategory() when null. */
+TALLIMO_EXPORT QDebug operator<<(QDebug debug, const UnitCategory &category);
+#endif
+
 } // namespace Tallimo
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+Q_DECLARE_TYPEINFO(Tallimo::UnitCategory, Q_RELOCATABLE_TYPE);
+#else
+Q_DECLARE_TYPEINFO(Tallimo::UnitCategory, Q_MOVABLE_TYPE);
+#endif
+Q_DECLARE_METATYPE(Tallimo::UnitCategory)
+
+namespace std
+{
+/** Hashes categories as Tallimo::qHash() does, for std::unordered_set and its kin. */
+template<>
+struct hash<Tallimo::UnitCategory> {
+    /** The hash of @p category. */
+    size_t operator()(const Tallimo::UnitCategory &category) const noexcept
+    {
+        return size_t(Tallimo::qHash(category));
+    }
+};
+} // namespace std
 
 #endif

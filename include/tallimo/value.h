@@ -6,9 +6,16 @@
 #include <tallimo/unit.h>
 
 #include <QChar>
+#include <QMetaType>
 #include <QSharedDataPointer>
 #include <QString>
-#include <QVariant>
+
+#include <utility>
+
+QT_BEGIN_NAMESPACE
+class QDebug;
+class QVariant;
+QT_END_NAMESPACE
 
 namespace Tallimo
 {
@@ -43,6 +50,16 @@ public:
     ~Value();
     /** Makes this value share @p other's data; returns this value. */
     Value &operator=(const Value &other);
+    /** Takes over @p other's data; @p other is left null. */
+    Value(Value &&other) noexcept;
+    /** Swaps this handle with @p other; returns this handle. */
+    Value &operator=(Value &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    /** Swaps this handle with @p other; never fails. */
+    void swap(Value &other) noexcept { d.swap(other.d); }
 
     /** True when the value has no data. */
     bool isNull() const;
@@ -58,17 +75,17 @@ public:
      * limits of @p fieldWidth and @p precision); empty when not valid.
      */
     QString toString(int fieldWidth = 0, char format = 'g', int precision = -1,
-                     const QChar &fillChar = QLatin1Char(' ')) const;
+                     QChar fillChar = QLatin1Char(' ')) const;
     /** The amount with the unit's symbol (see Unit::toSymbolString); empty when not valid. */
     QString toSymbolString(int fieldWidth = 0, char format = 'g', int precision = -1,
-                           const QChar &fillChar = QLatin1Char(' ')) const;
+                           QChar fillChar = QLatin1Char(' ')) const;
 
     /** This value converted to @p unit; the null value when the conversion cannot be made. */
-    Value convertTo(const Unit &unit) const;
+    Q_REQUIRED_RESULT Value convertTo(const Unit &unit) const;
     /** This value converted to the unit with identifier @p unitId of its own category; the null value when there is none. */
-    Value convertTo(UnitId unitId) const;
+    Q_REQUIRED_RESULT Value convertTo(UnitId unitId) const;
     /** This value converted to the unit named @p unitName in its own category; the null value when there is none. */
-    Value convertTo(const QString &unitName) const;
+    Q_REQUIRED_RESULT Value convertTo(const QString &unitName) const;
 
     /**
      * Rounds the number to @p decimals places after the point, halves away
@@ -87,11 +104,35 @@ public:
     /** The negation of operator==() (true for a NaN number). */
     bool operator!=(const Value &other) const;
 
+#ifdef TALLIMO_BUILD_REMOVED_API
+    // The former signatures, still exported for applications built against them.
+    QString toString(int fieldWidth, char format, int precision, const QChar &fillChar) const;
+    QString toSymbolString(int fieldWidth, char format, int precision, const QChar &fillChar) const;
+#endif
+
 private:
     friend struct Internal::Access;
     QSharedDataPointer<ValuePrivate> d;
 };
 
+/** Swaps @p a and @p b; never fails. */
+inline void swap(Value &a, Value &b) noexcept
+{
+    a.swap(b);
+}
+
+#ifndef QT_NO_DEBUG_STREAM
+/** Writes @p value as Tallimo::Value(10 km), or Tallimo::Value() when null. */
+TALLIMO_EXPORT QDebug operator<<(QDebug debug, const Value &value);
+#endif
+
 } // namespace Tallimo
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+Q_DECLARE_TYPEINFO(Tallimo::Value, Q_RELOCATABLE_TYPE);
+#else
+Q_DECLARE_TYPEINFO(Tallimo::Value, Q_MOVABLE_TYPE);
+#endif
+Q_DECLARE_METATYPE(Tallimo::Value)
 
 #endif

@@ -1,5 +1,5 @@
-#include "builders_p.h"
-#include "catalogue_p.h"
+#include "catalogue/builders_p.h"
+#include "catalogue/catalogue_p.h"
 
 namespace Tallimo
 {

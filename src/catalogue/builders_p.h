@@ -1,15 +1,26 @@
 #ifndef TALLIMO_BUILDERS_P_H
 #define TALLIMO_BUILDERS_P_H
 
+#include <tallimo/identifiers.h>
 #include <tallimo/unitcategory.h>
+
+#include <QString>
 
 namespace Tallimo
 {
+
+class UnitCategoryPrivate;
+
 namespace Catalogue
 {
 
-// One builder per category; each returns its category with every unit registered.
+// One builder per category; each returns its category with every unit
+// registered. The registry runs them (registry/registry.cpp keeps their order).
 using Builder = UnitCategory (*)();
+
+// Creates the shared data of a category of a kind of its own (one that
+// overrides the conversion, such as currency).
+using CategoryFactory = UnitCategoryPrivate *(*)(CategoryId id, const QString &name, const QString &description);
 
 UnitCategory buildLength();
 UnitCategory buildArea();
@@ -19,7 +30,10 @@ UnitCategory buildSpeed();
 UnitCategory buildMass();
 UnitCategory buildPressure();
 UnitCategory buildEnergy();
-UnitCategory buildCurrency();
+// The currency rows on the data that `create` makes (the exchange-rate
+// table's, which a higher layer provides); a floating currency's multiplier
+// is NaN until that table fills it in.
+UnitCategory buildCurrency(CategoryFactory create);
 UnitCategory buildPower();
 UnitCategory buildTime();
 UnitCategory buildFuelEfficiency();
@@ -36,37 +50,6 @@ UnitCategory buildElectricalCurrent();
 UnitCategory buildElectricalResistance();
 UnitCategory buildPermeability();
 UnitCategory buildBinaryData();
-
-// The order in which the registry runs the builders. It is observable only
-// through the order of the texts a translation catalogue is asked for; the
-// registry stores the categories by identifier.
-inline constexpr Builder builders[] = {
-    buildLength,
-    buildArea,
-    buildVolume,
-    buildTemperature,
-    buildSpeed,
-    buildMass,
-    buildPressure,
-    buildEnergy,
-    buildCurrency,
-    buildPower,
-    buildTime,
-    buildFuelEfficiency,
-    buildDensity,
-    buildAcceleration,
-    buildForce,
-    buildAngle,
-    buildFrequency,
-    buildThermalConductivity,
-    buildThermalFluxDensity,
-    buildThermalGeneration,
-    buildVoltage,
-    buildElectricalCurrent,
-    buildElectricalResistance,
-    buildPermeability,
-    buildBinaryData,
-};
 
 } // namespace Catalogue
 } // namespace Tallimo

@@ -1,4 +1,4 @@
-#include "catalogue_p.h"
+#include "catalogue/catalogue_p.h"
 
 #include <cstring>
 

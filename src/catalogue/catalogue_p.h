@@ -5,9 +5,10 @@
 // rows, the SI decimal prefix series, and the builder that turns them into a
 // registered category.
 
-#include "../core/localizedstring_p.h"
-#include "../core/unit_p.h"
-#include "../core/unitcategory_p.h"
+#include "catalogue/builders_p.h"
+#include "core/localizedstring_p.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
 
 #include <tallimo/identifiers.h>
 #include <tallimo/unitcategory.h>
@@ -110,10 +111,6 @@ struct RenderedTexts {
     LumoLocalizedString realTemplate;
     LumoLocalizedString integerTemplate;
 };
-
-// Creates the shared data of a category of a kind of its own (one that
-// overrides the conversion, such as currency).
-using CategoryFactory = UnitCategoryPrivate *(*)(CategoryId id, const QString &name, const QString &description);
 
 // Builds one category: renders its header, then creates and registers each
 // unit in the order the add functions are called.

@@ -1,6 +1,6 @@
-#include "builders_p.h"
-#include "catalogue_p.h"
-#include "kinds_p.h"
+#include "catalogue/builders_p.h"
+#include "catalogue/catalogue_p.h"
+#include "catalogue/kinds_p.h"
 
 namespace Tallimo
 {

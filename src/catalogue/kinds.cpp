@@ -2,7 +2,7 @@
 // written: `x * 9 / 5` multiplies and then divides, and must not become
 // `x * 1.8`. The build forbids contraction and reassociation.
 
-#include "kinds_p.h"
+#include "catalogue/kinds_p.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // Each replaces the two conversions of UnitPrivate and nothing else; the
 // constructor arguments are UnitPrivate's (FuelUnitPrivate adds one).
 
-#include "../core/unit_p.h"
+#include "core/unit_p.h"
 
 namespace Tallimo
 {

@@ -1,3 +1,4 @@
-#include "logging_p.h"
+#include "core/logging_p.h"
+#include "core/names_p.h"
 
-Q_LOGGING_CATEGORY(TALLIMO_LOG, "orvel.tallimo", QtInfoMsg)
+Q_LOGGING_CATEGORY(TALLIMO_LOG, Tallimo::Names::loggingCategory, QtInfoMsg)

@@ -1,7 +1,10 @@
-#include "unit_p.h"
-#include "unitcategory_p.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
 
 #include <limits>
+
+#include <QDebug>
+#include <QHash>
 
 namespace Tallimo
 {
@@ -41,6 +44,7 @@ Unit::Unit(UnitPrivate *data)
 {
 }
 Unit::~Unit() = default;
+Unit::Unit(Unit &&other) noexcept = default;
 
 Unit &Unit::operator=(const Unit &other)
 {
@@ -107,7 +111,7 @@ bool wholeInt(qreal value, int *whole)
 }
 } // namespace
 
-QString Unit::toString(qreal value, int fieldWidth, char format, int precision, const QChar &fillChar) const
+QString Unit::toString(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
     if (!d)
         return QString();
@@ -117,7 +121,7 @@ QString Unit::toString(qreal value, int fieldWidth, char format, int precision, 
     return d->realTemplate.render(value, fieldWidth, format, precision, fillChar);
 }
 
-QString Unit::toSymbolString(qreal value, int fieldWidth, char format, int precision, const QChar &fillChar) const
+QString Unit::toSymbolString(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
     if (!d)
         return QString();
@@ -137,6 +141,27 @@ bool Unit::operator!=(const Unit &other) const
 {
     return !(*this == other);
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+size_t qHash(const Unit &unit, size_t seed) noexcept
+#else
+uint qHash(const Unit &unit, uint seed) noexcept
+#endif
+{
+    // What operator== compares: the identifier and the symbol (nothing for a null unit).
+    if (unit.isNull())
+        return seed;
+    return ::qHash(unit.symbol(), ::qHash(int(unit.id()), seed));
+}
+
+#ifndef QT_NO_DEBUG_STREAM
+QDebug operator<<(QDebug debug, const Unit &unit)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "Tallimo::Unit(" << unit.symbol() << ')';
+    return debug;
+}
+#endif
 
 void Unit::setMultiplier(qreal multiplier)
 {

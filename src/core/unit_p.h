@@ -1,7 +1,7 @@
 #ifndef TALLIMO_UNIT_P_H
 #define TALLIMO_UNIT_P_H
 
-#include "localizedstring_p.h"
+#include "core/localizedstring_p.h"
 
 #include <tallimo/identifiers.h>
 #include <tallimo/unit.h>

@@ -1,8 +1,12 @@
-#include "logging_p.h"
-#include "unitcategory_p.h"
-#include "value_p.h"
+#include "core/logging_p.h"
+#include "core/names_p.h"
+#include "core/unitcategory_p.h"
+#include "core/value_p.h"
 
 #include <QVector>
+
+#include <QDebug>
+#include <QHash>
 
 namespace Tallimo
 {
@@ -102,6 +106,7 @@ UnitCategory::UnitCategory(UnitCategoryPrivate *data)
 {
 }
 UnitCategory::~UnitCategory() = default;
+UnitCategory::UnitCategory(UnitCategory &&other) noexcept = default;
 
 UnitCategory &UnitCategory::operator=(const UnitCategory &other)
 {
@@ -187,6 +192,33 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit)
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit)
 {
+    return static_cast<const UnitCategory *>(this)->convert(value, toUnit);
+}
+
+// The const conversions do what the others do; the category's data is
+// shared and changes only through its own locks (the currency table).
+Value UnitCategory::convert(const Value &value, const QString &toUnit) const
+{
+    if (!d)
+        return Value();
+    const Unit *target = d->conversionTarget(toUnit);
+    if (!target || !Internal::Access::hasValidUnit(value))
+        return Value();
+    return convert(value, *target);
+}
+
+Value UnitCategory::convert(const Value &value, UnitId toUnit) const
+{
+    if (!d)
+        return Value();
+    const auto it = d->idMap.constFind(toUnit);
+    if (it == d->idMap.constEnd() || !Internal::Access::hasValidUnit(value))
+        return Value();
+    return convert(value, it.value());
+}
+
+Value UnitCategory::convert(const Value &value, const Unit &toUnit) const
+{
     if (!d || toUnit.isNull())
         return Value();
     return d->convert(value, toUnit);
@@ -215,8 +247,7 @@ bool mayRegister(const UnitCategoryPrivate *category, const char *operation, con
     if (!category->inCatalogue)
         return true;
     qCWarning(TALLIMO_LOG).noquote()
-        << QStringLiteral("UnitCategory::%1 of \"%2\" ignored: the category \"%3\" belongs to the shared catalogue, "
-                          "which is read-only")
+        << QString::fromLatin1(LogText::readOnlyCatalogue)
                .arg(QLatin1String(operation), unit.symbol(), category->name);
     return false;
 }
@@ -253,5 +284,24 @@ bool UnitCategory::operator!=(const UnitCategory &other) const
 {
     return !(*this == other);
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+size_t qHash(const UnitCategory &category, size_t seed) noexcept
+#else
+uint qHash(const UnitCategory &category, uint seed) noexcept
+#endif
+{
+    // What operator== compares: the identifier (nothing for a null category).
+    return category.isNull() ? seed : ::qHash(int(category.id()), seed);
+}
+
+#ifndef QT_NO_DEBUG_STREAM
+QDebug operator<<(QDebug debug, const UnitCategory &category)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "Tallimo::UnitCategory(" << category.name() << ')';
+    return debug;
+}
+#endif
 
 } // namespace Tallimo

@@ -1,8 +1,8 @@
 #ifndef TALLIMO_UNITCATEGORY_P_H
 #define TALLIMO_UNITCATEGORY_P_H
 
-#include "nameindex_p.h"
-#include "unit_p.h"
+#include "core/nameindex_p.h"
+#include "core/unit_p.h"
 
 #include <tallimo/unitcategory.h>
 

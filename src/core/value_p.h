@@ -1,7 +1,7 @@
 #ifndef TALLIMO_VALUE_P_H
 #define TALLIMO_VALUE_P_H
 
-#include "unit_p.h"
+#include "core/unit_p.h"
 
 #include <tallimo/converter.h>
 #include <tallimo/unit.h>

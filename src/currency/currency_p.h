@@ -1,7 +1,8 @@
 #ifndef TALLIMO_CURRENCY_P_H
 #define TALLIMO_CURRENCY_P_H
 
-// The currency category and its exchange-rate table.
+// The exchange-rate table that the currency category's data is (the
+// category's rows are in catalogue/currency.cpp).
 //
 // The rates of the floating currencies live in the multipliers of their
 // units. They come from the bank's daily reference-rate document, which is
@@ -10,9 +11,11 @@
 // the file is more than a day old. All of it runs synchronously on the
 // converting thread; a download waits in a nested event loop.
 
-#include "../core/unitcategory_p.h"
+#include "core/unitcategory_p.h"
+#include "currency/download_p.h"
 
 #include <QIODevice>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -40,17 +43,18 @@ struct RateDocument {
     QVector<QPair<Unit, double>> rates;
 };
 
-// How one download ended: the body of a 200 reply, or what went wrong.
-struct DownloadOutcome {
-    bool ok = false;
-    QByteArray body;
-    QString error; // the network error's name, or the HTTP status
-};
-
 class CurrencyCategoryPrivate : public UnitCategoryPrivate
 {
 public:
     CurrencyCategoryPrivate(CategoryId id, const QString &name, const QString &description);
+
+    // The factory the catalogue's currency builder makes the category's data with.
+    static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
+    // The table of a category made by create().
+    static CurrencyCategoryPrivate *of(const UnitCategory &category)
+    {
+        return static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(category));
+    }
 
     // Refreshes the table when it is due (at most once a day, as the
     // download policy allows), then converts with the multipliers as they
@@ -73,6 +77,11 @@ public:
     // or none (and the feed address) when a download is needed.
     bool prepareRefresh(std::chrono::seconds maxAge, bool fromConversion, Currency::RefreshResult *result,
                         QUrl *url);
+    // Currency::refreshConversionTable on this table: downloads in the
+    // background when due, the result delivered through the event loop.
+    void refreshAsync(QObject *context, Currency::RefreshCallback done, std::chrono::seconds maxAge);
+    // Currency::rateInfo for one of this table's units.
+    Currency::RateInfo rateInfo(const Unit &unit);
     // Takes the body of a finished download (or its failure) into the table.
     Currency::RefreshResult finishDownload(const DownloadOutcome &outcome);
 
@@ -84,6 +93,9 @@ public:
     RateDocument parseRateDocument(const QByteArray &content) const;
     // Registers a floating currency (the builder, once).
     void addFloating(const Unit &unit);
+    // Registers every unit of the category without a rate yet (a NaN
+    // multiplier) as a floating currency, in the category's order.
+    void addFloatingUnits();
     bool isFloating(const Unit &unit) const { return m_floatingByCode.contains(unit.symbol()); }
 
     // Back to the state of a new process (the tests' fixtures).
@@ -114,37 +126,14 @@ private:
 
 namespace CurrencyTable
 {
-// The environment variable that switches downloads off, whatever its value.
-constexpr const char *noDownloadVariable = "ORVEL5TALLIMO_NO_DOWNLOAD";
-// The environment variable that replaces the built-in feed address (https only).
-constexpr const char *ratesUrlVariable = "ORVEL5TALLIMO_RATES_URL";
-
-// A download ends after this many bytes of body; a larger one is a network error.
-constexpr qint64 maximumDownloadSize = 1024 * 1024;
-
-// The feed address: the one the library was built with, or the
-// environment's when it is set; an invalid QUrl when the environment's is
-// not an https URL (warned about once per value).
-QUrl ratesUrl();
-
-// A download ends when no data has moved for this long (30 seconds unless
-// changed), and in any case after the deadline (15 seconds from the
-// request unless changed). After a failed download, conversions do not
-// download again for the back-off time (5 minutes unless changed). Only the
-// tests change them.
-std::chrono::milliseconds downloadTimeout();
-void setDownloadTimeout(std::chrono::milliseconds timeout);
-std::chrono::milliseconds downloadDeadline();
-void setDownloadDeadline(std::chrono::milliseconds deadline);
+// After a failed download, conversions do not download again for the
+// back-off time (5 minutes unless changed). Only the tests change it.
 std::chrono::milliseconds backOff();
 void setBackOff(std::chrono::milliseconds backOff);
 
 // Rates outside this range of units per euro are refused.
 constexpr double lowestRate = 1e-6;
 constexpr double highestRate = 1e9;
-
-// Downloads `url` on this thread, waiting in a nested event loop.
-DownloadOutcome downloadNow(const QUrl &url);
 } // namespace CurrencyTable
 
 } // namespace Tallimo

@@ -14,6 +14,7 @@
 #         -DWORK_DIR=... -P run.cmake
 
 cmake_minimum_required(VERSION 3.16)
+include(${CMAKE_CURRENT_LIST_DIR}/../../include/headers.cmake)
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -95,7 +96,7 @@ foreach(build ${builds})
     set(work ${WORK_DIR}/qt${major})
     message(STATUS "Qt ${major}: lib${library}.so, ${include_dir}/tallimo/")
 
-    foreach(header converter.h unit.h unitcategory.h value.h identifiers.h tallimo_export.h)
+    foreach(header ${TALLIMO_PUBLIC_HEADER_NAMES} tallimo_export.h)
         if(NOT EXISTS ${prefix}/${include_dir}/tallimo/${header})
             message(FATAL_ERROR "not installed: ${include_dir}/tallimo/${header}")
         endif()
@@ -163,7 +164,7 @@ foreach(build ${builds})
     foreach(line ${symbols})
         if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.*)$")
             set(name "${CMAKE_MATCH_1}")
-            if(NOT name MATCHES "Tallimo::(Converter|UnitCategory|Unit|Value|Currency)[:( ]|^(typeinfo|typeinfo name|vtable) for Tallimo::(Unit|UnitCategory|Converter|Value|Currency)$")
+            if(NOT name MATCHES "Tallimo::(Converter|UnitCategory|Unit|Value|Currency)[:( ]|^Tallimo::(qHash|operator<<)\\(|^(typeinfo|typeinfo name|vtable) for Tallimo::(Unit|UnitCategory|Converter|Value|Currency)$")
                 message(FATAL_ERROR "unexpected exported symbol: ${name}")
             endif()
         endif()

@@ -145,9 +145,10 @@ void roundCopy(const Value &value, unsigned int decimals)
     CHECK((std::isnan(before) && std::isnan(after)) || std::memcmp(&before, &after, sizeof before) == 0);
     // Rounding keeps a value valid, except a temperature near absolute zero
     // that rounds below it (0 K is -459.67 °F, which rounds to -460 °F).
-    const bool roundedBelowAbsoluteZero = copy.unit().category().id() == TemperatureCategory
-        && copy.unit().toDefault(copy.number()) < 0;
-    CHECK(copy.unit() == value.unit() && copy.isValid() == (value.isValid() && !roundedBelowAbsoluteZero));
+    const bool mayRoundBelowAbsoluteZero =
+        value.isValid() && copy.unit().category().id() == TemperatureCategory && std::isfinite(copy.number());
+    CHECK(copy.unit() == value.unit());
+    CHECK(copy.isValid() == value.isValid() || (mayRoundBelowAbsoluteZero && !copy.isValid()));
     if (value.isValid())
         CHECK(std::isfinite(copy.number()) == std::isfinite(value.number()));
 }

@@ -4,8 +4,8 @@
 // the sorted folded names (prefixes), and an edit-distance check of only
 // those names whose length and character signatures allow a close match.
 
-#include "converter_p.h"
-#include "unitcategory_p.h"
+#include "registry/registry_p.h"
+#include "core/unitcategory_p.h"
 
 #include <QSet>
 

@@ -1,29 +1,20 @@
-#ifndef TALLIMO_CONVERTER_P_H
-#define TALLIMO_CONVERTER_P_H
+#ifndef TALLIMO_MATCHINDEX_P_H
+#define TALLIMO_MATCHINDEX_P_H
 
-#include "nameindex_p.h"
-
-#include <tallimo/identifiers.h>
 #include <tallimo/converter.h>
+#include <tallimo/identifiers.h>
 #include <tallimo/unitcategory.h>
 
-#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMap>
-#include <QMutex>
-#include <QPair>
-#include <QSharedData>
+#include <QString>
 
-#include <memory>
 #include <vector>
 
 namespace Tallimo
 {
 
-// The process-wide registry: every category under its identifier, and the
-// answers of the cross-category lookups, computed once when the registry is
-// built. Each index holds what a scan of the categories in ascending
-// identifier order would find first, so a lookup is one hash search.
 // Every lookup name of every category, prepared for ranked matching
 // (Converter::findUnits): case-folded, sorted for prefix searches, and
 // grouped by length with character and bigram signatures, so that only
@@ -67,47 +58,6 @@ struct MatchIndex {
 
 private:
     void buildAliases();
-};
-
-// The templates of every unit rendered in one language, split around the
-// number, so that rendered amounts read back (Converter::parseValue).
-struct TemplateIndex {
-    // (text before the number, text after it) -> units, ascending category.
-    QHash<QPair<QString, QString>, QList<Unit>> units;
-    // The longest text before and after the number of any template: a
-    // number further inside a text cannot be the number of a template.
-    int longestBefore = 0;
-    int longestAfter = 0;
-};
-
-class ConverterPrivate : public QSharedData
-{
-public:
-    // The registry that every Converter shares, built on first use.
-    static ConverterPrivate *instance();
-    // What Converter::unit answers, without a handle copy: null for none.
-    const Unit *findUnit(const QString &name) const { return unitByName.find(name); }
-    const Unit *findUnit(UnitId id) const
-    {
-        const auto it = unitById.constFind(id);
-        return it == unitById.constEnd() ? nullptr : &it.value();
-    }
-
-    // Fills the indexes from `categories`; called once, after every builder ran.
-    void buildIndexes();
-
-    // The template index of the current language, built on first use.
-    std::shared_ptr<const TemplateIndex> templates() const;
-
-    QMap<CategoryId, UnitCategory> categories;
-    NameHash<Unit> unitByName;                 // first valid unit under each name
-    NameHash<UnitCategory> categoryByUnitName; // first category holding each name
-    QHash<int, Unit> unitById;                       // first valid unit under each identifier
-    MatchIndex matching;
-
-private:
-    mutable QMutex templatesMutex;
-    mutable QHash<QByteArray, std::shared_ptr<const TemplateIndex>> templatesByLanguage;
 };
 
 } // namespace Tallimo

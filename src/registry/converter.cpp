@@ -1,73 +1,20 @@
-#include "converter_p.h"
-#include "localizedstring_p.h"
-#include "unitcategory_p.h"
-#include "value_p.h"
+// Converter: the public handle onto the registry.
 
-#include "../catalogue/builders_p.h"
+#include "core/unitcategory_p.h"
+#include "core/value_p.h"
+#include "registry/registry_p.h"
 
 namespace Tallimo
 {
 
-namespace
-{
-// Not inlined into registry(), whose every later call is one guard check.
-__attribute__((noinline)) ConverterPrivate *buildRegistry()
-{
-    auto *registry = new ConverterPrivate;
-    const I18n::CatalogueScope catalogue; // one catalogue probe for some 1500 texts
-    for (const Catalogue::Builder build : Catalogue::builders) {
-        const UnitCategory category = build();
-        Internal::Access::data(category)->inCatalogue = true;
-        registry->categories.insert(category.id(), category);
-    }
-    registry->buildIndexes();
-    return registry;
-}
-
-// Built once, by the first Converter of the process; the static keeps one
-// reference until the library is unloaded.
-const QExplicitlySharedDataPointer<ConverterPrivate> &registry()
-{
-    static const QExplicitlySharedDataPointer<ConverterPrivate> instance(buildRegistry());
-    return instance;
-}
-} // namespace
-
-ConverterPrivate *ConverterPrivate::instance()
-{
-    return registry().data();
-}
-
-void ConverterPrivate::buildIndexes()
-{
-    int names = 0;
-    for (const UnitCategory &category : qAsConst(categories))
-        names += Internal::Access::data(category)->nameMap.size();
-    unitByName.reserve(names);
-    categoryByUnitName.reserve(names);
-    for (const UnitCategory &category : qAsConst(categories)) {
-        const UnitCategoryPrivate *data = Internal::Access::data(category);
-        for (auto it = data->nameMap.constBegin(); it != data->nameMap.constEnd(); ++it) {
-            if (!categoryByUnitName.contains(it.key()))
-                categoryByUnitName.insert(it.key(), category);
-            if (it.value().isValid() && !unitByName.contains(it.key()))
-                unitByName.insert(it.key(), it.value());
-        }
-        for (auto it = data->idMap.constBegin(); it != data->idMap.constEnd(); ++it) {
-            if (it.value().isValid() && !unitById.contains(it.key()))
-                unitById.insert(it.key(), it.value());
-        }
-    }
-    matching.build(categories);
-}
-
 Converter::Converter()
-    : d(registry())
+    : d(Registry::shared())
 {
 }
 
 Converter::Converter(const Converter &other) = default;
 Converter::~Converter() = default;
+Converter::Converter(Converter &&other) noexcept = default;
 
 Converter &Converter::operator=(const Converter &other)
 {

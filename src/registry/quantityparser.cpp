@@ -3,9 +3,9 @@
 // templates of the current language, prepared once per language) or a unit
 // name.
 
-#include "converter_p.h"
-#include "localizedstring_p.h"
-#include "unit_p.h"
+#include "registry/registry_p.h"
+#include "core/localizedstring_p.h"
+#include "core/unit_p.h"
 
 #include <QLocale>
 #include <QMutexLocker>
@@ -474,7 +474,7 @@ QList<Unit> MatchIndex::exact(const QString &name) const
     return units;
 }
 
-std::shared_ptr<const TemplateIndex> ConverterPrivate::templates() const
+std::shared_ptr<const TemplateIndex> Registry::templates() const
 {
     const QByteArray language = I18n::languageKey();
     QMutexLocker lock(&templatesMutex);

@@ -1,0 +1,197 @@
+// The gettext plumbing of the translation layer: binding the domain, knowing
+// when the domain has no catalogue (so that lookups can be spared), and the
+// lookup of a message's text.
+
+#include "core/gettext_p.h"
+#include "core/localizedstring_p.h"
+
+#include <QByteArray>
+
+#include <langinfo.h>
+#include <libintl.h>
+
+#include <atomic>
+#include <clocale>
+#include <mutex>
+
+#include <cstdlib>
+#include <cstring>
+
+// gettext's count of catalogue changes (glibc and GNU libintl export it).
+extern "C" int _nl_msg_cat_cntr;
+
+namespace Tallimo
+{
+
+namespace
+{
+std::once_flag boundOnce;
+std::mutex bindMutex;
+std::atomic<int> directoryGeneration{0};
+
+void bindDomain(const char *directory)
+{
+    std::lock_guard<std::mutex> lock(bindMutex);
+    bindtextdomain(I18n::domain, directory);
+    bind_textdomain_codeset(I18n::domain, "UTF-8");
+}
+
+void ensureDomainBound()
+{
+    std::call_once(boundOnce, [] { bindDomain(TALLIMO_LOCALE_DIR); });
+}
+
+// What the innermost CatalogueScope of this thread found.
+enum ScopeState { NoScope, NoCatalogue, HasCatalogue };
+thread_local int catalogueScope = NoScope;
+
+// Whether gettext has a catalogue of the domain for the current language: a
+// catalogue answers the empty message with its header entry (which msgfmt
+// writes from every PO file), a lookup without one answers the key itself.
+bool domainHasCatalogue()
+{
+    ensureDomainBound();
+    static const char empty[] = "";
+    const char *header = dgettext(I18n::domain, empty);
+    return header != empty && header[0] != '\0';
+}
+
+// Whether the domain has no catalogue in the current language, remembered
+// per thread for as long as what gettext decides by stays the same: its
+// counter of catalogue changes (bindtextdomain, textdomain and setlocale
+// advance it), the thread's message locale and LANGUAGE. gettext itself
+// remembers a catalogue it did not find, so the answer cannot change while
+// these do not. Spares an untranslated text a gettext lookup at each output.
+class MissingCatalogue
+{
+public:
+    bool now()
+    {
+        const int counter = __atomic_load_n(&_nl_msg_cat_cntr, __ATOMIC_RELAXED);
+        const char *locale = nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES));
+        const char *language = std::getenv("LANGUAGE");
+        if (!m_known || counter != m_counter || !same(m_locale, locale) || !same(m_language, language)) {
+            m_missing = !domainHasCatalogue();
+            // Read again after the probe, which may load a catalogue.
+            m_counter = __atomic_load_n(&_nl_msg_cat_cntr, __ATOMIC_RELAXED);
+            m_locale = locale ? QByteArray(locale) : QByteArray();
+            m_language = language ? QByteArray(language) : QByteArray();
+            m_known = true;
+        }
+        return m_missing;
+    }
+
+private:
+    static bool same(const QByteArray &kept, const char *text)
+    {
+        return text ? !kept.isNull() && std::strcmp(kept.constData(), text) == 0 : kept.isNull();
+    }
+
+    QByteArray m_locale;
+    QByteArray m_language;
+    int m_counter = 0;
+    bool m_known = false;
+    bool m_missing = false;
+};
+thread_local MissingCatalogue missingCatalogue;
+
+// gettext's convention for messages with a context: the lookup key is the
+// context, an EOT character and the text. An untranslated lookup returns the
+// key itself, which is how we tell that the source text applies. Short keys
+// are composed on the stack.
+class ContextKey
+{
+public:
+    ContextKey(const QByteArray &context, const QByteArray &text)
+    {
+        if (context.isEmpty()) {
+            m_key = text.constData();
+            return;
+        }
+        const std::size_t size = std::size_t(context.size()) + 1 + std::size_t(text.size());
+        char *key = m_stack;
+        if (size + 1 > sizeof m_stack) {
+            m_heap.resize(int(size));
+            key = m_heap.data();
+        }
+        std::memcpy(key, context.constData(), std::size_t(context.size()));
+        key[context.size()] = '\004';
+        std::memcpy(key + context.size() + 1, text.constData(), std::size_t(text.size()));
+        key[size] = '\0';
+        m_key = key;
+    }
+    ContextKey(const ContextKey &) = delete;
+    ContextKey &operator=(const ContextKey &) = delete;
+
+    const char *constData() const { return m_key; }
+
+private:
+    const char *m_key;
+    char m_stack[256];
+    QByteArray m_heap;
+};
+
+} // namespace
+
+bool I18n::Gettext::noCatalogueInScope()
+{
+    return catalogueScope == NoCatalogue;
+}
+
+const char *LumoLocalizedString::translatedUtf8(long count) const
+{
+    const bool ownDomain = std::strcmp(m_domain, I18n::domain) == 0;
+    const bool untranslated = ownDomain
+        && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now()));
+    if (untranslated) {
+        // gettext's own fallback: the singular for a count of one, else the plural.
+        if (m_plural.isEmpty() || count == 1 || count == -1)
+            return m_text.constData();
+        return m_plural.constData();
+    }
+    ensureDomainBound();
+    const ContextKey key(m_context, m_text);
+    if (m_plural.isEmpty()) {
+        const char *translated = dgettext(m_domain, key.constData());
+        return translated == key.constData() ? m_text.constData() : translated;
+    }
+    // ngettext takes an unsigned long count; negative counts use their magnitude,
+    // so -1 takes the singular form as 1 does.
+    const unsigned long n = static_cast<unsigned long>(count < 0 ? -count : count);
+    const char *translated = dngettext(m_domain, key.constData(), m_plural.constData(), n);
+    return translated == key.constData() ? m_text.constData() : translated;
+}
+
+namespace I18n
+{
+void setLocaleDirectory(const QByteArray &directory)
+{
+    ensureDomainBound();
+    bindDomain(directory.constData());
+    ++directoryGeneration;
+}
+
+QByteArray languageKey()
+{
+    QByteArray key;
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        key.append(qgetenv(variable)).append('\0');
+    if (const char *locale = std::setlocale(LC_MESSAGES, nullptr))
+        key.append(locale);
+    key.append('\0').append(QByteArray::number(directoryGeneration.load()));
+    return key;
+}
+
+CatalogueScope::CatalogueScope()
+    : m_outer(catalogueScope)
+{
+    catalogueScope = domainHasCatalogue() ? HasCatalogue : NoCatalogue;
+}
+
+CatalogueScope::~CatalogueScope()
+{
+    catalogueScope = m_outer;
+}
+} // namespace I18n
+
+} // namespace Tallimo

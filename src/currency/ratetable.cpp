@@ -1,0 +1,484 @@
+// The exchange-rate table: when to refresh, applying a rate document to the
+// floating currencies' multipliers, and what the table reports.
+
+#include "currency/currency_p.h"
+
+#include "core/logging_p.h"
+#include "core/names_p.h"
+#include "currency/cachefile_p.h"
+
+#include <tallimo/currency.h>
+#include <tallimo/value.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkInterface>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+namespace Tallimo
+{
+
+
+namespace
+{
+// The two process-wide locks, always taken in this order: the conversion
+// lock around a conversion's sync step (download included), the table lock
+// around a read of the cache file and around applying a table. No lock is
+// held by an asynchronous download while it waits.
+QMutex &conversionLock()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QMutex &tableLock()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Set while this thread waits for a synchronous download. The nested event
+// loop may deliver events that convert currency again on this thread; those
+// must not wait for the conversion lock this thread holds. They convert with
+// the multipliers as they are.
+thread_local bool refreshingOnThisThread = false;
+
+class RefreshingScope
+{
+public:
+    RefreshingScope() { refreshingOnThisThread = true; }
+    ~RefreshingScope() { refreshingOnThisThread = false; }
+    RefreshingScope(const RefreshingScope &) = delete;
+    RefreshingScope &operator=(const RefreshingScope &) = delete;
+};
+
+std::atomic<qint64> backOffMs{5 * 60 * 1000};
+std::atomic<int> policy{int(Currency::DownloadPolicy::OnDemand)};
+// When the last download failed (ms since the epoch, 0 for none):
+// conversions do not download for the back-off time after it.
+std::atomic<qint64> lastFailure{0};
+
+// One day: a conversion refreshes a table older than this, and rates
+// fetched longer ago are stale.
+constexpr std::chrono::seconds conversionPeriod(86400);
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// Whether a table fetched at `fetchedMs` (ms since the epoch) is due for a
+// period of `maxAge`: older than it in whole seconds, or in the future.
+bool dueAt(qint64 fetchedMs, std::chrono::seconds maxAge)
+{
+    const qint64 age = QDateTime::fromMSecsSinceEpoch(fetchedMs, Qt::UTC).secsTo(QDateTime::currentDateTimeUtc());
+    return age < 0 || maxAge.count() < age;
+}
+
+// Whether some network interface other than loopback is up.
+bool hasNetworkInterface()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = interface.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return false;
+}
+
+bool downloadsSwitchedOff()
+{
+    return qEnvironmentVariableIsSet(CurrencyTable::noDownloadVariable)
+        || policy.load() == int(Currency::DownloadPolicy::NoNetwork);
+}
+
+Currency::RefreshResult result(Currency::RefreshStatus status, const QString &error = QString())
+{
+    Currency::RefreshResult r;
+    r.status = status;
+    r.errorString = error;
+    return r;
+}
+
+// The asynchronous download in flight, if any, shared by every refresh
+// asked for meanwhile. Under jobMutex.
+QMutex jobMutex;
+DownloadJob *currentJob = nullptr;
+qint64 currentJobStarted = 0;
+
+// Whether an asynchronous download is under way. A job whose thread stopped
+// running its event loop never ends: after twice the deadline it no longer
+// counts.
+bool asynchronousDownloadRunning()
+{
+    QMutexLocker lock(&jobMutex);
+    return currentJob && nowMs() - currentJobStarted < 2 * CurrencyTable::downloadDeadline().count();
+}
+
+} // namespace
+
+std::chrono::milliseconds CurrencyTable::backOff()
+{
+    return std::chrono::milliseconds(backOffMs.load());
+}
+
+void CurrencyTable::setBackOff(std::chrono::milliseconds backOff)
+{
+    backOffMs.store(backOff.count());
+}
+
+CurrencyCategoryPrivate::CurrencyCategoryPrivate(CategoryId id, const QString &name, const QString &description)
+    : UnitCategoryPrivate(id, name, description)
+{
+}
+
+UnitCategoryPrivate *CurrencyCategoryPrivate::create(CategoryId id, const QString &name, const QString &description)
+{
+    return new CurrencyCategoryPrivate(id, name, description);
+}
+
+void CurrencyCategoryPrivate::addFloating(const Unit &unit)
+{
+    m_floatingByCode.insert(unit.symbol(), unit);
+}
+
+void CurrencyCategoryPrivate::addFloatingUnits()
+{
+    for (const Unit &unit : qAsConst(units)) {
+        if (std::isnan(Internal::Access::data(unit)->multiplier()))
+            addFloating(unit);
+    }
+}
+
+Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &to)
+{
+    if (!refreshingOnThisThread) {
+        QMutexLocker lock(&conversionLock());
+        refresh(conversionPeriod, true);
+    }
+    // The multipliers of one table: a conversion that overlapped with a
+    // table being applied is made again.
+    for (;;) {
+        const quint32 before = m_sequence.load(std::memory_order_acquire);
+        if (before & 1) {
+            QThread::yieldCurrentThread();
+            continue;
+        }
+        Value converted = UnitCategoryPrivate::convert(value, to);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (m_sequence.load(std::memory_order_relaxed) == before)
+            return converted;
+    }
+}
+
+bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
+{
+    return true;
+}
+
+void CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
+{
+    // Asked again from inside this thread's own download: that download is the answer.
+    if (refreshingOnThisThread)
+        return;
+    refresh(maxAge, false);
+}
+
+bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool fromConversion,
+                                             Currency::RefreshResult *outcome, QUrl *url)
+{
+    const QString cachePath = conversionTableCachePath();
+    qint64 modified = 0;
+    bool due = !CurrencyTable::modificationTime(cachePath, &modified) || dueAt(modified, maxAge);
+    // A download that could not be saved counts as fetched for the process.
+    const qint64 unsaved = m_unsavedFetch.load();
+    if (due && unsaved != 0 && !dueAt(unsaved, maxAge))
+        due = false;
+
+    if (!due) {
+        loadCacheIfUnloaded();
+        *outcome = result(Currency::RefreshStatus::UpToDate);
+        return true;
+    }
+
+    qCDebug(TALLIMO_LOG) << LogText::syncStarted;
+    if (downloadsSwitchedOff()) {
+        qCInfo(TALLIMO_LOG) << LogText::noNetwork;
+        // Whatever the cache file holds now, stale or not.
+        QMutexLocker lock(&tableLock());
+        readCacheFile(cachePath);
+        *outcome = result(Currency::RefreshStatus::DownloadsOff, QStringLiteral("downloads are switched off"));
+        return true;
+    }
+    if (fromConversion) {
+        // Conversions go on with the rates there are: when the application
+        // refreshes the table itself, while its refresh runs, and for a while
+        // after a failed download.
+        if (policy.load() == int(Currency::DownloadPolicy::NotFromConversions)) {
+            loadCacheIfUnloaded();
+            *outcome = result(Currency::RefreshStatus::DownloadsOff,
+                              QStringLiteral("conversions do not download"));
+            return true;
+        }
+        const qint64 failed = lastFailure.load();
+        if ((failed != 0 && nowMs() - failed < CurrencyTable::backOff().count()) || asynchronousDownloadRunning()) {
+            loadCacheIfUnloaded();
+            *outcome = result(Currency::RefreshStatus::NetworkError,
+                              QStringLiteral("waiting after a failed download, or for the one under way"));
+            return true;
+        }
+    }
+    *url = CurrencyTable::ratesUrl();
+    if (!url->isValid()) {
+        loadCacheIfUnloaded();
+        *outcome = result(Currency::RefreshStatus::BadFeedAddress,
+                          QStringLiteral("%1 is not an https URL").arg(QLatin1String(CurrencyTable::ratesUrlVariable)));
+        return true;
+    }
+    // A download waits in an event loop, which needs an application object.
+    if (!QCoreApplication::instance() || !hasNetworkInterface()) {
+        qCInfo(TALLIMO_LOG) << LogText::noNetwork;
+        QMutexLocker lock(&tableLock());
+        readCacheFile(cachePath);
+        *outcome = result(Currency::RefreshStatus::NoNetwork, QStringLiteral("no network interface is up"));
+        return true;
+    }
+    return false;
+}
+
+Currency::RefreshResult CurrencyCategoryPrivate::refresh(std::chrono::seconds maxAge, bool fromConversion)
+{
+    Currency::RefreshResult outcome;
+    QUrl url;
+    if (prepareRefresh(maxAge, fromConversion, &outcome, &url))
+        return outcome;
+    DownloadOutcome download;
+    {
+        const RefreshingScope refreshing;
+        download = CurrencyTable::downloadNow(url);
+    }
+    return finishDownload(download);
+}
+
+Currency::RefreshResult CurrencyCategoryPrivate::finishDownload(const DownloadOutcome &download)
+{
+    Currency::RefreshResult outcome;
+    RateDocument document;
+    if (!download.ok) {
+        qCCritical(TALLIMO_LOG).noquote() << LogText::networkError << download.error;
+        outcome = result(Currency::RefreshStatus::NetworkError, download.error);
+    } else {
+        document = parseRateDocument(download.body);
+        if (!document.valid) {
+            qCCritical(TALLIMO_LOG) << LogText::unparsable;
+            outcome = result(Currency::RefreshStatus::InvalidDocument, document.error);
+        }
+    }
+    if (!document.valid) {
+        // The last good rates stay in use (those in memory, or else the
+        // cache file's), and conversions wait a while before trying again.
+        lastFailure.store(nowMs());
+        loadCacheIfUnloaded();
+        return outcome;
+    }
+
+    lastFailure.store(0);
+    const QString cachePath = conversionTableCachePath();
+    QMutexLocker lock(&tableLock());
+    // The new file replaces the old one only at commit, so a reader never
+    // sees half a document.
+    QDir().mkpath(QFileInfo(cachePath).absolutePath());
+    QSaveFile file(cachePath);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(download.body) == download.body.size()
+        && file.commit();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (saved) {
+        m_unsavedFetch.store(0);
+        qCInfo(TALLIMO_LOG) << LogText::obtained;
+    } else {
+        // Used all the same, and not downloaded again before the period passes.
+        m_unsavedFetch.store(now.toMSecsSinceEpoch());
+        qCWarning(TALLIMO_LOG).noquote() << LogText::notSaved
+                                         << QDir::toNativeSeparators(cachePath) + QLatin1Char(':')
+                                         << file.errorString();
+    }
+    apply(document, now);
+    outcome = result(Currency::RefreshStatus::Updated);
+    outcome.saved = saved;
+    return outcome;
+}
+
+void CurrencyCategoryPrivate::loadCacheIfUnloaded()
+{
+    if (conversionTableLoaded.load())
+        return;
+    QMutexLocker lock(&tableLock());
+    if (!conversionTableLoaded.load())
+        readCacheFile(conversionTableCachePath());
+}
+
+bool CurrencyCategoryPrivate::readCacheFile(const QString &cachePath)
+{
+    QByteArray content;
+    qint64 modified = 0;
+    if (!CurrencyTable::readRegularFile(cachePath, &content, &modified)) {
+        // No cache: nothing changes. The rates in memory, if any, stay.
+        conversionTableLoaded.store(true);
+        return false;
+    }
+    const RateDocument document = parseRateDocument(content);
+    if (!document.valid) {
+        qCCritical(TALLIMO_LOG) << LogText::unparsable;
+        conversionTableLoaded.store(false);
+        return false;
+    }
+    apply(document, QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC));
+    return true;
+}
+
+void CurrencyCategoryPrivate::apply(const RateDocument &document, const QDateTime &fetched)
+{
+    // All or nothing: every floating currency takes the document's rate, or
+    // none when the document lacks it. Fixed rates are never touched.
+    QHash<UnitPrivate *, double> rates;
+    for (const auto &entry : document.rates)
+        rates.insert(Internal::Access::data(entry.first), entry.second);
+    const quint32 sequence = m_sequence.load(std::memory_order_relaxed);
+    m_sequence.store(sequence + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    for (const Unit &unit : qAsConst(m_floatingByCode)) {
+        const auto it = rates.constFind(Internal::Access::data(unit));
+        Internal::Access::setMultiplier(unit, it == rates.constEnd() ? qSNaN() : 1.0 / it.value());
+    }
+    m_sequence.store(sequence + 2, std::memory_order_release);
+    for (const auto &entry : document.rates)
+        qCDebug(TALLIMO_LOG) << LogText::rateUpdated << entry.first.description() << entry.second;
+    m_published = document.published;
+    m_fetched = fetched;
+    conversionTableLoaded.store(true);
+}
+
+
+Currency::RateInfo CurrencyCategoryPrivate::tableInfo()
+{
+    loadCacheIfUnloaded();
+    Currency::RateInfo info;
+    QMutexLocker lock(&tableLock());
+    for (const Unit &unit : qAsConst(m_floatingByCode))
+        info.hasRate = info.hasRate || !std::isnan(Internal::Access::data(unit)->multiplier());
+    if (!info.hasRate)
+        return info;
+    info.published = m_published;
+    info.fetched = m_fetched;
+    info.stale = m_fetched.isValid() && dueAt(m_fetched.toMSecsSinceEpoch(), conversionPeriod);
+    return info;
+}
+
+void CurrencyCategoryPrivate::forgetState()
+{
+    QMutexLocker lock(&tableLock());
+    m_published = QDate();
+    m_fetched = QDateTime();
+    m_unsavedFetch.store(0);
+    conversionTableLoaded.store(false);
+    lastFailure.store(0);
+    CurrencyTable::forgetWarnedUrl();
+}
+
+void Currency::setDownloadPolicy(DownloadPolicy downloadPolicy)
+{
+    policy.store(int(downloadPolicy));
+}
+
+Currency::DownloadPolicy Currency::downloadPolicy()
+{
+    return DownloadPolicy(policy.load());
+}
+
+void CurrencyCategoryPrivate::refreshAsync(QObject *context, Currency::RefreshCallback done, std::chrono::seconds maxAge)
+{
+    CurrencyCategoryPrivate *table = this;
+    if (!QCoreApplication::instance()) {
+        // No event loop can run a download, nor deliver a result later.
+        if (done)
+            done(result(Currency::RefreshStatus::NoNetwork, QStringLiteral("no QCoreApplication")));
+        return;
+    }
+    Currency::RefreshResult immediate;
+    QUrl url;
+    if (table->prepareRefresh(maxAge, false, &immediate, &url)) {
+        const auto deliver = [done, immediate] {
+            if (done)
+                done(immediate);
+        };
+        if (context)
+            QTimer::singleShot(0, context, deliver);
+        else
+            QTimer::singleShot(0, deliver);
+        return;
+    }
+
+    QMutexLocker lock(&jobMutex);
+    if (!currentJob || nowMs() - currentJobStarted >= 2 * CurrencyTable::downloadDeadline().count()) {
+        auto *job = new DownloadJob(url);
+        currentJob = job;
+        currentJobStarted = nowMs();
+        QObject::connect(job, &DownloadJob::done, job, [job, table] {
+            *job->result = table->finishDownload(job->outcome());
+            {
+                QMutexLocker lock(&jobMutex);
+                if (currentJob == job)
+                    currentJob = nullptr;
+            }
+            Q_EMIT job->applied();
+            job->deleteLater();
+        });
+    }
+    const std::shared_ptr<Currency::RefreshResult> shared = currentJob->result;
+    const auto deliver = [done, shared] {
+        if (done)
+            done(*shared);
+    };
+    if (context)
+        QObject::connect(currentJob, &DownloadJob::applied, context, deliver);
+    else
+        QObject::connect(currentJob, &DownloadJob::applied, deliver);
+}
+
+Currency::RateInfo CurrencyCategoryPrivate::rateInfo(const Unit &unit)
+{
+    Currency::RateInfo info;
+    if (!isFloating(unit)) {
+        info.hasRate = true;
+        info.fixed = true;
+        return info;
+    }
+    info = tableInfo();
+    info.hasRate = !std::isnan(Internal::Access::data(unit)->multiplier());
+    if (!info.hasRate)
+        info = Currency::RateInfo();
+    return info;
+}
+
+QDateTime Currency::lastConversionTableUpdate()
+{
+    const QString cachePath = CurrencyCategoryPrivate::conversionTableCachePath();
+    qint64 modified = 0;
+    if (!CurrencyTable::modificationTime(cachePath, &modified)) {
+        qCDebug(TALLIMO_LOG) << LogText::noCacheFile << cachePath;
+        return QDateTime();
+    }
+    return QFileInfo(cachePath).lastModified();
+}
+
+} // namespace Tallimo
+
