@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets in build-fuzz/ with clang, libFuzzer,
+# Builds the fuzz targets in build-fuzz/ (the preset fuzz) with clang, libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer (only the library's objects
 # and the targets), then runs each target for a bounded time, starting from
 # its seed corpus in tests/fuzz/corpus/<target>/. Fails on any crash,
@@ -14,10 +14,8 @@ seconds=${1:-45}
 build="$here/build-fuzz"
 targets=(fuzz_conversion fuzz_rates fuzz_text)
 
-CC=clang CXX=clang++ TALLIMO_BUILD_TARGETS="${targets[*]}" \
-    TALLIMO_EXTRA_PACKAGES="clang libclang-rt-14-dev ${TALLIMO_EXTRA_PACKAGES:-}" "$here/scripts/setup.sh" "$build" \
-    -DTALLIMO_QT_MAJOR=5 -DTALLIMO_FUZZ=ON -DTALLIMO_SANITIZE=address,undefined -DTALLIMO_BUILD_TESTS=OFF \
-    -DTALLIMO_BUILD_TOOLS=OFF
+# The preset fuzz of CMakePresets.json: clang, TALLIMO_FUZZ, the targets only.
+TALLIMO_EXTRA_PACKAGES="clang libclang-rt-14-dev ${TALLIMO_EXTRA_PACKAGES:-}" "$here/scripts/setup.sh" --preset fuzz
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

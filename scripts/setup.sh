@@ -6,6 +6,10 @@
 # those, with what they need).
 #
 #   scripts/setup.sh [BUILD_DIR] [extra cmake arguments...]
+#   scripts/setup.sh --preset NAME [extra cmake arguments...]
+#
+# With --preset, the configure and build presets NAME of CMakePresets.json
+# (plain, qt6, asan, tsan, fuzz) say what to build and where instead.
 #
 # Qt 5 unless asked for Qt 6, by -DTALLIMO_QT_MAJOR=6 among the arguments or
 # TALLIMO_QT_MAJOR=6 in the environment (or a build directory configured for
@@ -20,8 +24,15 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=${1:-"$here/build"}
-[ $# -gt 0 ] && shift
+preset=
+if [ "${1:-}" = --preset ]; then
+    preset=${2:?"setup: --preset needs a name (see CMakePresets.json)"}
+    shift 2
+    build_dir=
+else
+    build_dir=${1:-"$here/build"}
+    [ $# -gt 0 ] && shift
+fi
 
 # The Qt major: the arguments, then the environment, then the build
 # directory's cache; 5 when none says.
@@ -29,6 +40,9 @@ major=${TALLIMO_QT_MAJOR:-}
 for arg in "$@"; do
     case $arg in -DTALLIMO_QT_MAJOR=* | -DTALLIMO_QT_MAJOR:STRING=*) major=${arg#*=} ;; esac
 done
+if [ -z "$major" ] && [ -n "$preset" ]; then
+    case $preset in qt6*) major=6 ;; *) major=5 ;; esac
+fi
 if [ -z "$major" ] && [ -f "$build_dir/CMakeCache.txt" ]; then
     major=$(sed -n 's/^TALLIMO_QT_MAJOR:STRING=//p' "$build_dir/CMakeCache.txt")
 fi
@@ -68,9 +82,18 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+targets=()
+[ -n "${TALLIMO_BUILD_TARGETS:-}" ] && read -r -a targets <<<"$TALLIMO_BUILD_TARGETS"
+if [ -n "$preset" ]; then
+    # Presets are read from the source tree; the arguments override them.
+    cd "$here"
+    build_type=()
+    [ -n "${CMAKE_BUILD_TYPE:-}" ] && build_type=(-DCMAKE_BUILD_TYPE="$CMAKE_BUILD_TYPE")
+    cmake --preset "$preset" ${build_type[@]+"${build_type[@]}"} "$@" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs" ${targets[@]+--target "${targets[@]}"}
+    exit
+fi
 # The arguments come last, so that they override these defaults.
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" \
     -DTALLIMO_QT_MAJOR="$major" -DTALLIMO_BUILD_TESTS=OFF -DTALLIMO_BUILD_BENCHMARKS=OFF "$@" >/dev/null
-targets=()
-[ -n "${TALLIMO_BUILD_TARGETS:-}" ] && read -r -a targets <<<"$TALLIMO_BUILD_TARGETS"
 cmake --build "$build_dir" -j "$jobs" ${targets[@]+--target "${targets[@]}"}

@@ -286,7 +286,7 @@ QByteArray document(bool *complete)
     out += QString::fromUtf8(
         "# The units of the catalogue\n"
         "\n"
-        "Generated from the catalogue by `tools/units-doc` (`cmake --build build --target units-doc`);\n"
+        "Generated from the catalogue by `tools/units-doc` (`cmake --build build --target tallimo_units_doc`);\n"
         "do not edit by hand: the `test_units_doc` test fails when this file is out of date.\n"
         "\n"
         "For each category: every unit in registration order, with its identifier (`UnitId`), its\n"
@@ -372,7 +372,7 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::ReadOnly) || file.readAll() != text) {
             std::fprintf(stderr,
                          "tallimo-units-doc: %s is not the catalogue's reference; regenerate it with\n"
-                         "  cmake --build build --target units-doc\n",
+                         "  cmake --build build --target tallimo_units_doc\n",
                          argv[2]);
             return 1;
         }

@@ -1,0 +1,166 @@
+// The converter's reading of the words of one conversion into a request:
+// the quantity and its unit, the target units, the notes on names read in
+// another letter case; or the failure with its code, status and message.
+
+#include "request.h"
+
+#include <tallimo/converter.h>
+
+#include <QTest>
+
+using TallimoCli::Failure;
+using TallimoCli::Request;
+
+class TestRequest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reads_data();
+    void reads();
+    void fails_data();
+    void fails();
+};
+
+namespace
+{
+QStringList words(const char *text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QStringList symbols(const QList<Tallimo::Unit> &units)
+{
+    QStringList result;
+    for (const Tallimo::Unit &unit : units)
+        result.append(unit.symbol());
+    return result;
+}
+} // namespace
+
+void TestRequest::reads_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("notes");
+
+    const QStringList mi{QStringLiteral("mi")};
+    // The ways of naming a target.
+    QTest::newRow("plain") << words("10 km mi") << 10.0 << "km" << mi << "mi" << QStringList();
+    QTest::newRow("number and unit joined") << words("10km mi") << 10.0 << "km" << mi << "mi" << QStringList();
+    QTest::newRow("to") << words("10 km to mi") << 10.0 << "km" << mi << "mi" << QStringList();
+    QTest::newRow("in") << words("10 km in mi") << 10.0 << "km" << mi << "mi" << QStringList();
+    QTest::newRow("arrow") << words("10 km -> mi") << 10.0 << "km" << mi << "mi" << QStringList();
+    QTest::newRow("arrow sign") << words("10 km \u2192 mi") << 10.0 << "km" << mi << "mi" << QStringList();
+    QTest::newRow("negative") << words("-3.5e2 m ft") << -350.0 << "m" << QStringList{"ft"} << "ft" << QStringList();
+    // Names of several words, on either side.
+    QTest::newRow("words in the unit") << words("212 degrees Fahrenheit C") << 212.0 << "\u00b0F"
+                                       << QStringList{"\u00b0C"} << "C" << QStringList();
+    QTest::newRow("fraction") << words("1 1/2 cups ml") << 1.5 << "cp" << QStringList{"ml"} << "ml"
+                              << QStringList();
+    // No target: every common unit of the category.
+    QTest::newRow("no target") << words("1.5 nautical miles") << 1.5 << "nmi" << QStringList() << ""
+                               << QStringList();
+    QTest::newRow("no target, common unit first") << words("10 ms") << 10.0 << "ms" << QStringList() << ""
+                                                  << QStringList();
+    // A name of several units: the one whose category holds the target.
+    QTest::newRow("unit chosen by the target") << words("10 ms km/h") << 10.0 << "m/s" << QStringList{"km/h"}
+                                               << "km/h" << QStringList();
+    QTest::newRow("same name, other category") << words("10 ms s") << 10.0 << "ms" << QStringList{"s"} << "s"
+                                               << QStringList();
+    // A sum is read in its smallest unit.
+    QTest::newRow("sum") << words("5 ft 11 in cm") << 71.0 << "in" << QStringList{"cm"} << "cm" << QStringList();
+    // A mixed target, from the largest unit down.
+    QTest::newRow("mixed target") << words("180 cm ft+in") << 180.0 << "cm" << QStringList{"ft", "in"} << "ft+in"
+                                  << QStringList();
+    QTest::newRow("mixed time") << words("5000 s h+min+s") << 5000.0 << "s" << QStringList{"h", "min", "s"}
+                                << "h+min+s" << QStringList();
+    // Names in another letter case are taken, with a note.
+    QTest::newRow("other case") << words("10 Km mi") << 10.0 << "km" << mi << "mi"
+                                << QStringList{"taking \"Km\" as \"km\" (kilometers)"};
+}
+
+void TestRequest::reads()
+{
+    QFETCH(QStringList, words);
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, targets);
+    QFETCH(QString, target);
+    QFETCH(QStringList, notes);
+
+    const Tallimo::Converter converter;
+    Failure failure;
+    const std::optional<Request> request = TallimoCli::readRequest(converter, words, &failure);
+    QVERIFY2(request, qPrintable(failure.messages.join(QLatin1String("; "))));
+    QVERIFY(request->from.number() == number);
+    QCOMPARE(request->from.unit().symbol(), unit);
+    QCOMPARE(symbols(request->targets), targets);
+    QCOMPARE(request->target, target);
+    QCOMPARE(request->targetNames.size(), request->targets.size());
+    QCOMPARE(TallimoCli::caseNotes(*request), notes);
+}
+
+void TestRequest::fails_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("messages");
+
+    const int usage = TallimoCli::ExitUsage;
+    const int bad = TallimoCli::ExitBadInput;
+    // What is missing or left over.
+    QTest::newRow("nothing") << QStringList() << "usage" << usage
+                             << QStringList{"expected VALUE UNIT [TARGET]; see --help"};
+    QTest::newRow("no unit after to") << words("10 km to") << "usage" << usage
+                                      << QStringList{"expected a unit after \"to\""};
+    QTest::newRow("no unit after arrow") << words("10 km ->") << "usage" << usage
+                                         << QStringList{"expected a unit after \"->\""};
+    QTest::newRow("left over") << words("10 km mi extra") << "usage" << usage
+                               << QStringList{"unexpected \"extra\" after the conversion \"10 km mi\""};
+    QTest::newRow("empty part after +") << words("10 km ft+") << "usage" << usage
+                                        << QStringList{"expected a unit name on each side of \"+\" in \"ft+\""};
+    QTest::newRow("empty part before +") << words("10 km +ft") << "usage" << usage
+                                         << QStringList{"expected a unit name on each side of \"+\" in \"+ft\""};
+    // Numbers and units that do not read.
+    QTest::newRow("bad number") << words("abc km") << "bad-number" << bad << QStringList{"not a number: \"abc\""};
+    QTest::newRow("out of range") << words("1e999 km mi") << "out-of-range" << bad
+                                  << QStringList{"out of range: \"1e999\""};
+    QTest::newRow("unknown unit, with an offer")
+        << words("10 kilometr mi") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"kilometr\"", "did you mean \"kilometer\" (kilometers, Length)?"};
+    QTest::newRow("control characters quoted") << words("10 km zzz\x01zzz") << "unknown-unit" << bad
+                                               << QStringList{"unknown unit \"zzz\\x01zzz\""};
+    // Units that do not go together.
+    QTest::newRow("other category") << words("10 km kg") << "cannot-convert" << bad
+                                    << QStringList{"cannot convert km (Length) to kg (Mass)"};
+    QTest::newRow("sum of categories") << words("5 ft 3 kg") << "cannot-add" << bad
+                                       << QStringList{"cannot add ft (Length) and kg (Mass)"};
+    QTest::newRow("mixed target upwards")
+        << words("180 cm in+ft") << "bad-target" << bad
+        << QStringList{"a mixed result names units of one kind from the largest down, as in ft+in, lb+oz, st+lb "
+                       "or h+min+s, not \"in+ft\""};
+}
+
+void TestRequest::fails()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, code);
+    QFETCH(int, status);
+    QFETCH(QStringList, messages);
+
+    const Tallimo::Converter converter;
+    Failure failure;
+    const std::optional<Request> request = TallimoCli::readRequest(converter, words, &failure);
+    QVERIFY(!request);
+    QCOMPARE(failure.code, code);
+    QCOMPARE(failure.status, status);
+    QCOMPARE(failure.messages, messages);
+}
+
+QTEST_GUILESS_MAIN(TestRequest)
+#include "test_request.moc"

@@ -1,0 +1,92 @@
+#include "conversion.h"
+
+#include "request.h"
+#include "status.h"
+
+#include <tallimo/unitcategory.h>
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Tallimo;
+
+namespace TallimoCli
+{
+namespace
+{
+// A quantity in a message: its number and its unit's symbol.
+QString plainAmount(const Value &value)
+{
+    return QLocale::c().toString(value.number(), 'g', 6) + QLatin1Char(' ') + value.unit().symbol();
+}
+
+} // namespace
+
+// `value` as whole amounts of every unit but the last and the rest in the
+// last: 180 cm as ft+in is 5 ft and 10.8661 in. The parts are computed in
+// the last unit, with a margin of a few ulps so that 72 in is 6 ft, not
+// 5 ft 12 in.
+QList<Value> mixedAmount(const Converter &converter, const Value &value, const QList<Unit> &units)
+{
+    const Unit last = units.last();
+    double rest = converter.convert(value, last).number();
+    const bool negative = rest < 0;
+    rest = std::fabs(rest);
+    QList<Value> parts;
+    for (int i = 0; i + 1 < units.size(); ++i) {
+        const double size = converter.convert(Value(1.0, units.at(i)), last).number();
+        const double whole = std::floor(rest / size * (1 + 1e-12));
+        rest = std::max(0.0, rest - whole * size);
+        parts.append(Value(whole, units.at(i)));
+    }
+    parts.append(Value(rest, last));
+    if (negative) {
+        for (Value &part : parts) {
+            if (part.number() != 0) {
+                part = Value(-part.number(), part.unit());
+                break;
+            }
+        }
+    }
+    return parts;
+}
+
+// The results of one conversion: to the target, or to each common unit of
+// the quantity's category.
+std::optional<QList<Result>> convert(const Converter &converter, const Request &request, Failure *failure)
+{
+    const Value &from = request.from;
+    const double number = from.number();
+    const Unit unit = from.unit();
+    if (unit.category().id() == TemperatureCategory && !std::isnan(number) && !(unit.toDefault(number) >= 0)) {
+        *failure = Failure{{QStringLiteral("%1 is below absolute zero").arg(plainAmount(from))}, ExitBadInput,
+                           QStringLiteral("below-absolute-zero")};
+        return std::nullopt;
+    }
+    QList<Result> results;
+    if (request.targets.isEmpty()) {
+        for (const Unit &target : unit.category().mostCommonUnits()) {
+            if (target != unit)
+                results.append(Result{converter.convert(from, target)});
+        }
+    } else if (request.targets.size() == 1) {
+        results.append(Result{converter.convert(from, request.targets.first())});
+    } else {
+        results.append(mixedAmount(converter, from, request.targets));
+    }
+    for (const Result &result : qAsConst(results)) {
+        for (const Value &part : result) {
+            if (std::isfinite(number) && std::isinf(part.number())) {
+                *failure = Failure{{QStringLiteral("out of range: %1 is too large in %2")
+                                        .arg(plainAmount(from), part.unit().symbol())},
+                                   ExitBadInput, QStringLiteral("out-of-range")};
+                return std::nullopt;
+            }
+        }
+    }
+    return results;
+}
+
+} // namespace TallimoCli

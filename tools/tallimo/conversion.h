@@ -1,0 +1,28 @@
+// The results of a request: to its target, to a mixed amount, or to every
+// common unit of the quantity's category.
+#pragma once
+
+#include <tallimo/converter.h>
+#include <tallimo/unit.h>
+#include <tallimo/value.h>
+
+#include <QList>
+
+#include <optional>
+
+namespace TallimoCli
+{
+struct Failure;
+struct Request;
+
+// One result: a value, or a mixed amount of several parts.
+using Result = QList<Tallimo::Value>;
+
+// `value` as whole amounts of every unit but the last and the rest in the last.
+QList<Tallimo::Value> mixedAmount(const Tallimo::Converter &converter, const Tallimo::Value &value,
+                                  const QList<Tallimo::Unit> &units);
+
+// The results of one conversion; on failure (below absolute zero, out of
+// range), `failure` says why.
+std::optional<QList<Result>> convert(const Tallimo::Converter &converter, const Request &request, Failure *failure);
+} // namespace TallimoCli

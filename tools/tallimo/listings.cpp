@@ -1,0 +1,131 @@
+#include "listings.h"
+
+#include "output.h"
+#include "status.h"
+#include "text.h"
+
+#include <tallimo/unit.h>
+#include <tallimo/unitcategory.h>
+
+#include <QMap>
+
+#include <algorithm>
+
+using namespace Tallimo;
+
+namespace TallimoCli
+{
+namespace
+{
+// Writes rows as columns separated by two spaces, each as wide as its widest
+// cell; columns listed in `right` are right-aligned. The last column is not
+// padded.
+void printTable(const QList<QStringList> &rows, const QList<int> &right)
+{
+    QList<int> widths;
+    for (const QStringList &row : rows) {
+        for (int i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i)
+                widths.append(0);
+            widths[i] = std::max(widths[i], int(row.at(i).size()));
+        }
+    }
+    for (const QStringList &row : rows) {
+        QString line;
+        for (int i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                line += QLatin1String("  ");
+            if (right.contains(i))
+                line += row.at(i).rightJustified(widths.at(i));
+            else
+                line += i + 1 < row.size() ? row.at(i).leftJustified(widths.at(i)) : row.at(i);
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out() << line << '\n';
+    }
+    out().flush();
+}
+
+UnitCategory findCategory(const Converter &converter, const QString &text)
+{
+    UnitCategory category = converter.category(text);
+    if (category.isNull()) {
+        for (const UnitCategory &candidate : converter.categories()) {
+            if (candidate.name().compare(text, Qt::CaseInsensitive) == 0)
+                return candidate;
+        }
+        bool isNumber = false;
+        const int id = text.toInt(&isNumber);
+        if (isNumber)
+            category = converter.category(static_cast<CategoryId>(id));
+    }
+    return category;
+}
+
+} // namespace
+
+int listCategories(const Converter &converter)
+{
+    QList<QStringList> rows{{QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("units"),
+                             QStringLiteral("default unit")}};
+    for (const UnitCategory &category : converter.categories()) {
+        const Unit unit = category.defaultUnit();
+        rows.append({QString::number(category.id()), category.name(), QString::number(category.units().size()),
+                     QStringLiteral("%1 (%2)").arg(unit.symbol(), unit.description())});
+    }
+    printTable(rows, {0, 2});
+    return ExitOk;
+}
+
+int listUnits(const Converter &converter, const QString &name)
+{
+    const UnitCategory category = findCategory(converter, name);
+    if (category.isNull())
+        return fail(QStringLiteral("unknown category %1 (see --categories)").arg(quoted(name)));
+    // Each unit's lookup names: every name of the category that finds it.
+    QMap<int, QStringList> names;
+    for (const QString &lookup : category.allUnits())
+        names[category.unit(lookup).id()].append(lookup);
+    QList<QStringList> rows{{QStringLiteral("id"), QStringLiteral("symbol"), QStringLiteral("description"),
+                             QStringLiteral("role"), QStringLiteral("names")}};
+    const QList<Unit> common = category.mostCommonUnits();
+    for (const Unit &unit : category.units()) {
+        const QString role = unit == category.defaultUnit() ? QStringLiteral("default")
+                             : common.contains(unit)       ? QStringLiteral("common")
+                                                           : QString();
+        rows.append({QString::number(unit.id()), unit.symbol(), unit.description(), role,
+                     names.value(unit.id()).join(QLatin1String(", "))});
+    }
+    printTable(rows, {0});
+    return ExitOk;
+}
+
+int listCandidates(const Converter &converter, const QString &text)
+{
+    constexpr int shown = 20;
+    const QList<UnitMatch> matches = converter.findUnits(text, shown);
+    if (matches.isEmpty())
+        return fail(QStringLiteral("no unit name comes close to %1").arg(quoted(text)));
+    QList<QStringList> rows{{QStringLiteral("match"), QStringLiteral("name"), QStringLiteral("id"),
+                             QStringLiteral("symbol"), QStringLiteral("description"), QStringLiteral("category")}};
+    for (const UnitMatch &match : matches) {
+        QString kind;
+        switch (match.kind) {
+        case UnitMatch::Exact: kind = QStringLiteral("exact"); break;
+        case UnitMatch::OtherCase: kind = QStringLiteral("other case"); break;
+        case UnitMatch::Alias: kind = QStringLiteral("alias"); break;
+        case UnitMatch::Prefix: kind = QStringLiteral("prefix"); break;
+        case UnitMatch::Close:
+            kind = match.distance == 1 ? QStringLiteral("close, 1 edit")
+                                       : QStringLiteral("close, %1 edits").arg(match.distance);
+            break;
+        }
+        rows.append({kind, match.name, QString::number(match.unit.id()), match.unit.symbol(),
+                     match.unit.description(), match.unit.category().name()});
+    }
+    printTable(rows, {2});
+    return ExitOk;
+}
+
+} // namespace TallimoCli

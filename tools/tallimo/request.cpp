@@ -1,0 +1,280 @@
+#include "request.h"
+
+#include "status.h"
+#include "text.h"
+
+#include <tallimo/unitcategory.h>
+
+using namespace Tallimo;
+
+namespace TallimoCli
+{
+namespace
+{
+// "did you mean ...?" for a name that matches nothing, or an empty string
+// when nothing comes close. Only units of `within` are offered when it is
+// not null (a target must be of the quantity's category).
+QString suggestion(const Converter &converter, const QString &name, const UnitCategory &within = UnitCategory())
+{
+    // The few that match as well as the best one: names in another case, or
+    // the shortest names that the input begins, or the names fewest letters away.
+    constexpr int shown = 3;
+    QStringList offers;
+    std::optional<UnitMatch> best;
+    for (const UnitMatch &match : converter.findUnits(name)) {
+        if (!within.isNull() && match.unit.category() != within)
+            continue;
+        if (best && (best->kind != match.kind || best->distance != match.distance))
+            break;
+        if (!best)
+            best = match;
+        offers.append(QStringLiteral("%1 (%2, %3)")
+                          .arg(quoted(match.name), match.unit.description(), match.unit.category().name()));
+        if (offers.size() == shown)
+            break;
+    }
+    if (offers.isEmpty())
+        return QString();
+    const QString last = offers.takeLast();
+    return QStringLiteral("did you mean %1?")
+        .arg(offers.isEmpty() ? last : offers.join(QLatin1String(", ")) + QStringLiteral(" or ") + last);
+}
+
+Failure unknownUnit(const Converter &converter, const QString &name, const UnitCategory &within = UnitCategory())
+{
+    Failure failure{
+        {QStringLiteral("unknown unit %1").arg(quoted(name))}, ExitBadInput, QStringLiteral("unknown-unit")};
+    const QString offer = suggestion(converter, name, within);
+    if (!offer.isEmpty())
+        failure.messages.append(offer);
+    return failure;
+}
+
+Failure usageFailure(const QString &message)
+{
+    return Failure{{message}, ExitUsage, QStringLiteral("usage")};
+}
+
+Failure parseFailure(const Converter &converter, const ParsedValue &parsed)
+{
+    switch (parsed.error) {
+    case ParsedValue::BadNumber:
+        return Failure{{QStringLiteral("not a number: %1").arg(quoted(parsed.text))}, ExitBadInput,
+                       QStringLiteral("bad-number")};
+    case ParsedValue::OutOfRange:
+        return Failure{{parsed.text.isEmpty() ? QStringLiteral("out of range: the sum is too large")
+                                              : QStringLiteral("out of range: %1").arg(quoted(parsed.text))},
+                       ExitBadInput, QStringLiteral("out-of-range")};
+    case ParsedValue::CannotAdd: {
+        const Unit a = parsed.candidates.value(0);
+        const Unit b = parsed.candidates.value(1);
+        return Failure{{QStringLiteral("cannot add %1 (%2) and %3 (%4)")
+                            .arg(a.symbol(), a.category().name(), b.symbol(), b.category().name())},
+                       ExitBadInput, QStringLiteral("cannot-add")};
+    }
+    default:
+        break;
+    }
+    if (parsed.text.isEmpty())
+        return usageFailure(QStringLiteral("expected VALUE UNIT [TARGET]; see --help"));
+    return unknownUnit(converter, parsed.text);
+}
+
+bool isSeparator(const QString &word)
+{
+    return word == QLatin1String("to") || word == QLatin1String("in") || word == QLatin1String("->")
+        || word == QString(QChar(0x2192));
+}
+
+bool isLinear(const Unit &unit)
+{
+    return unit.toDefault(0.0) == 0.0 && unit.toDefault(2.0) == 2.0 * unit.toDefault(1.0) && unit.toDefault(1.0) > 0;
+}
+
+// Finds the target units of a request in the category of one of the units
+// the quantity may mean: the first whose category holds every target. A
+// quantity that is a sum has its unit already.
+bool resolveTarget(const Converter &converter, const QString &text, Request *request, Failure *failure)
+{
+    const ParsedValue &quantity = request->quantity;
+    QStringList parts{text};
+    if (text.contains(QLatin1Char('+')) && text.size() > 1 && converter.lookupUnit(text).isEmpty())
+        parts = text.split(QLatin1Char('+'));
+    QList<QList<UnitMatch>> matches;
+    for (QString &part : parts) {
+        part = part.trimmed();
+        matches.append(converter.lookupUnit(part));
+    }
+    const QList<Unit> sources = quantity.names.size() > 1 ? QList<Unit>{quantity.value.unit()} : quantity.candidates;
+    for (const Unit &source : sources) {
+        const CategoryId category = source.category().id();
+        QList<Unit> units;
+        QList<UnitMatch> names;
+        for (const QList<UnitMatch> &found : qAsConst(matches)) {
+            QList<UnitMatch> here;
+            for (const UnitMatch &match : found) {
+                if (match.unit.category().id() == category)
+                    here.append(match);
+            }
+            if (here.isEmpty() || (here.first().kind == UnitMatch::OtherCase && here.size() > 1))
+                break;
+            units.append(here.first().unit);
+            names.append(here.first());
+        }
+        if (units.size() < parts.size())
+            continue;
+        for (int i = 0; i + 1 < units.size(); ++i) {
+            if (!isLinear(units.at(i)) || !isLinear(units.at(i + 1))
+                || !(units.at(i).toDefault(1.0) > units.at(i + 1).toDefault(1.0))) {
+                *failure = Failure{{QStringLiteral("a mixed result names units of one kind from the largest down, "
+                                                   "as in ft+in, lb+oz, st+lb or h+min+s, not %1")
+                                        .arg(quoted(text))},
+                                   ExitBadInput, QStringLiteral("bad-target")};
+                return false;
+            }
+        }
+        request->from = quantity.names.size() > 1 ? quantity.value : Value(quantity.value.number(), source);
+        request->targets = units;
+        request->targetNames = names;
+        request->target = text;
+        return true;
+    }
+    const Unit source = quantity.value.unit();
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts.at(i).isEmpty()) {
+            *failure =
+                usageFailure(QStringLiteral("expected a unit name on each side of \"+\" in %1").arg(quoted(text)));
+            return false;
+        }
+        const QList<UnitMatch> &found = matches.at(i);
+        int here = 0; // candidates in the quantity's category
+        for (const UnitMatch &match : found)
+            here += match.unit.category() == source.category() ? 1 : 0;
+        if (here == 1 || (here > 1 && found.first().kind != UnitMatch::OtherCase))
+            continue; // this part reads
+        if (found.isEmpty() || here > 0 || (found.first().kind == UnitMatch::OtherCase && found.size() > 1)) {
+            const UnitCategory within = here > 0 || found.isEmpty() ? source.category() : UnitCategory();
+            *failure = unknownUnit(converter, parts.at(i), within);
+            return false;
+        }
+        const Unit elsewhere = found.first().unit;
+        *failure = Failure{{QStringLiteral("cannot convert %1 (%2) to %3 (%4)")
+                                .arg(source.symbol(), source.category().name(), elsewhere.symbol(),
+                                     elsewhere.category().name())},
+                           ExitBadInput, QStringLiteral("cannot-convert")};
+        return false;
+    }
+    *failure = unknownUnit(converter, text, source.category());
+    return false;
+}
+
+QString joined(const QStringList &words, int from, int to)
+{
+    return words.mid(from, to - from).join(QLatin1Char(' '));
+}
+
+// The most words a target unit name has ("British thermal units per hour"
+// and a little more).
+constexpr int MaxTargetWords = 6;
+
+} // namespace
+
+// Reads the words of one conversion: "10 km mi", "10km mi", "10 km to mi",
+// "10 km in mi", "10 km -> mi", "1.5 nautical miles" (no target), "5 ft 11
+// in cm", "212 degrees Fahrenheit C". Every split of the words into a
+// quantity, an optional "to", "in" or "->", and a target is tried; the one
+// that reads is taken, and a text that reads in several ways is refused.
+// Without a target reading, the words may be a quantity alone.
+std::optional<Request> readRequest(const Converter &converter, const QStringList &words, Failure *failure,
+                                   bool lookForExtra)
+{
+    const int n = int(words.size());
+    if (n == 0) {
+        *failure = usageFailure(QStringLiteral("expected VALUE UNIT [TARGET]; see --help"));
+        return std::nullopt;
+    }
+    if (n > 1 && isSeparator(words.last()) && words.last() != QLatin1String("in")) {
+        *failure = usageFailure(QStringLiteral("expected a unit after %1").arg(quoted(words.last())));
+        return std::nullopt;
+    }
+    QList<Request> readings;
+    std::optional<Failure> targetFailure; // of the reading with the last word as the target
+    std::optional<ParsedValue> lastHead;  // the words before the last one
+    for (int k = n - 1; k >= 1 && n - k <= MaxTargetWords + 1; --k) {
+        Request request;
+        request.quantity = converter.parseValue(joined(words, 0, k));
+        if (k == n - 1)
+            lastHead = request.quantity;
+        if (!request.quantity.isValid())
+            continue;
+        for (int separator = 0; separator <= 1; ++separator) {
+            if (separator && (k + 1 >= n || !isSeparator(words.at(k))))
+                continue;
+            Failure why;
+            if (resolveTarget(converter, joined(words, k + separator, n), &request, &why))
+                readings.append(request);
+            else if (k == n - 1)
+                targetFailure = why;
+        }
+    }
+    if (readings.size() > 1) {
+        QStringList ways;
+        for (const Request &reading : qAsConst(readings).mid(0, 2))
+            ways.append(QStringLiteral("%1 to %2").arg(quoted(reading.quantity.value.toSymbolString()),
+                                                       quoted(reading.target)));
+        *failure = Failure{{QStringLiteral("ambiguous: %1 or %2; quote the unit names").arg(ways.at(0), ways.at(1))},
+                           ExitBadInput, QStringLiteral("ambiguous")};
+        return std::nullopt;
+    }
+    if (readings.size() == 1)
+        return readings.first();
+
+    const ParsedValue whole = converter.parseValue(words.join(QLatin1Char(' ')));
+    if (whole.isValid()) {
+        // Without a target to choose, a unit its category offers first; an
+        // amount as tallimo writes it keeps the unit that writes it so.
+        Request request;
+        request.quantity = whole;
+        request.from = whole.value;
+        if (whole.names.size() == 1) {
+            for (const Unit &candidate : whole.candidates) {
+                if (candidate.category().mostCommonUnits().contains(candidate)) {
+                    request.from = Value(whole.value.number(), candidate);
+                    break;
+                }
+            }
+        }
+        return request;
+    }
+    // Words left over after a conversion that reads: "10 km mi extra".
+    for (int m = n - 1; lookForExtra && m >= 2 && m >= n - 3; --m) {
+        Failure ignored;
+        const std::optional<Request> head = readRequest(converter, words.mid(0, m), &ignored, false);
+        if (head && !head->targets.isEmpty()) {
+            *failure = usageFailure(QStringLiteral("unexpected %1 after the conversion %2")
+                                        .arg(quoted(joined(words, m, n)), quoted(joined(words, 0, m))));
+            return std::nullopt;
+        }
+    }
+    if (targetFailure)
+        *failure = *targetFailure;
+    else if (lastHead && !(lastHead->error == ParsedValue::BadUnit && lastHead->text.isEmpty()))
+        *failure = parseFailure(converter, *lastHead);
+    else
+        *failure = parseFailure(converter, whole);
+    return std::nullopt;
+}
+
+// 'taking "Km" as "km" (kilometers)' for each name read in another letter case.
+QStringList caseNotes(const Request &request)
+{
+    QStringList notes;
+    for (const UnitMatch &match : request.quantity.names + request.targetNames) {
+        if (match.kind == UnitMatch::OtherCase)
+            notes.append(QStringLiteral("taking %1 as %2 (%3)")
+                             .arg(quoted(match.input), quoted(match.name), match.unit.description()));
+    }
+    return notes;
+}
+
+} // namespace TallimoCli

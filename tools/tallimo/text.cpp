@@ -1,0 +1,150 @@
+#include "text.h"
+
+#include <QStringView>
+
+namespace TallimoCli
+{
+// Text from the input as a message shows it: cut to a readable length, and
+// with control characters, bytes that are not UTF-8 (read as U+DC80 to
+// U+DCFF) and the backslash escaped, so that nothing of the input reaches
+// the terminal as a control sequence.
+QString shown(const QString &text)
+{
+    const bool cut = text.size() > MaxQuoted;
+    QStringView view = QStringView(text).left(cut ? MaxQuoted : text.size());
+    if (cut && view.last().isHighSurrogate())
+        view.chop(1);
+    QString result;
+    for (int i = 0; i < view.size(); ++i) {
+        const char16_t c = view.at(i).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < view.size() && view.at(i + 1).isLowSurrogate();
+        if (pair) {
+            result += view.at(i);
+            result += view.at(++i);
+        } else if (c == '\\') {
+            result += QLatin1String("\\\\");
+        } else if (c >= 0xdc80 && c <= 0xdcff) {
+            result += QStringLiteral("\\x%1").arg(int(c - 0xdc00), 2, 16, QLatin1Char('0'));
+        } else if (c < 0x20 || c == 0x7f) {
+            result += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+        } else if ((c >= 0x80 && c < 0xa0) || QChar::isSurrogate(c) || (c >= 0x200e && c <= 0x200f)
+                   || (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069)) {
+            result += QStringLiteral("\\u{%1}").arg(int(c), 4, 16, QLatin1Char('0'));
+        } else {
+            result += view.at(i);
+        }
+    }
+    if (cut)
+        result += QChar(0x2026);
+    return result;
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + shown(text) + QLatin1Char('"');
+}
+
+// UTF-8 as text; a byte that does not belong to a valid sequence becomes
+// U+DC00 plus the byte, which names no unit and which messages show as
+// "\xHH".
+QString decoded(const char *bytes, int size)
+{
+    QString text;
+    text.reserve(size);
+    const auto *s = reinterpret_cast<const unsigned char *>(bytes);
+    for (int i = 0; i < size;) {
+        const unsigned char b = s[i];
+        int length = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (b < 0x80) {
+            length = 1;
+            c = b;
+        } else if (b >= 0xc2 && b < 0xe0) {
+            length = 2;
+            c = b & 0x1f;
+            least = 0x80;
+        } else if (b >= 0xe0 && b < 0xf0) {
+            length = 3;
+            c = b & 0x0f;
+            least = 0x800;
+        } else if (b >= 0xf0 && b < 0xf5) {
+            length = 4;
+            c = b & 0x07;
+            least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= size;
+        for (int j = 1; valid && j < length; ++j) {
+            valid = (s[i + j] & 0xc0) == 0x80;
+            c = (c << 6) | (s[i + j] & 0x3f);
+        }
+        if (valid && length > 1)
+            valid = c >= least && c <= 0x10ffff && !(c >= 0xd800 && c <= 0xdfff);
+        if (!valid) {
+            text += QChar(char16_t(0xdc00 + b));
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            text += QChar(QChar::highSurrogate(c));
+            text += QChar(QChar::lowSurrogate(c));
+        } else {
+            text += QChar(char16_t(c));
+        }
+        i += length;
+    }
+    return text;
+}
+
+// A paragraph broken into lines of at most `width` characters.
+QString wrapped(const QString &paragraph, int width)
+{
+    QString text;
+    int lineLength = 0;
+    for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            text += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            text += QLatin1Char(' ');
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+    }
+    return text;
+}
+
+// The words of one --batch line: separated by spaces; a word that starts
+// with a quotation mark runs to the matching one ("nautical miles"), while
+// quotation marks inside a word stay (5'11").
+QStringList batchWords(const QString &text)
+{
+    QStringList words;
+    const int n = int(text.size());
+    for (int i = 0; i < n;) {
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i == n)
+            break;
+        const QChar quote = text.at(i);
+        if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
+            int close = i + 1;
+            while (close < n && !(text.at(close) == quote && (close + 1 == n || text.at(close + 1).isSpace())))
+                ++close;
+            if (close < n) {
+                words.append(text.mid(i + 1, close - i - 1));
+                i = close + 1;
+                continue;
+            }
+        }
+        int stop = i;
+        while (stop < n && !text.at(stop).isSpace())
+            ++stop;
+        words.append(text.mid(i, stop - i));
+        i = stop;
+    }
+    return words;
+}
+
+} // namespace TallimoCli

@@ -1,0 +1,24 @@
+// Text from the command line and the input as the converter reads and quotes it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace TallimoCli
+{
+// The most characters of the input that a message quotes.
+constexpr int MaxQuoted = 60;
+
+// Text from the input as a message shows it: cut to MaxQuoted characters,
+// with control characters, stray bytes and the backslash escaped.
+QString shown(const QString &text);
+// shown(text) in quotation marks.
+QString quoted(const QString &text);
+// UTF-8 as text; a byte that does not belong to a valid sequence becomes
+// U+DC00 plus the byte.
+QString decoded(const char *bytes, int size);
+// A paragraph broken into lines of at most `width` characters.
+QString wrapped(const QString &paragraph, int width = 79);
+// The words of one --batch line, with quoted words kept whole.
+QStringList batchWords(const QString &text);
+} // namespace TallimoCli
