@@ -13,6 +13,7 @@
 #include "support/ratesserver.h"
 
 #include "core/localizedstring_p.h"
+#include "core/names_p.h"
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
 #include "currency/currency_p.h"
@@ -259,7 +260,7 @@ QtMessageHandler previousHandler = nullptr;
 
 void countDownloads(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (context.category && qstrcmp(context.category, "orvel.tallimo") == 0) {
+    if (context.category && qstrcmp(context.category, Tallimo::Names::loggingCategory) == 0) {
         if (message == QLatin1String("currency conversion table data obtained via network"))
             ++downloads;
         if (type == QtInfoMsg || type == QtDebugMsg)

@@ -4,6 +4,8 @@
 // Collects what the library logs to "orvel.tallimo" while an instance lives,
 // debug level included; other categories go on to Qt's handler.
 
+#include "core/names_p.h"
+
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
@@ -21,7 +23,7 @@ public:
 
     LogCapture()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("orvel.tallimo.debug=true"));
+        QLoggingCategory::setFilterRules(QLatin1String(Tallimo::Names::loggingCategory) + QStringLiteral(".debug=true"));
         instance() = this;
         m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
@@ -86,7 +88,7 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         LogCapture *self = instance();
-        if (self && context.category && qstrcmp(context.category, "orvel.tallimo") == 0) {
+        if (self && context.category && qstrcmp(context.category, Tallimo::Names::loggingCategory) == 0) {
             QMutexLocker lock(&self->m_mutex);
             self->m_entries.append({type, message});
             return;

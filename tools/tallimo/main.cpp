@@ -29,6 +29,7 @@
 #include "text.h"
 #include "usage.h"
 
+#include "core/names_p.h"
 #include "core/qtcompat_p.h"
 
 #include <tallimo/converter.h>
@@ -93,7 +94,9 @@ int execute(int argc, char **argv, QCoreApplication &app)
     Q_UNUSED(app);
     // The tool says in its own words when exchange rates are missing; the
     // library's messages still show where QT_LOGGING_RULES turns them on.
-    QLoggingCategory::setFilterRules(QStringLiteral("orvel.tallimo.info=false\norvel.tallimo.critical=false"));
+    const QString category = QLatin1String(Tallimo::Names::loggingCategory);
+    QLoggingCategory::setFilterRules(category + QStringLiteral(".info=false\n") + category
+                                     + QStringLiteral(".critical=false"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(helpDescription());

@@ -4,6 +4,8 @@
 #include "render.h"
 #include "status.h"
 
+#include "core/names_p.h"
+
 #include <tallimo/currency.h>
 #include <tallimo/unitcategory.h>
 
@@ -29,8 +31,9 @@ QString formatTime(const QDateTime &time)
 // Why no exchange-rate table could be downloaded, in words the user can act on.
 QString downloadProblem()
 {
-    if (qEnvironmentVariableIsSet("ORVEL5TALLIMO_NO_DOWNLOAD"))
-        return QStringLiteral("downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD is set)");
+    if (qEnvironmentVariableIsSet(Tallimo::Names::noDownloadVariable))
+        return QStringLiteral("downloads are switched off (%1 is set)")
+            .arg(QLatin1String(Tallimo::Names::noDownloadVariable));
     for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
         if (interface.flags().testFlag(QNetworkInterface::IsUp)
             && !interface.flags().testFlag(QNetworkInterface::IsLoopBack))
@@ -102,7 +105,7 @@ int syncRates()
         return fail(QStringLiteral("cannot update the exchange-rate table: %1").arg(downloadProblem()));
     case Currency::RefreshStatus::BadFeedAddress:
         return fail(QStringLiteral("cannot update the exchange-rate table: %1 is not an https URL")
-                        .arg(QLatin1String("ORVEL5TALLIMO_RATES_URL")));
+                        .arg(QLatin1String(Tallimo::Names::ratesUrlVariable)));
     case Currency::RefreshStatus::NetworkError:
     case Currency::RefreshStatus::InvalidDocument:
         break;

@@ -10,6 +10,7 @@
 // below. A unit without a definition is an error, so that no unit enters the
 // catalogue undocumented.
 
+#include "core/names_p.h"
 #include "core/qtcompat_p.h"
 #include "core/unit_p.h"
 
@@ -362,7 +363,7 @@ QByteArray document(bool *complete)
 int main(int argc, char **argv)
 {
     // The catalogue renders in English (the C locale), and never downloads.
-    qputenv("ORVEL5TALLIMO_NO_DOWNLOAD", "1");
+    qputenv(Names::noDownloadVariable, "1");
     bool complete = true;
     const QByteArray text = document(&complete);
     if (!complete)
