@@ -13,6 +13,7 @@
 
 #include "alloccount.h"
 
+#include <tallimo/conversion.h>
 #include <tallimo/converter.h>
 #include <tallimo/unit.h>
 #include <tallimo/unitcategory.h>
@@ -42,6 +43,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Tallimo;
 
@@ -305,6 +307,59 @@ void boundPageFault(benchmark::State &state)
     }
 }
 BENCHMARK(boundPageFault)->UseManualTime()->Iterations(50); // the time is per page
+
+// ---------------------------------------------------------------------------
+// Prepared conversions, beside the bare arithmetic and UDUNITS-2's prepared
+// converter below: one value of an array per iteration.
+
+constexpr std::size_t preparedValues = 1024; // a power of two, cycled through
+
+std::vector<double> valuesToConvert()
+{
+    std::vector<double> values(preparedValues);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = 0.5 + double(i) * 1.25;
+    return values;
+}
+
+void preparedConversion(benchmark::State &state, NamePair pair)
+{
+    const Converter converter;
+    const Conversion conversion
+        = converter.conversion(converter.unit(QString::fromUtf8(pair.from)), converter.unit(QString::fromUtf8(pair.to)));
+    if (!conversion.isValid()) {
+        state.SkipWithError("no conversion between the units");
+        return;
+    }
+    const std::vector<double> values = valuesToConvert();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(conversion(values[i]));
+        i = (i + 1) & (preparedValues - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(preparedConversion, km_mi, firstCategory);
+BENCHMARK_CAPTURE(preparedConversion, degC_degF, (NamePair{"°C", "°F"}));
+
+// The floor: the two operations of a linear conversion, x * a / b, with the
+// kilometer's and the mile's factors.
+void bareMultiplyDivide(benchmark::State &state, NamePair pair)
+{
+    const Converter converter;
+    double a = converter.unit(QString::fromUtf8(pair.from)).toDefault(1.0);
+    double b = converter.unit(QString::fromUtf8(pair.to)).toDefault(1.0);
+    const std::vector<double> values = valuesToConvert();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(values[i] * a / b);
+        i = (i + 1) & (preparedValues - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(bareMultiplyDivide, km_mi, firstCategory);
 
 #ifdef TALLIMO_BENCH_UDUNITS
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 # test (tests/consumer/run.cmake) read it. The generated tallimo_export.h is
 # installed beside them.
 set(TALLIMO_PUBLIC_HEADER_NAMES
+    conversion.h
     converter.h
     currency.h
     identifiers.h

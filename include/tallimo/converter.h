@@ -1,6 +1,7 @@
 #ifndef TALLIMO_CONVERTER_H
 #define TALLIMO_CONVERTER_H
 
+#include <tallimo/conversion.h>
 #include <tallimo/identifiers.h>
 #include <tallimo/tallimo_export.h>
 #include <tallimo/unit.h>
@@ -147,6 +148,17 @@ public:
      *         value's unit is not valid.
      */
     Q_REQUIRED_RESULT Value convert(const Value &value, const Unit &toUnit) const;
+
+    /**
+     * The conversion from @p from to @p to prepared once, to apply to many
+     * numbers: its call on a number gives exactly the number of
+     * convert(Value(number, @p from), @p to), without making a value. See
+     * Conversion.
+     * @return the conversion; an invalid one (whose call gives NaN) when
+     *         either unit is not valid (a null unit included) or the two
+     *         belong to different categories.
+     */
+    Q_REQUIRED_RESULT Conversion conversion(const Unit &from, const Unit &to) const;
 
     /**
      * The first category, in ascending CategoryId order, that holds @p unit

@@ -1,6 +1,7 @@
 #ifndef TALLIMO_UNITCATEGORY_H
 #define TALLIMO_UNITCATEGORY_H
 
+#include <tallimo/conversion.h>
 #include <tallimo/identifiers.h>
 #include <tallimo/tallimo_export.h>
 #include <tallimo/unit.h>
@@ -102,6 +103,16 @@ public:
     Q_REQUIRED_RESULT Value convert(const Value &value, UnitId toUnit) const;
     /** convert(const Value &, const Unit &) on a const category. */
     Q_REQUIRED_RESULT Value convert(const Value &value, const Unit &toUnit) const;
+
+    /**
+     * The conversion from @p from to @p to prepared once, to apply to many
+     * numbers: its call on a number gives exactly the number of
+     * convert(Value(number, @p from), @p to). See Conversion.
+     * @return the conversion; an invalid one (whose call gives NaN) when the
+     *         category is null, either unit is null, or either unit belongs
+     *         to another category.
+     */
+    Q_REQUIRED_RESULT Conversion conversion(const Unit &from, const Unit &to) const;
 
     /** True for a category whose rates come from an online table (currency); false when null. */
     bool hasOnlineConversionTable() const;

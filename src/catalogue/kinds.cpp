@@ -132,6 +132,12 @@ qreal FuelUnitPrivate::fromDefault(qreal y) const
     return reciprocal ? multiplier() / y : y / multiplier();
 }
 
+// Not reciprocal, the unit converts as a plain one does.
+bool FuelUnitPrivate::convertsByMultiplier() const
+{
+    return !reciprocal;
+}
+
 qreal RadiansUnitPrivate::toDefault(qreal x) const
 {
     return x / fullTurnRadians * 360;

@@ -51,6 +51,7 @@ public:
                     bool reciprocal);
     qreal toDefault(qreal value) const override;
     qreal fromDefault(qreal value) const override;
+    bool convertsByMultiplier() const override;
 
     const bool reciprocal;
 };

@@ -2,6 +2,7 @@
 #include "core/unitcategory_p.h"
 
 #include <limits>
+#include <typeinfo>
 
 #include <QDebug>
 #include <QHash>
@@ -35,6 +36,11 @@ qreal UnitPrivate::toDefault(qreal value) const
 qreal UnitPrivate::fromDefault(qreal value) const
 {
     return value / multiplier();
+}
+
+bool UnitPrivate::convertsByMultiplier() const
+{
+    return typeid(*this) == typeid(UnitPrivate);
 }
 
 Unit::Unit() = default;

@@ -33,6 +33,11 @@ public:
 
     virtual qreal toDefault(qreal value) const;
     virtual qreal fromDefault(qreal value) const;
+    // Whether toDefault and fromDefault are the plain unit's, multiplier() *
+    // value and value / multiplier(), so that a prepared conversion may do
+    // that arithmetic itself. True for a plain UnitPrivate only, unless a
+    // kind says otherwise.
+    virtual bool convertsByMultiplier() const;
 
     // The currency table rewrites multipliers while other threads convert, so
     // the multiplier is read and written atomically (plain loads on common

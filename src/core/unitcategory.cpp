@@ -30,11 +30,20 @@ Value UnitCategoryPrivate::convert(const Value &value, const Unit &to)
     const UnitPrivate *target = Internal::Access::data(to);
     if (!from || !target || from->categoryId != id || target->categoryId != id)
         return Value();
+    return Value(UnitCategoryPrivate::convertNumber(from, target, value.number()), to);
+}
+
+qreal UnitCategoryPrivate::convertNumber(const UnitPrivate *from, const UnitPrivate *to, qreal number) const
+{
     // To the unit itself the number comes back as it is, without the round
     // trip through the reference unit (which may be a step off).
-    if (from == target)
-        return Value(value.number(), to);
-    return Value(to.fromDefault(from->toDefault(value.number())), to);
+    if (from == to)
+        return number;
+    return to->fromDefault(from->toDefault(number));
+}
+
+void UnitCategoryPrivate::prepareConversion()
+{
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const

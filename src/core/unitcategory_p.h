@@ -28,6 +28,13 @@ public:
     UnitCategoryPrivate &operator=(const UnitCategoryPrivate &) = delete;
 
     virtual Value convert(const Value &value, const Unit &to);
+    // The number that convert() gives its value, for two units of this
+    // category, without refreshing anything: a rate table converts with the
+    // rates it holds. What a prepared Conversion calls.
+    virtual qreal convertNumber(const UnitPrivate *from, const UnitPrivate *to, qreal number) const;
+    // Makes the category ready for prepared conversions, once per
+    // preparation: the rate table reads its cache file if it has not yet.
+    virtual void prepareConversion();
     virtual bool hasOnlineConversionTable() const;
     virtual void syncConversionTable(std::chrono::seconds updateSkipPeriod);
 

@@ -60,6 +60,11 @@ public:
     // download policy allows), then converts with the multipliers as they
     // are, all of one table.
     Value convert(const Value &value, const Unit &to) override;
+    // The number of a conversion with the multipliers as they are, all of
+    // one table; never refreshes. What a prepared conversion calls.
+    qreal convertNumber(const UnitPrivate *from, const UnitPrivate *to, qreal number) const override;
+    // Reads the cache file when the table has not been read yet; never downloads.
+    void prepareConversion() override;
     bool hasOnlineConversionTable() const override;
     // Downloads the table when it is older than maxAge (or missing, or
     // dated in the future); reads a cache file that this process has not
@@ -106,6 +111,10 @@ public:
     std::atomic<bool> conversionTableLoaded{false};
 
 private:
+    // What `read` answers from the multipliers of one table: read again when
+    // a table was being applied meanwhile.
+    template<typename Read>
+    auto withOneTable(Read read) const -> decltype(read());
     // Reads and checks the cache file; applies it when `apply`.
     bool readCacheFile(const QString &cachePath);
     void apply(const RateDocument &document, const QDateTime &fetched);

@@ -165,6 +165,12 @@ Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &to)
         QMutexLocker lock(&conversionLock());
         refresh(conversionPeriod, true);
     }
+    return withOneTable([&] { return UnitCategoryPrivate::convert(value, to); });
+}
+
+template<typename Read>
+auto CurrencyCategoryPrivate::withOneTable(Read read) const -> decltype(read())
+{
     // The multipliers of one table: a conversion that overlapped with a
     // table being applied is made again.
     for (;;) {
@@ -173,11 +179,21 @@ Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &to)
             QThread::yieldCurrentThread();
             continue;
         }
-        Value converted = UnitCategoryPrivate::convert(value, to);
+        auto converted = read();
         std::atomic_thread_fence(std::memory_order_acquire);
         if (m_sequence.load(std::memory_order_relaxed) == before)
             return converted;
     }
+}
+
+qreal CurrencyCategoryPrivate::convertNumber(const UnitPrivate *from, const UnitPrivate *to, qreal number) const
+{
+    return withOneTable([&] { return UnitCategoryPrivate::convertNumber(from, to, number); });
+}
+
+void CurrencyCategoryPrivate::prepareConversion()
+{
+    loadCacheIfUnloaded();
 }
 
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const

@@ -69,6 +69,17 @@ Value Converter::convert(const Value &value, const Unit &toUnit) const
     return category ? category->convert(value, toUnit) : Value();
 }
 
+// What convert(Value(x, from), to) accepts: two valid units, of one category.
+Conversion Converter::conversion(const Unit &from, const Unit &to) const
+{
+    const UnitPrivate *source = Internal::Access::data(from);
+    const UnitPrivate *target = Internal::Access::data(to);
+    if (!d || !from.isValid() || !to.isValid() || !source->category || source->category != target->category
+        || source->categoryId != target->categoryId)
+        return Conversion();
+    return Conversion(from, to);
+}
+
 UnitCategory Converter::categoryForUnit(const QString &unit) const
 {
     return d ? d->categoryByUnitName.value(unit) : UnitCategory();

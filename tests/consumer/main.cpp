@@ -1,3 +1,4 @@
+#include <tallimo/conversion.h>
 #include <tallimo/converter.h>
 #include <tallimo/unit.h>
 #include <tallimo/value.h>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 #include <utility>
@@ -33,7 +35,15 @@ static bool valueTypesWork(const Tallimo::Value &miles)
     other.swap(moved);
     QList<Tallimo::Value> values{miles, miles};
 
-    return qtSet.size() == 2 && stdSet.size() == 2 && variant.value<Tallimo::Unit>() == km
+    // A prepared conversion gives the number of the converted value, and
+    // nothing for units of different categories.
+    const Tallimo::Conversion kmToMi = converter.conversion(km, mi);
+    const Tallimo::Conversion copy = kmToMi;
+    const Tallimo::Conversion invalid = converter.conversion(km, converter.unit(QStringLiteral("kg")));
+    const bool prepared = copy.isValid() && copy(10.0) == miles.number() && copy.to() == mi && !invalid.isValid()
+        && std::isnan(invalid(10.0));
+
+    return prepared && qtSet.size() == 2 && stdSet.size() == 2 && variant.value<Tallimo::Unit>() == km
         && text == QLatin1String("Tallimo::Value(10 km) ") && moved == km && other.isNull() && values.size() == 2;
 }
 
