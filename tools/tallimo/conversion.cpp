@@ -60,11 +60,18 @@ std::optional<QList<Result>> convert(const Converter &converter, const Request &
     const Value &from = request.from;
     const double number = from.number();
     const Unit unit = from.unit();
-    if (unit.category().id() == TemperatureCategory && !std::isnan(number) && !(unit.toDefault(number) >= 0)) {
+    // A number that no value of its unit may hold: a temperature below
+    // absolute zero, as the quantity or as a result.
+    const auto unphysical = [](const Value &value) {
+        return value.unit().isValid() && !std::isnan(value.number()) && !value.isValid();
+    };
+    const auto belowAbsoluteZero = [&] {
         *failure = Failure{{QStringLiteral("%1 is below absolute zero").arg(plainAmount(from))}, ExitBadInput,
                            QStringLiteral("below-absolute-zero")};
         return std::nullopt;
-    }
+    };
+    if (unphysical(from))
+        return belowAbsoluteZero();
     QList<Result> results;
     if (request.targets.isEmpty()) {
         for (const Unit &target : unit.category().mostCommonUnits()) {
@@ -78,6 +85,8 @@ std::optional<QList<Result>> convert(const Converter &converter, const Request &
     }
     for (const Result &result : qAsConst(results)) {
         for (const Value &part : result) {
+            if (unphysical(part))
+                return belowAbsoluteZero();
             if (std::isfinite(number) && std::isinf(part.number())) {
                 *failure = Failure{{QStringLiteral("out of range: %1 is too large in %2")
                                         .arg(plainAmount(from), part.unit().symbol())},

@@ -145,14 +145,9 @@ int runConversion(const Converter &converter, const QStringList &words, const St
     const Value &from = request->from;
     bool allNumbers = true;
     QStringList withoutRate; // currencies whose exchange rate is not known
-    bool unphysical = false;  // a number no value may hold: below absolute zero
     QStringList written;
     for (const Result &result : qAsConst(*results)) {
         const Value &value = result.first();
-        if (!value.isValid() && !std::isnan(value.number())) {
-            unphysical = true;
-            continue;
-        }
         allNumbers = allNumbers && !std::isnan(value.number());
         if (std::isnan(value.number()) && from.unit().category().hasOnlineConversionTable()) {
             const Unit missing = std::isnan(from.unit().toDefault(1.0)) ? from.unit() : value.unit();
@@ -183,11 +178,7 @@ int runConversion(const Converter &converter, const QStringList &words, const St
         fail(where + QStringLiteral("no exchange rate for %1: %2")
                          .arg(withoutRate.join(QLatin1String(", ")), missingRateReason()));
     }
-    if (unphysical) {
-        const QString where = line > 0 ? QStringLiteral("line %1: ").arg(line) : QString();
-        fail(where + QStringLiteral("%1 %2 is below absolute zero").arg(from.number()).arg(from.unit().symbol()));
-    }
-    return allNumbers && !unphysical ? ExitOk : ExitBadInput;
+    return allNumbers ? ExitOk : ExitBadInput;
 }
 
 int runBatch(const Converter &converter, const Style &style)
