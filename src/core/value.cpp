@@ -74,7 +74,7 @@ Value::Value(const QVariant &number, const QString &unitName)
 
 namespace
 {
-__attribute__((noinline)) void dropValue(ValuePrivate *d)
+__attribute__((noinline, cold)) void dropValue(ValuePrivate *d)
 {
     ValuePrivate::dropHandle(d);
 }

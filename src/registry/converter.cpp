@@ -78,7 +78,7 @@ Value Converter::convert(const Value &value, UnitId toUnit) const
 namespace
 {
 // Kept out of the fast path below, so that it needs no saved registers.
-__attribute__((noinline)) Value convertByCategory(bool hasRegistry, const Value &value, const Unit &toUnit)
+__attribute__((noinline, cold)) Value convertByCategory(bool hasRegistry, const Value &value, const Unit &toUnit)
 {
     return hasRegistry ? Registry::convert(value, toUnit) : Value();
 }
