@@ -1,6 +1,7 @@
 #include "support/fixture_p.h"
 
 #include <tallimo/unitcategory.h>
+#include <tallimo/value.h>
 
 #include <QTest>
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void equality();
     void multiplierIsShared();
     void categoryBackPointer();
+    void valueHoldsAUnitOutsideTheCatalogue();
 };
 
 static Unit kilometer(qreal multiplier = 1000.0, const char *symbol = "km")
@@ -236,6 +238,30 @@ void TestUnit::categoryBackPointer()
     second.addUnit(unit); // registered again: points to the last category
     QCOMPARE(unit.category().name(), QStringLiteral("Second"));
     QCOMPARE(unit.category(), second);
+}
+
+// A value holds a unit of the catalogue without a reference (the catalogue
+// outlives it); any other unit it must keep alive itself, through copies,
+// the copy that rounding makes, and after every other handle has gone. Under
+// AddressSanitizer a value that did not would read freed memory here.
+void TestUnit::valueHoldsAUnitOutsideTheCatalogue()
+{
+    Value value;
+    Value copy;
+    {
+        UnitCategory category = Fixture::makeCategory(LengthCategory, "Own");
+        const Unit unit = kilometer();
+        category.addUnit(unit);
+        value = Value(2.25, unit);
+        copy = value;
+    }
+    copy.round(1); // the copy takes data of its own, with its own reference
+    QCOMPARE(value.toSymbolString(), QStringLiteral("2.25 km"));
+    QCOMPARE(copy.toSymbolString(), QStringLiteral("2.3 km"));
+    QCOMPARE(value.unit().symbol(), QStringLiteral("km"));
+    QVERIFY(value.unit().toDefault(1) == 1000.0);
+    value = Value();
+    QCOMPARE(copy.unit().description(), QStringLiteral("kilometers"));
 }
 
 QTEST_GUILESS_MAIN(TestUnit)
