@@ -104,7 +104,7 @@ void Registry::buildIndexes()
                 unitById.insert(it.key(), it.value());
         }
     }
-    matching.build(categories);
+    matching.setCategories(&categories);
 }
 
 } // namespace Tallimo
