@@ -143,9 +143,7 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
     : m_header(header)
 {
     const auto categoryText = [&header](const char *text) {
-        return (header.nameContext ? lumoi18ndc(I18n::domain, header.nameContext, text)
-                                   : lumoi18nd(I18n::domain, text))
-            .toString();
+        return lumoi18ndcString(I18n::domain, header.nameContext, text);
     };
     const QString name = categoryText(header.name);
     const QString description = categoryText(header.description);
