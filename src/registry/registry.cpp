@@ -92,14 +92,19 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
     // About two thirds full: a hit takes one or two probes.
     const std::size_t capacity = count + count / 2 + 1;
     m_slots.assign(capacity, Slot());
+    m_categories.reserve(std::size_t(categories.size()));
     for (const UnitCategory &category : categories) {
+        const auto place = std::uint16_t(m_categories.size());
         UnitCategoryPrivate *data = Internal::Access::data(category);
+        m_categories.push_back(data);
         for (auto it = data->nameMap.constBegin(); it != data->nameMap.constEnd(); ++it) {
             const QString &name = it.key();
+            if (name.size() > longestName)
+                continue; // no lookup reaches it
             const std::uint64_t h = NameHashing::hashOf(name);
             auto *slot = const_cast<Slot *>(slotFor(name.constData(), int(name.size()), h));
-            if (!slot->category)
-                *slot = Slot{name.constData(), nullptr, data, int(name.size()), std::uint32_t(h)};
+            if (!slot->text)
+                *slot = Slot{name.constData(), nullptr, std::uint32_t(h), std::uint16_t(name.size()), place};
             if (!slot->unit && it.value().isValid())
                 slot->unit = &it.value();
         }
@@ -109,7 +114,7 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
 UnitCategory CatalogueNames::value(const QString &name) const
 {
     const Slot *slot = find(name);
-    return slot ? Internal::Access::category(slot->category) : UnitCategory();
+    return slot ? Internal::Access::category(m_categories[slot->category]) : UnitCategory();
 }
 
 void CatalogueIds::build(const QMap<CategoryId, UnitCategory> &categories)

@@ -46,20 +46,23 @@ public:
     UnitCategory value(const QString &name) const;
 
 private:
+    // Three words: a category is its place in m_categories, and a name of
+    // the catalogue is far shorter than 65536 characters.
     struct Slot {
-        const QChar *text = nullptr; // the name, as a category's map holds it
+        const QChar *text = nullptr; // the name, as a category's map holds it; null for a free slot
         const Unit *unit = nullptr;  // null while no valid unit has the name
-        UnitCategoryPrivate *category = nullptr;
-        int size = 0;
-        std::uint32_t tag = 0; // the low half of the name's hash
+        std::uint32_t tag = 0;       // the low half of the name's hash
+        std::uint16_t size = 0;
+        std::uint16_t category = 0;
     };
+    static constexpr int longestName = 0xffff;
 
     const Slot *find(const QString &name) const
     {
-        if (m_slots.empty())
+        if (m_slots.empty() || name.size() > longestName)
             return nullptr;
         const Slot *slot = slotFor(name.constData(), int(name.size()), NameHashing::hashOf(name));
-        return slot->category ? slot : nullptr;
+        return slot->text ? slot : nullptr;
     }
     // The slot of the name, or the free slot where it would go.
     const Slot *slotFor(const QChar *text, int size, std::uint64_t h) const
@@ -67,13 +70,14 @@ private:
         const std::size_t capacity = m_slots.size();
         for (std::size_t i = NameHashing::slotOf(h, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
             const Slot &slot = m_slots[i];
-            if (!slot.category
+            if (!slot.text
                 || (slot.tag == std::uint32_t(h) && slot.size == size && NameHashing::sameText(slot.text, text, size)))
                 return &slot;
         }
     }
 
     std::vector<Slot> m_slots;
+    std::vector<UnitCategoryPrivate *> m_categories; // ascending identifier
 };
 
 // The first valid unit under each identifier, ordered by identifier:
