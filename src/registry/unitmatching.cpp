@@ -104,6 +104,33 @@ int editDistance(const QString &a, const QString &b, int limit)
 
 namespace
 {
+// text.toCaseFolded(), sparing ASCII text Qt's general case mapping: there
+// folding lowers A to Z and changes nothing else, and a text without
+// capitals is returned as it is, sharing its data, as Qt does.
+QString caseFolded(const QString &text)
+{
+    const QChar *characters = text.constData();
+    const int size = int(text.size());
+    int firstCapital = -1;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = characters[i].unicode();
+        if (c >= 0x80)
+            return text.toCaseFolded();
+        if (firstCapital < 0 && c >= 'A' && c <= 'Z')
+            firstCapital = i;
+    }
+    if (firstCapital < 0)
+        return text;
+    QString folded = text;
+    QChar *out = folded.data();
+    for (int i = firstCapital; i < size; ++i) {
+        const ushort c = out[i].unicode();
+        if (c >= 'A' && c <= 'Z')
+            out[i] = QChar(ushort(c + ('a' - 'A')));
+    }
+    return folded;
+}
+
 // QString's operator<, inline: UTF-16 code units in order, then the length.
 bool textLess(const QString &a, const QString &b)
 {
@@ -175,7 +202,7 @@ void MatchTables::collectNames(const QMap<CategoryId, UnitCategory> &categories)
             if (!it.value().isValid())
                 continue;
             const UnitPrivate *unit = Internal::Access::data(it.value());
-            names.push_back(Name{it.key(), it.key().toCaseFolded(), it.value(), int(category.id()), order.of(unit),
+            names.push_back(Name{it.key(), caseFolded(it.key()), it.value(), int(category.id()), order.of(unit),
                                  isAmong(unit, data->mostCommonUnits)});
             longest = std::max(longest, int(it.key().size()));
         }
@@ -184,11 +211,26 @@ void MatchTables::collectNames(const QMap<CategoryId, UnitCategory> &categories)
 
 void MatchTables::sortByFoldedText()
 {
-    sorted.resize(names.size());
+    // Sorted as texts beside their places, which break ties as a stable sort would.
+    struct Key {
+        const QChar *text;
+        int size;
+        int name;
+    };
+    std::vector<Key> keys(names.size());
     for (int i = 0; i < int(names.size()); ++i)
-        sorted[i] = i;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [this](int a, int b) { return textLess(names[a].folded, names[b].folded); });
+        keys[i] = Key{names[i].folded.constData(), int(names[i].folded.size()), i};
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        const int size = std::min(a.size, b.size);
+        for (int i = 0; i < size; ++i) {
+            if (a.text[i] != b.text[i])
+                return a.text[i].unicode() < b.text[i].unicode();
+        }
+        return a.size != b.size ? a.size < b.size : a.name < b.name;
+    });
+    sorted.resize(names.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        sorted[i] = keys[i].name;
 }
 
 void MatchTables::indexRuns()
@@ -226,7 +268,7 @@ int MatchTables::runOf(const QString &folded) const
 
 bool MatchTables::holds(const QString &name) const
 {
-    const QString folded = name.toCaseFolded();
+    const QString folded = caseFolded(name);
     for (int p = runOf(folded); p >= 0 && p < int(sorted.size()) && names[sorted[p]].folded == folded; ++p) {
         if (names[sorted[p]].name == name)
             return true;
@@ -257,7 +299,7 @@ QList<UnitMatch> MatchTables::find(const QString &text, int maxResults) const
 {
     if (text.isEmpty() || maxResults == 0)
         return {};
-    const QString folded = text.toCaseFolded();
+    const QString folded = caseFolded(text);
 
     struct Hit {
         const UnitPrivate *unit;
@@ -430,6 +472,35 @@ Replaceable replaceable(const QString &name)
     return found;
 }
 
+// The name with "meter" and "liter" spelled "metre" and "litre" wherever
+// they stand. Neither word can overlap itself or the other, and each turns
+// into the other spelling by swapping its last two letters, so this is the
+// name with every "meter" replaced and then every "liter".
+bool isMeterOrLiter(const QChar *word)
+{
+    return (word[0] == QLatin1Char('m') || word[0] == QLatin1Char('l'))
+        && QStringView(word + 1, 4) == QLatin1String(word[0] == QLatin1Char('m') ? "eter" : "iter");
+}
+
+QString britishSpelling(const QString &name)
+{
+    const int size = int(name.size());
+    int first = 0;
+    while (first + 5 <= size && !isMeterOrLiter(name.constData() + first))
+        ++first;
+    if (first + 5 > size)
+        return name;
+    QString result = name;
+    QChar *text = result.data();
+    for (int i = first; i + 5 <= size; ++i) {
+        if (isMeterOrLiter(text + i)) {
+            std::swap(text[i + 3], text[i + 4]);
+            i += 4;
+        }
+    }
+    return result;
+}
+
 // A name with every occurrence of `from` replaced by `to`.
 QString replaced(const QString &name, QLatin1String from, QLatin1String to)
 {
@@ -448,7 +519,7 @@ void MatchTables::buildAliases()
         if (!holds(name) || aliases.contains(alias))
             return;
         aliases.insert(alias, name);
-        foldedAliases.insert(alias.toCaseFolded(), name); // keeps the first
+        foldedAliases.insert(caseFolded(alias), name); // keeps the first
         longest = std::max(longest, int(alias.size()));
     };
     for (const InputAlias &entry : inputAliases) {
@@ -466,9 +537,7 @@ void MatchTables::buildAliases()
         const Replaceable found = replaceable(name);
         // British spellings: "kilometre", "millilitres", "kilometres per litre".
         if (found.meterOrLiter) {
-            add(replaced(replaced(name, QLatin1String("meter"), QLatin1String("metre")), QLatin1String("liter"),
-                         QLatin1String("litre")),
-                name);
+            add(britishSpelling(name), name);
         }
         // The ordinal indicator, which keyboards offer beside the degree sign.
         if (found.degree)
@@ -496,7 +565,7 @@ void MatchTables::buildAliases()
 QList<Unit> MatchTables::exact(const QString &name) const
 {
     QList<Unit> units;
-    const QString folded = name.toCaseFolded();
+    const QString folded = caseFolded(name);
     for (int p = runOf(folded); p >= 0 && p < int(sorted.size()) && names[sorted[p]].folded == folded; ++p) {
         if (names[sorted[p]].name == name)
             units.append(names[sorted[p]].unit);
@@ -521,7 +590,7 @@ QList<UnitMatch> MatchTables::lookup(const QString &text) const
         for (int p = runOf(folded); p >= 0 && p < int(sorted.size()) && names[sorted[p]].folded == folded; ++p)
             visit(names[sorted[p]]);
     };
-    const QString folded = text.toCaseFolded();
+    const QString folded = caseFolded(text);
     forEachFolded(folded, [&](const Name &entry) {
         if (entry.name == text)
             append(entry, UnitMatch::Exact);
@@ -530,7 +599,7 @@ QList<UnitMatch> MatchTables::lookup(const QString &text) const
         return result;
 
     const auto aliased = [&](const QString &name, UnitMatch::Kind kind) {
-        forEachFolded(name.toCaseFolded(), [&](const Name &entry) {
+        forEachFolded(caseFolded(name), [&](const Name &entry) {
             if (entry.name == name)
                 append(entry, kind);
         });
