@@ -54,13 +54,16 @@ QByteArray amount(const char *name)
 // The parts one after the other, in one allocation.
 QByteArray concatenated(std::initializer_list<const char *> parts)
 {
-    int size = 0;
+    std::size_t size = 0;
     for (const char *part : parts)
-        size += int(std::strlen(part));
-    QByteArray text;
-    text.reserve(size);
-    for (const char *part : parts)
-        text.append(part);
+        size += std::strlen(part);
+    QByteArray text(int(size), Qt::Uninitialized);
+    char *out = text.data();
+    for (const char *part : parts) {
+        const std::size_t length = std::strlen(part);
+        std::memcpy(out, part, length);
+        out += length;
+    }
     return text;
 }
 } // namespace

@@ -90,7 +90,10 @@ public:
 private:
     const MatchTables &tables() const
     {
-        std::call_once(m_built, [this] { m_tables.build(*m_categories); });
+        std::call_once(m_built, [this] {
+            if (m_categories)
+                m_tables.build(*m_categories);
+        });
         return m_tables;
     }
 
