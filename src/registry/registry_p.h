@@ -116,6 +116,11 @@ public:
     const Unit *findUnit(const QString &name) const { return names.findUnit(name); }
     const Unit *findUnit(UnitId id) const { return unitById.find(id); }
 
+    // What Converter::convert answers (the handle adds only its null check).
+    static Value convert(const Value &value, const QString &toUnit);
+    static Value convert(const Value &value, UnitId toUnit);
+    static Value convert(const Value &value, const Unit &toUnit);
+
     // Fills the indexes from `categories`; called once, after every builder ran.
     void buildIndexes();
 
