@@ -2,6 +2,8 @@
 #include "catalogue/catalogue_p.h"
 #include "catalogue/kinds_p.h"
 
+#include <cstring>
+
 namespace Tallimo
 {
 namespace Catalogue
@@ -66,15 +68,21 @@ constexpr DataUnit dataUnits[] = {
 // series the symbol stands first among the names.
 UnitTexts dataUnitTexts(const DataUnit &unit)
 {
-    const QByteArray singular = unit.singular;
-    const QByteArray plural = singular + 's';
+    // The plural is read from the real template, which holds it after "%1 ".
+    constexpr int amountPrefixSize = 3;
+    const auto amount = [&unit](const char *ending) {
+        QByteArray text;
+        text.reserve(amountPrefixSize + int(std::strlen(unit.singular) + std::strlen(ending)));
+        return text.append("%1 ").append(unit.singular).append(ending);
+    };
     UnitTexts texts;
-    texts.symbol = unit.symbol;
-    texts.description = plural;
-    texts.synonyms = QByteArray(unit.symbol) + ';' + singular + ';' + plural;
-    texts.realTemplate = "%1 " + plural;
-    texts.singularTemplate = "%1 " + singular;
-    texts.pluralTemplate = "%1 " + plural;
+    texts.realTemplate = amount("s");
+    texts.singularTemplate = amount("");
+    texts.pluralTemplate = texts.realTemplate;
+    const char *const plural = texts.realTemplate.constData() + amountPrefixSize;
+    texts.symbol = SourceText(unit.symbol);
+    texts.description = SourceText(texts.realTemplate, amountPrefixSize);
+    texts.synonyms = SourceText(QByteArray(unit.symbol).append(';').append(unit.singular).append(';').append(plural));
     return texts;
 }
 } // namespace

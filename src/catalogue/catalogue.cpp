@@ -39,23 +39,31 @@ constexpr double powersOfTen[] = {
 };
 static_assert(sizeof(powersOfTen) / sizeof(powersOfTen[0]) == 145, "powers of ten from -72 to 72");
 
-QByteArray amount(const QByteArray &name)
+// What the amount templates of the plain naming rule put before the name.
+constexpr char amountPrefix[] = "%1 ";
+constexpr int amountPrefixSize = sizeof amountPrefix - 1;
+
+QByteArray amount(const char *name)
 {
+    const int size = int(std::strlen(name));
     QByteArray text;
-    text.reserve(3 + name.size());
-    return text.append("%1 ").append(name);
+    text.reserve(amountPrefixSize + size);
+    return text.append(amountPrefix, amountPrefixSize).append(name, size);
 }
 
 // The parts one after the other, in one allocation.
 QByteArray concatenated(std::initializer_list<const char *> parts)
 {
-    int size = 0;
+    std::size_t size = 0;
     for (const char *part : parts)
-        size += int(std::strlen(part));
-    QByteArray text;
-    text.reserve(size);
-    for (const char *part : parts)
-        text.append(part);
+        size += std::strlen(part);
+    QByteArray text(int(size), Qt::Uninitialized);
+    char *out = text.data();
+    for (const char *part : parts) {
+        const std::size_t length = std::strlen(part);
+        std::memcpy(out, part, length);
+        out += length;
+    }
     return text;
 }
 } // namespace
@@ -69,9 +77,9 @@ double powerOfTen(int exponent)
 UnitTexts plainTexts(const UnitRow &row)
 {
     UnitTexts texts;
-    texts.symbol = row.symbol;
-    texts.description = row.description ? row.description : row.plural;
-    texts.synonyms = row.synonyms;
+    texts.symbol = SourceText(row.symbol);
+    texts.description = SourceText(row.description ? row.description : row.plural);
+    texts.synonyms = SourceText(row.synonyms);
     texts.realTemplate = row.realTemplate ? QByteArray(row.realTemplate) : amount(row.plural);
     texts.singularTemplate = row.singularTemplate ? QByteArray(row.singularTemplate) : amount(row.singular);
     texts.pluralTemplate = row.pluralTemplate ? QByteArray(row.pluralTemplate)
@@ -92,20 +100,21 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
     const char *superscript = series.power == 2 ? "\u00b2" : series.power == 3 ? "\u00b3" : "";
     const char power = char('0' + series.power);
 
-    const QByteArray singular = concatenated({qualifier, prefix.name, series.singular});
-    const QByteArray plural = concatenated({qualifier, prefix.name, series.plural});
-    const QByteArray symbol = concatenated({prefix.symbol, series.symbol, superscript});
-
+    // The singular and the plural are read from the templates, which hold
+    // them after "%1 ".
     UnitTexts texts;
-    texts.symbol = symbol;
-    texts.description = plural;
-    texts.realTemplate = amount(plural);
-    texts.singularTemplate = amount(singular);
+    texts.realTemplate = concatenated({amountPrefix, qualifier, prefix.name, series.plural});
+    texts.singularTemplate = concatenated({amountPrefix, qualifier, prefix.name, series.singular});
     texts.pluralTemplate = texts.realTemplate;
+    const char *const plural = texts.realTemplate.constData() + amountPrefixSize;
+    const char *const singular = texts.singularTemplate.constData() + amountPrefixSize;
+    const QByteArray symbol = concatenated({prefix.symbol, series.symbol, superscript});
+    texts.symbol = SourceText(symbol);
+    texts.description = SourceText(texts.realTemplate, amountPrefixSize);
 
     // The synonyms, joined by ';' as they are appended.
-    QByteArray &synonyms = texts.synonyms;
-    synonyms.reserve(4 * (singular.size() + 16));
+    QByteArray synonyms;
+    synonyms.reserve(4 * (texts.singularTemplate.size() + 16));
     const auto add = [&synonyms](std::initializer_list<const char *> parts) {
         if (!synonyms.isEmpty())
             synonyms += ';';
@@ -118,8 +127,8 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
     };
     if (member)
         addIfAny(member->synonymsFirst);
-    add({singular.constData()});
-    add({plural.constData()});
+    add({singular});
+    add({plural});
     if (series.formerPlural)
         add({qualifier, prefix.name, series.formerPlural});
     if (member)
@@ -136,6 +145,7 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
     }
     if (member)
         addIfAny(member->synonymsLast);
+    texts.synonyms = SourceText(synonyms);
     return texts;
 }
 
@@ -143,9 +153,7 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
     : m_header(header)
 {
     const auto categoryText = [&header](const char *text) {
-        return (header.nameContext ? lumoi18ndc(I18n::domain, header.nameContext, text)
-                                   : lumoi18nd(I18n::domain, text))
-            .toString();
+        return lumoi18ndcString(I18n::domain, header.nameContext, text);
     };
     const QString name = categoryText(header.name);
     const QString description = categoryText(header.description);
@@ -162,9 +170,9 @@ RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
     static const QByteArray integerContext("amount in units (integer)");
     const QByteArray &plural = texts.pluralTemplate == texts.realTemplate ? texts.realTemplate : texts.pluralTemplate;
     return RenderedTexts{
-        lumoi18ndcString(I18n::domain, m_header.symbolContext, texts.symbol),
-        lumoi18ndcString(I18n::domain, "unit description in lists", texts.description),
-        lumoi18ndcString(I18n::domain, "unit synonyms for matching user input", texts.synonyms),
+        lumoi18ndcString(I18n::domain, m_header.symbolContext, texts.symbol.constData()),
+        lumoi18ndcString(I18n::domain, "unit description in lists", texts.description.constData()),
+        lumoi18ndcString(I18n::domain, "unit synonyms for matching user input", texts.synonyms.constData()),
         lumoi18ndc(I18n::domain, realContext, texts.realTemplate),
         lumoi18ndcp(I18n::domain, integerContext, texts.singularTemplate, plural),
     };

@@ -36,11 +36,39 @@ struct CategoryHeader {
     const char *nameContext = nullptr; // context of name and description, if any
 };
 
-// The source texts of one unit, as they are handed to the translation layer.
+// A source text that is looked up once, at the build: a string literal of a
+// unit table as it is, or text composed for the unit (from `offset` on),
+// which it then holds.
+class SourceText
+{
+public:
+    SourceText() = default;
+    SourceText(const char *literal)
+        : m_literal(literal)
+    {
+    }
+    SourceText(const QByteArray &composed, int offset = 0)
+        : m_composed(composed)
+        , m_offset(offset)
+    {
+    }
+
+    // The text, ending in a null character.
+    const char *constData() const { return m_literal ? m_literal : m_composed.constData() + m_offset; }
+
+private:
+    const char *m_literal = nullptr;
+    QByteArray m_composed;
+    int m_offset = 0;
+};
+
+// The source texts of one unit, as they are handed to the translation layer:
+// the symbol, description and synonyms are rendered at the build, the
+// templates are kept as messages.
 struct UnitTexts {
-    QByteArray symbol;
-    QByteArray description;
-    QByteArray synonyms;
+    SourceText symbol;
+    SourceText description;
+    SourceText synonyms;
     QByteArray realTemplate;
     QByteArray singularTemplate;
     QByteArray pluralTemplate;

@@ -39,7 +39,7 @@ RenderedTexts currencyTexts(const CurrencyRow &row)
     const QByteArray context = row.synonymsContext
         ? QByteArray(row.synonymsContext)
         : QByteArray(row.code) + ' ' + row.name + " - unit synonyms for matching user input";
-    const QString description = lumoi18ndc(I18n::domain, "currency name", row.name).toString();
+    const QString description = lumoi18ndcString(I18n::domain, "currency name", row.name);
 
     // What names the currency besides its translated synonyms: its code, its
     // sign and its country (Qt's English name, not translated), and its name.
@@ -51,7 +51,7 @@ RenderedTexts currencyTexts(const CurrencyRow &row)
             signOrCountry += QLatin1Char(';');
         signOrCountry += QtCompat::countryName(row.country);
     }
-    const QString synonyms = lumoi18ndc(I18n::domain, context.constData(), row.synonyms).toString()
+    const QString synonyms = lumoi18ndcString(I18n::domain, context.constData(), row.synonyms)
         + QLatin1Char(';') + QLatin1String(row.code) + QLatin1Char(';') + signOrCountry + QLatin1Char(';')
         + description;
 

@@ -103,20 +103,29 @@ class ContextKey
 {
 public:
     ContextKey(const QByteArray &context, const QByteArray &text)
+        : ContextKey(context.constData(), std::size_t(context.size()), text.constData(), std::size_t(text.size()))
     {
-        if (context.isEmpty()) {
-            m_key = text.constData();
+    }
+    // From texts that end in a null character; no context when it is null or empty.
+    ContextKey(const char *context, const char *text)
+        : ContextKey(context, context ? std::strlen(context) : 0, text, context && *context ? std::strlen(text) : 0)
+    {
+    }
+    ContextKey(const char *context, std::size_t contextSize, const char *text, std::size_t textSize)
+    {
+        if (contextSize == 0) {
+            m_key = text;
             return;
         }
-        const std::size_t size = std::size_t(context.size()) + 1 + std::size_t(text.size());
+        const std::size_t size = contextSize + 1 + textSize;
         char *key = m_stack;
         if (size + 1 > sizeof m_stack) {
             m_heap.resize(int(size));
             key = m_heap.data();
         }
-        std::memcpy(key, context.constData(), std::size_t(context.size()));
-        key[context.size()] = '\004';
-        std::memcpy(key + context.size() + 1, text.constData(), std::size_t(text.size()));
+        std::memcpy(key, context, contextSize);
+        key[contextSize] = '\004';
+        std::memcpy(key + contextSize + 1, text, textSize);
         key[size] = '\0';
         m_key = key;
     }
@@ -136,6 +145,17 @@ private:
 bool I18n::Gettext::noCatalogueInScope()
 {
     return catalogueScope == NoCatalogue;
+}
+
+const char *I18n::Gettext::translated(const char *domain, const char *context, const char *text)
+{
+    const bool ownDomain = std::strcmp(domain, I18n::domain) == 0;
+    if (ownDomain && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now())))
+        return text;
+    ensureDomainBound();
+    const ContextKey key(context, text);
+    const char *translation = dgettext(domain, key.constData());
+    return translation == key.constData() ? text : translation;
 }
 
 const char *LumoLocalizedString::translatedUtf8(long count) const

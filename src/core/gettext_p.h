@@ -12,6 +12,10 @@ namespace Gettext
 {
 // Whether the innermost CatalogueScope of this thread found no catalogue.
 bool noCatalogueInScope();
+// The translation of a message without plural forms in the current
+// language as UTF-8, or `text` itself where there is none: what
+// LumoLocalizedString's lookup answers for the same texts.
+const char *translated(const char *domain, const char *context, const char *text);
 } // namespace Gettext
 } // namespace I18n
 } // namespace Tallimo

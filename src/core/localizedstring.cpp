@@ -67,13 +67,20 @@ LumoLocalizedString lumoi18ndcp(const char *domain, const QByteArray &context, c
     return LumoLocalizedString(domain, context, singular, plural);
 }
 
+QString lumoi18ndcString(const char *domain, const char *context, const char *text)
+{
+    // As lumoi18ndc(domain, context, text).toString(), without the message's
+    // copies of its texts: the text is looked up as it is.
+    if (I18n::MessageRecorder r = recorder.load(std::memory_order_relaxed))
+        r(context, text, QByteArray());
+    if (*text == '\0')
+        return QString();
+    return QString::fromUtf8(I18n::Gettext::translated(domain, context, text));
+}
+
 QString lumoi18ndcString(const char *domain, const char *context, const QByteArray &text)
 {
-    if (I18n::Gettext::noCatalogueInScope() && std::strcmp(domain, I18n::domain) == 0 && !text.isEmpty()) {
-        record(context, text, QByteArray());
-        return QString::fromUtf8(text);
-    }
-    return lumoi18ndc(domain, context, text.constData()).toString();
+    return lumoi18ndcString(domain, context, text.constData());
 }
 
 LumoLocalizedString LumoLocalizedString::subs(double value, int fieldWidth, char format, int precision, QChar fillChar) const

@@ -89,6 +89,7 @@ LumoLocalizedString lumoi18ndcp(const char *domain, const QByteArray &context, c
                                 const QByteArray &plural);
 // lumoi18ndc(domain, context, text).toString(), without keeping the message.
 QString lumoi18ndcString(const char *domain, const char *context, const QByteArray &text);
+QString lumoi18ndcString(const char *domain, const char *context, const char *text);
 
 namespace I18n
 {

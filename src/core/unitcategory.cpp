@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QHash>
 
@@ -55,6 +57,22 @@ void UnitCategoryPrivate::syncConversionTable(std::chrono::seconds)
 {
 }
 
+namespace
+{
+// A name of the unit as a string: the unit's symbol, description or whole
+// synonyms where it is one of them (most units are named by their symbol and
+// their plural, the description), so that the name shares that text instead
+// of holding a copy.
+QString nameOf(const UnitPrivate &unit, const QChar *text, int size)
+{
+    for (const QString *whole : {&unit.symbol, &unit.description, &unit.synonyms}) {
+        if (whole->size() == size && std::equal(text, text + size, whole->constData()))
+            return *whole;
+    }
+    return QString(text, size);
+}
+} // namespace
+
 void UnitCategoryPrivate::addUnit(const Unit &unit)
 {
     UnitPrivate *data = Internal::Access::data(unit);
@@ -70,7 +88,7 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
         if (end < 0)
             end = synonyms.size();
         if (end > start)
-            nameMap.insert(QString(synonyms.constData() + start, end - start), unit);
+            nameMap.insert(nameOf(*data, synonyms.constData() + start, end - start), unit);
         start = end + 1;
     }
     idMap.insert(data->id, unit);

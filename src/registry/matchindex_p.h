@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QString>
 
+#include <mutex>
 #include <vector>
 
 namespace Tallimo
@@ -19,7 +20,7 @@ namespace Tallimo
 // (Converter::findUnits): case-folded, sorted for prefix searches, and
 // grouped by length with character and bigram signatures, so that only
 // names that can be within the edit distance reach the distance check.
-struct MatchIndex {
+struct MatchTables {
     struct Name {
         QString name;   // as the category holds it
         QString folded; // case-folded
@@ -41,23 +42,64 @@ struct MatchIndex {
     // What typed input names (Converter::lookupUnit): the exact name, else
     // an input alias, else the names in another letter case.
     QList<UnitMatch> lookup(const QString &text) const;
-    // Longer texts name no unit, so no lookup is needed to refuse them.
-    int longestName() const { return longest; }
 
-    std::vector<Name> names;                  // categories in ascending order, names in map order
-    QHash<QString, std::vector<int>> byFolded; // folded name -> names, ascending category
-    std::vector<int> sorted;                  // names ordered by folded text
-    std::vector<std::vector<Signature>> byLength; // folded length -> signatures
-    QHash<QString, QString> aliases;          // input alias -> the catalogue name it stands for
-    QHash<QString, QString> foldedAliases;    // case-folded input alias -> the catalogue name
+    std::vector<Name> names;   // categories in ascending order, names in map order
+    std::vector<int> sorted;   // names ordered by folded text, equal ones in ascending order
+    // Where in `sorted` the names of each folded text begin: an open-addressing
+    // table of positions (-1 for a free slot), hashed by the folded text.
+    std::vector<int> runs;
+    std::vector<Signature> signatures; // ordered by folded length, then by name
+    std::vector<int> lengthStarts;     // folded length -> its first signature; one more at the end
+    QHash<QString, QString> aliases;       // input alias -> the catalogue name it stands for
+    QHash<QString, QString> foldedAliases; // case-folded input alias -> the catalogue name
     // Spellings of the alias table that are catalogue names themselves ("'"
     // is the arc minute): they never replace what the name finds, but in a
     // sum ("5'11\"") they offer the unit they stand for as well.
     QHash<QString, QString> sharedSpellings;
-    int longest = 0;                          // the longest name or alias
+    int longest = 0; // the longest name or alias
 
 private:
+    void collectNames(const QMap<CategoryId, UnitCategory> &categories);
+    void sortByFoldedText();
+    void indexRuns();
+    void indexSignatures();
     void buildAliases();
+    // The position in `sorted` of the first name folded to `folded`, or -1.
+    int runOf(const QString &folded) const;
+    // Whether some category holds exactly `name`.
+    bool holds(const QString &name) const;
+};
+
+// The tables above, built on first use: most processes convert by name and
+// never match typed input. Whatever they answer is derived from the names
+// and units of the categories alone, which are complete and never change
+// once the registry is built, so building them later answers the same.
+class MatchIndex
+{
+public:
+    // The categories to build from; they must outlive the index unchanged.
+    void setCategories(const QMap<CategoryId, UnitCategory> *categories) { m_categories = categories; }
+
+    QList<UnitMatch> find(const QString &text, int maxResults) const { return tables().find(text, maxResults); }
+    QList<Unit> exact(const QString &name) const { return tables().exact(name); }
+    QList<UnitMatch> lookup(const QString &text) const { return tables().lookup(text); }
+    // Longer texts name no unit, so no lookup is needed to refuse them.
+    int longestName() const { return tables().longest; }
+    const QHash<QString, QString> &sharedSpellings() const { return tables().sharedSpellings; }
+
+private:
+    const MatchTables &tables() const
+    {
+        std::call_once(m_built, [this] {
+            if (m_categories)
+                m_tables.build(*m_categories);
+        });
+        return m_tables;
+    }
+
+    const QMap<CategoryId, UnitCategory> *m_categories = nullptr;
+    mutable std::once_flag m_built;
+    mutable MatchTables m_tables;
 };
 
 } // namespace Tallimo

@@ -395,8 +395,8 @@ ParsedValue cannotAdd(const Term &at, const Unit &first, const Unit &second)
 ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
 {
     for (Term &term : terms) {
-        const auto shared = index.sharedSpellings.constFind(term.text);
-        if (shared != index.sharedSpellings.constEnd() && term.matches.first().kind == UnitMatch::Exact) {
+        const auto shared = index.sharedSpellings().constFind(term.text);
+        if (shared != index.sharedSpellings().constEnd() && term.matches.first().kind == UnitMatch::Exact) {
             for (const Unit &unit : index.exact(*shared))
                 term.matches.append(UnitMatch{unit, *shared, UnitMatch::Alias, 0, term.text});
         }
@@ -460,19 +460,6 @@ ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
     return result;
 }
 } // namespace
-
-QList<Unit> MatchIndex::exact(const QString &name) const
-{
-    QList<Unit> units;
-    const auto same = byFolded.constFind(name.toCaseFolded());
-    if (same != byFolded.constEnd()) {
-        for (const int i : *same) {
-            if (names[i].name == name)
-                units.append(names[i].unit);
-        }
-    }
-    return units;
-}
 
 std::shared_ptr<const TemplateIndex> Registry::templates() const
 {

@@ -127,27 +127,63 @@ CurrencyCategoryPrivate *Registry::currencyTable() const
     return CurrencyCategoryPrivate::of(categories.value(CurrencyCategory));
 }
 
-void Registry::buildIndexes()
+void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
 {
-    int names = 0;
-    for (const UnitCategory &category : qAsConst(categories))
-        names += Internal::Access::data(category)->nameMap.size();
-    unitByName.reserve(names);
-    categoryByUnitName.reserve(names);
-    for (const UnitCategory &category : qAsConst(categories)) {
-        const UnitCategoryPrivate *data = Internal::Access::data(category);
+    std::size_t count = 0;
+    for (const UnitCategory &category : categories)
+        count += std::size_t(Internal::Access::data(category)->nameMap.size());
+    // About two thirds full: a hit takes one or two probes.
+    const std::size_t capacity = count + count / 2 + 1;
+    m_slots.assign(capacity, Slot());
+    m_categories.reserve(std::size_t(categories.size()));
+    for (const UnitCategory &category : categories) {
+        const auto place = std::uint16_t(m_categories.size());
+        UnitCategoryPrivate *data = Internal::Access::data(category);
+        m_categories.push_back(data);
         for (auto it = data->nameMap.constBegin(); it != data->nameMap.constEnd(); ++it) {
-            if (!categoryByUnitName.contains(it.key()))
-                categoryByUnitName.insert(it.key(), category);
-            if (it.value().isValid() && !unitByName.contains(it.key()))
-                unitByName.insert(it.key(), it.value());
-        }
-        for (auto it = data->idMap.constBegin(); it != data->idMap.constEnd(); ++it) {
-            if (it.value().isValid() && !unitById.contains(it.key()))
-                unitById.insert(it.key(), it.value());
+            const QString &name = it.key();
+            if (name.size() > longestName)
+                continue; // no lookup reaches it
+            const std::uint64_t h = NameHashing::hashOf(name);
+            auto *slot = const_cast<Slot *>(slotFor(name.constData(), int(name.size()), h));
+            if (!slot->text)
+                *slot = Slot{name.constData(), nullptr, std::uint32_t(h), std::uint16_t(name.size()), place};
+            if (!slot->unit && it.value().isValid())
+                slot->unit = &it.value();
         }
     }
-    matching.build(categories);
+}
+
+UnitCategory CatalogueNames::value(const QString &name) const
+{
+    const Slot *slot = find(name);
+    return slot ? Internal::Access::category(m_categories[slot->category]) : UnitCategory();
+}
+
+void CatalogueIds::build(const QMap<CategoryId, UnitCategory> &categories)
+{
+    std::size_t count = 0;
+    for (const UnitCategory &category : categories)
+        count += std::size_t(Internal::Access::data(category)->idMap.size());
+    m_units.reserve(count);
+    for (const UnitCategory &category : categories) {
+        const UnitCategoryPrivate *data = Internal::Access::data(category);
+        for (auto it = data->idMap.constBegin(); it != data->idMap.constEnd(); ++it) {
+            if (it.value().isValid())
+                m_units.push_back(Entry{it.key(), &it.value()});
+        }
+    }
+    // The first of the categories in ascending order keeps each identifier.
+    std::stable_sort(m_units.begin(), m_units.end(), [](const Entry &a, const Entry &b) { return a.id < b.id; });
+    m_units.erase(std::unique(m_units.begin(), m_units.end(), [](const Entry &a, const Entry &b) { return a.id == b.id; }),
+                  m_units.end());
+}
+
+void Registry::buildIndexes()
+{
+    names.build(categories);
+    unitById.build(categories);
+    matching.setCategories(&categories);
 }
 
 } // namespace Tallimo

@@ -15,12 +15,91 @@
 #include <QMutex>
 #include <QSharedData>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Tallimo
 {
 
 class CurrencyCategoryPrivate;
+
+// Every name of every category, with what a scan of the categories in
+// ascending identifier order finds first under it: the category holding it
+// and the valid unit. One array of pointers into the categories' own maps
+// (open addressing, linear probing), whose entries never move or change
+// once the registry is built.
+class CatalogueNames
+{
+public:
+    void build(const QMap<CategoryId, UnitCategory> &categories);
+
+    // The first valid unit under `name`, or null.
+    const Unit *findUnit(const QString &name) const
+    {
+        const Slot *slot = find(name);
+        return slot ? slot->unit : nullptr;
+    }
+    // The first category holding `name`, or the null category: what
+    // Converter::category answers.
+    UnitCategory value(const QString &name) const;
+
+private:
+    // Three words: a category is its place in m_categories, and a name of
+    // the catalogue is far shorter than 65536 characters.
+    struct Slot {
+        const QChar *text = nullptr; // the name, as a category's map holds it; null for a free slot
+        const Unit *unit = nullptr;  // null while no valid unit has the name
+        std::uint32_t tag = 0;       // the low half of the name's hash
+        std::uint16_t size = 0;
+        std::uint16_t category = 0;
+    };
+    static constexpr int longestName = 0xffff;
+
+    const Slot *find(const QString &name) const
+    {
+        if (m_slots.empty() || name.size() > longestName)
+            return nullptr;
+        const Slot *slot = slotFor(name.constData(), int(name.size()), NameHashing::hashOf(name));
+        return slot->text ? slot : nullptr;
+    }
+    // The slot of the name, or the free slot where it would go.
+    const Slot *slotFor(const QChar *text, int size, std::uint64_t h) const
+    {
+        const std::size_t capacity = m_slots.size();
+        for (std::size_t i = NameHashing::slotOf(h, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
+            const Slot &slot = m_slots[i];
+            if (!slot.text
+                || (slot.tag == std::uint32_t(h) && slot.size == size && NameHashing::sameText(slot.text, text, size)))
+                return &slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<UnitCategoryPrivate *> m_categories; // ascending identifier
+};
+
+// The first valid unit under each identifier, ordered by identifier:
+// pointers into the categories' maps, searched by bisection.
+class CatalogueIds
+{
+public:
+    void build(const QMap<CategoryId, UnitCategory> &categories);
+    const Unit *find(UnitId id) const
+    {
+        const auto it = std::lower_bound(m_units.begin(), m_units.end(), id,
+                                         [](const Entry &entry, UnitId key) { return entry.id < key; });
+        return it != m_units.end() && it->id == id ? it->unit : nullptr;
+    }
+
+private:
+    struct Entry {
+        UnitId id;
+        const Unit *unit;
+    };
+    std::vector<Entry> m_units;
+};
 
 // The process-wide registry: every category under its identifier, and the
 // answers of the cross-category lookups, computed once when the registry is
@@ -34,12 +113,8 @@ public:
     // The same, as the reference that Converter handles share.
     static const QExplicitlySharedDataPointer<Registry> &shared();
     // What Converter::unit answers, without a handle copy: null for none.
-    const Unit *findUnit(const QString &name) const { return unitByName.find(name); }
-    const Unit *findUnit(UnitId id) const
-    {
-        const auto it = unitById.constFind(id);
-        return it == unitById.constEnd() ? nullptr : &it.value();
-    }
+    const Unit *findUnit(const QString &name) const { return names.findUnit(name); }
+    const Unit *findUnit(UnitId id) const { return unitById.find(id); }
 
     // What Converter::convert answers (the handle adds only its null check).
     static Value convert(const Value &value, const QString &toUnit);
@@ -56,9 +131,9 @@ public:
     std::shared_ptr<const TemplateIndex> templates() const;
 
     QMap<CategoryId, UnitCategory> categories;
-    NameHash<Unit> unitByName;                 // first valid unit under each name
-    NameHash<UnitCategory> categoryByUnitName; // first category holding each name
-    QHash<int, Unit> unitById;                       // first valid unit under each identifier
+    CatalogueNames names;                            // first category and valid unit under each name
+    const CatalogueNames &categoryByUnitName = names; // first category holding each name (value())
+    CatalogueIds unitById;                            // first valid unit under each identifier
     MatchIndex matching;
 
 private:

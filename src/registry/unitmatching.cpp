@@ -1,5 +1,5 @@
 // Ranked matching of user input against every lookup name of the catalogue
-// (Converter::findUnits). The index is built once with the registry; a
+// (Converter::findUnits). The index is built once, on first use; a
 // search is a hash lookup (exact and other-case names), a binary search in
 // the sorted folded names (prefixes), and an edit-distance check of only
 // those names whose length and character signatures allow a close match.
@@ -7,10 +7,9 @@
 #include "registry/registry_p.h"
 #include "core/unitcategory_p.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <array>
+#include <climits>
 
 namespace Tallimo
 {
@@ -103,50 +102,204 @@ int editDistance(const QString &a, const QString &b, int limit)
 }
 } // namespace
 
-void MatchIndex::build(const QMap<CategoryId, UnitCategory> &categories)
+namespace
 {
+// text.toCaseFolded(), sparing ASCII text Qt's general case mapping: there
+// folding lowers A to Z and changes nothing else, and a text without
+// capitals is returned as it is, sharing its data, as Qt does.
+QString caseFolded(const QString &text)
+{
+    const QChar *characters = text.constData();
+    const int size = int(text.size());
+    int firstCapital = -1;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = characters[i].unicode();
+        if (c >= 0x80)
+            return text.toCaseFolded();
+        if (firstCapital < 0 && c >= 'A' && c <= 'Z')
+            firstCapital = i;
+    }
+    if (firstCapital < 0)
+        return text;
+    QString folded = text;
+    QChar *out = folded.data();
+    for (int i = firstCapital; i < size; ++i) {
+        const ushort c = out[i].unicode();
+        if (c >= 'A' && c <= 'Z')
+            out[i] = QChar(ushort(c + ('a' - 'A')));
+    }
+    return folded;
+}
+
+// QString's operator<, inline: UTF-16 code units in order, then the length.
+bool textLess(const QString &a, const QString &b)
+{
+    const int size = int(std::min(a.size(), b.size()));
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (int i = 0; i < size; ++i) {
+        if (x[i] != y[i])
+            return x[i].unicode() < y[i].unicode();
+    }
+    return a.size() < b.size();
+}
+
+// The place of a unit in its category's units(); where a unit is listed
+// twice, its last place, and past the end for a unit not listed.
+class UnitOrder
+{
+public:
+    void read(const QList<Unit> &units)
+    {
+        m_places.clear();
+        m_places.reserve(std::size_t(units.size()));
+        for (int i = 0; i < units.size(); ++i)
+            m_places.emplace_back(Internal::Access::data(units.at(i)), i);
+        std::sort(m_places.begin(), m_places.end());
+        m_size = int(units.size());
+    }
+
+    int of(const UnitPrivate *unit) const
+    {
+        const auto after = std::upper_bound(m_places.begin(), m_places.end(), std::make_pair(unit, INT_MAX));
+        return after != m_places.begin() && (after - 1)->first == unit ? (after - 1)->second : m_size;
+    }
+
+private:
+    std::vector<std::pair<const UnitPrivate *, int>> m_places;
+    int m_size = 0;
+};
+
+bool isAmong(const UnitPrivate *unit, const QList<Unit> &units)
+{
+    return std::any_of(units.begin(), units.end(),
+                       [unit](const Unit &candidate) { return Internal::Access::data(candidate) == unit; });
+}
+} // namespace
+
+void MatchTables::build(const QMap<CategoryId, UnitCategory> &categories)
+{
+    collectNames(categories);
+    sortByFoldedText();
+    indexRuns();
+    indexSignatures();
+    buildAliases();
+}
+
+void MatchTables::collectNames(const QMap<CategoryId, UnitCategory> &categories)
+{
+    std::size_t count = 0;
+    for (const UnitCategory &category : categories)
+        count += std::size_t(Internal::Access::data(category)->nameMap.size());
+    names.reserve(count);
+    UnitOrder order;
     for (const UnitCategory &category : categories) {
         const UnitCategoryPrivate *data = Internal::Access::data(category);
-        QHash<const UnitPrivate *, int> order;
-        for (int i = 0; i < data->units.size(); ++i)
-            order.insert(Internal::Access::data(data->units.at(i)), i);
-        QSet<const UnitPrivate *> common;
-        for (const Unit &unit : data->mostCommonUnits)
-            common.insert(Internal::Access::data(unit));
+        order.read(data->units);
         for (auto it = data->nameMap.constBegin(); it != data->nameMap.constEnd(); ++it) {
             // Only valid units: Converter::unit() skips the others, and the
             // first exact candidate must be what it answers.
             if (!it.value().isValid())
                 continue;
             const UnitPrivate *unit = Internal::Access::data(it.value());
-            names.push_back(Name{it.key(), it.key().toCaseFolded(), it.value(), int(category.id()),
-                                 order.value(unit, data->units.size()), common.contains(unit)});
+            names.push_back(Name{it.key(), caseFolded(it.key()), it.value(), int(category.id()), order.of(unit),
+                                 isAmong(unit, data->mostCommonUnits)});
+            longest = std::max(longest, int(it.key().size()));
         }
     }
-
-    sorted.reserve(names.size());
-    for (int i = 0; i < int(names.size()); ++i) {
-        const Name &name = names[i];
-        byFolded[name.folded].push_back(i);
-        sorted.push_back(i);
-        const int length = name.folded.size();
-        if (int(byLength.size()) <= length)
-            byLength.resize(length + 1);
-        byLength[length].push_back(
-            Signature{characterSignature(name.folded), bigramSignature(name.folded), i});
-    }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [this](int a, int b) { return names[a].folded < names[b].folded; });
-    for (const Name &name : names)
-        longest = std::max(longest, int(name.name.size()));
-    buildAliases();
 }
 
-QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults) const
+void MatchTables::sortByFoldedText()
+{
+    // Sorted as texts beside their places, which break ties as a stable sort would.
+    struct Key {
+        const QChar *text;
+        int size;
+        int name;
+    };
+    std::vector<Key> keys(names.size());
+    for (int i = 0; i < int(names.size()); ++i)
+        keys[i] = Key{names[i].folded.constData(), int(names[i].folded.size()), i};
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        const int size = std::min(a.size, b.size);
+        for (int i = 0; i < size; ++i) {
+            if (a.text[i] != b.text[i])
+                return a.text[i].unicode() < b.text[i].unicode();
+        }
+        return a.size != b.size ? a.size < b.size : a.name < b.name;
+    });
+    sorted.resize(names.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        sorted[i] = keys[i].name;
+}
+
+void MatchTables::indexRuns()
+{
+    // About half full: a search takes one or two probes.
+    const std::size_t capacity = 2 * names.size() + 1;
+    runs.assign(capacity, -1);
+    for (int p = 0; p < int(sorted.size()); ++p) {
+        const QString &folded = names[sorted[p]].folded;
+        if (p > 0 && names[sorted[p - 1]].folded == folded)
+            continue;
+        std::size_t slot = NameHashing::slotOf(NameHashing::hashOf(folded), capacity);
+        while (runs[slot] >= 0)
+            slot = slot + 1 == capacity ? 0 : slot + 1;
+        runs[slot] = p;
+    }
+}
+
+int MatchTables::runOf(const QString &folded) const
+{
+    const std::size_t capacity = runs.size();
+    if (capacity == 0)
+        return -1;
+    const int size = int(folded.size());
+    for (std::size_t slot = NameHashing::slotOf(NameHashing::hashOf(folded), capacity);;
+         slot = slot + 1 == capacity ? 0 : slot + 1) {
+        const int p = runs[slot];
+        if (p < 0)
+            return -1;
+        const QString &candidate = names[sorted[p]].folded;
+        if (candidate.size() == size && NameHashing::sameText(candidate.constData(), folded.constData(), size))
+            return p;
+    }
+}
+
+bool MatchTables::holds(const QString &name) const
+{
+    const QString folded = caseFolded(name);
+    for (int p = runOf(folded); p >= 0 && p < int(sorted.size()) && names[sorted[p]].folded == folded; ++p) {
+        if (names[sorted[p]].name == name)
+            return true;
+    }
+    return false;
+}
+
+void MatchTables::indexSignatures()
+{
+    // A counting sort by folded length, which keeps the names of one length in order.
+    int maximum = -1;
+    for (const Name &name : names)
+        maximum = std::max(maximum, int(name.folded.size()));
+    lengthStarts.assign(std::size_t(maximum + 2), 0);
+    for (const Name &name : names)
+        ++lengthStarts[name.folded.size() + 1];
+    for (std::size_t length = 1; length < lengthStarts.size(); ++length)
+        lengthStarts[length] += lengthStarts[length - 1];
+    std::vector<int> next(lengthStarts.begin(), lengthStarts.end() - 1);
+    signatures.resize(names.size());
+    for (int i = 0; i < int(names.size()); ++i) {
+        const QString &folded = names[i].folded;
+        signatures[next[folded.size()]++] = Signature{characterSignature(folded), bigramSignature(folded), i};
+    }
+}
+
+QList<UnitMatch> MatchTables::find(const QString &text, int maxResults) const
 {
     if (text.isEmpty() || maxResults == 0)
         return {};
-    const QString folded = text.toCaseFolded();
+    const QString folded = caseFolded(text);
 
     struct Hit {
         const UnitPrivate *unit;
@@ -160,15 +313,14 @@ QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults) const
     };
 
     // Exact and other-case names: the same folded text.
-    const auto same = byFolded.constFind(folded);
-    if (same != byFolded.constEnd()) {
-        for (const int name : *same)
-            add(name, names[name].name == text ? UnitMatch::Exact : UnitMatch::OtherCase, 0);
+    for (int p = runOf(folded); p >= 0 && p < int(sorted.size()) && names[sorted[p]].folded == folded; ++p) {
+        const int name = sorted[p];
+        add(name, names[name].name == text ? UnitMatch::Exact : UnitMatch::OtherCase, 0);
     }
 
     // Names that the input begins: a run of the sorted folded names.
     auto first = std::lower_bound(sorted.begin(), sorted.end(), folded,
-                                  [this](int name, const QString &key) { return names[name].folded < key; });
+                                  [this](int name, const QString &key) { return textLess(names[name].folded, key); });
     for (auto it = first; it != sorted.end() && names[*it].folded.startsWith(folded); ++it) {
         const int missing = names[*it].folded.size() - folded.size();
         if (missing > 0)
@@ -183,9 +335,10 @@ QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults) const
         const quint64 characters = characterSignature(folded);
         const quint64 bigrams = bigramSignature(folded);
         const int shortest = std::max(1, int(folded.size()) - limit);
-        const int longest = std::min(int(byLength.size()) - 1, int(folded.size()) + limit);
+        const int longest = std::min(int(lengthStarts.size()) - 2, int(folded.size()) + limit);
         for (int length = shortest; length <= longest; ++length) {
-            for (const Signature &signature : byLength[length]) {
+            for (int at = lengthStarts[length]; at < lengthStarts[length + 1]; ++at) {
+                const Signature &signature = signatures[at];
                 if (popcount(characters & ~signature.characters) > limit
                     || popcount(signature.characters & ~characters) > limit
                     || popcount(bigrams & ~signature.bigrams) > 3 * limit
@@ -244,7 +397,7 @@ namespace Tallimo
 namespace
 {
 // Spellings that people type and the catalogue does not hold, each with the
-// catalogue name it stands for. The rules in MatchIndex::buildAliases add
+// catalogue name it stands for. The rules in MatchTables::buildAliases add
 // the regular ones (British spellings, capital L for liters, ^2 and 3 for
 // superscripts, º for °, lower-case currency codes).
 struct InputAlias {
@@ -283,45 +436,121 @@ constexpr InputAlias inputAliases[] = {
     {"liters/100km", "l/100 km"},
 };
 
+// What a name holds that the spelling rules of MatchTables::buildAliases
+// replace, found in one pass, so that a name no rule applies to costs no copy.
+struct Replaceable {
+    bool meterOrLiter = false; // "ter", as in "meter" and "liter"
+    bool degree = false;       // the degree sign
+    bool superscript = false;  // a superscript two or three
+    bool caret = false;
+};
+
+Replaceable replaceable(const QString &name)
+{
+    Replaceable found;
+    const QChar *text = name.constData();
+    const int size = int(name.size());
+    for (int i = 0; i < size; ++i) {
+        switch (text[i].unicode()) {
+        case u't':
+            found.meterOrLiter |= i + 2 < size && text[i + 1] == QLatin1Char('e') && text[i + 2] == QLatin1Char('r');
+            break;
+        case u'\u00b0':
+            found.degree = true;
+            break;
+        case u'\u00b2':
+        case u'\u00b3':
+            found.superscript = true;
+            break;
+        case u'^':
+            found.caret = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return found;
+}
+
+// The name with "meter" and "liter" spelled "metre" and "litre" wherever
+// they stand. Neither word can overlap itself or the other, and each turns
+// into the other spelling by swapping its last two letters, so this is the
+// name with every "meter" replaced and then every "liter".
+bool isMeterOrLiter(const QChar *word)
+{
+    return (word[0] == QLatin1Char('m') || word[0] == QLatin1Char('l'))
+        && QStringView(word + 1, 4) == QLatin1String(word[0] == QLatin1Char('m') ? "eter" : "iter");
+}
+
+QString britishSpelling(const QString &name)
+{
+    const int size = int(name.size());
+    int first = 0;
+    while (first + 5 <= size && !isMeterOrLiter(name.constData() + first))
+        ++first;
+    if (first + 5 > size)
+        return name;
+    QString result = name;
+    QChar *text = result.data();
+    for (int i = first; i + 5 <= size; ++i) {
+        if (isMeterOrLiter(text + i)) {
+            std::swap(text[i + 3], text[i + 4]);
+            i += 4;
+        }
+    }
+    return result;
+}
+
 // A name with every occurrence of `from` replaced by `to`.
-QString replaced(const QString &name, QStringView from, QStringView to)
+QString replaced(const QString &name, QLatin1String from, QLatin1String to)
 {
     QString result = name;
-    return result.replace(from.toString(), to.toString());
+    return result.replace(from, to);
 }
 } // namespace
 
-void MatchIndex::buildAliases()
+void MatchTables::buildAliases()
 {
     // The first spelling of an alias wins; none shadows a catalogue name, so
     // every exact lookup keeps its answer.
     const auto add = [this](const QString &alias, const QString &name) {
-        if (alias == name || !exact(alias).isEmpty())
+        if (alias == name || holds(alias))
             return;
-        if (exact(name).isEmpty() || aliases.contains(alias))
+        if (!holds(name) || aliases.contains(alias))
             return;
         aliases.insert(alias, name);
-        foldedAliases.insert(alias.toCaseFolded(), name); // keeps the first
+        foldedAliases.insert(caseFolded(alias), name); // keeps the first
         longest = std::max(longest, int(alias.size()));
     };
     for (const InputAlias &entry : inputAliases) {
         const QString alias = QString::fromUtf8(entry.alias);
         const QString name = QString::fromUtf8(entry.name);
-        if (!exact(alias).isEmpty() && !exact(name).isEmpty())
+        if (holds(alias) && holds(name))
             sharedSpellings.insert(alias, name);
         add(alias, name);
     }
 
+    // Each rule adds a spelling only where it changes the name: an unchanged
+    // one is the name itself, which is never an alias.
     for (const Name &entry : names) {
         const QString &name = entry.name;
+        const Replaceable found = replaceable(name);
         // British spellings: "kilometre", "millilitres", "kilometres per litre".
-        add(replaced(replaced(name, u"meter", u"metre"), u"liter", u"litre"), name);
+        if (found.meterOrLiter) {
+            add(britishSpelling(name), name);
+        }
         // The ordinal indicator, which keyboards offer beside the degree sign.
-        add(replaced(name, u"\u00b0", u"\u00ba"), name);
+        if (found.degree)
+            add(replaced(name, QLatin1String("\xb0"), QLatin1String("\xba")), name);
         // Superscripts typed as ^2 or 2, ^3 or 3: "ft^2", "ft2", "cm3", "kg/m^3".
-        const QString powers = replaced(replaced(name, u"\u00b2", u"^2"), u"\u00b3", u"^3");
-        add(powers, name);
-        add(replaced(powers, u"^", u""), name);
+        if (found.superscript || found.caret) {
+            const QString powers = found.superscript
+                ? replaced(replaced(name, QLatin1String("\xb2"), QLatin1String("^2")), QLatin1String("\xb3"),
+                           QLatin1String("^3"))
+                : name;
+            add(powers, name);
+            add(replaced(powers, QLatin1String("^"), QLatin1String("")), name);
+        }
         // Liters with a capital L: "mL", "dL", "hL", "kL", "ML".
         if (entry.category == VolumeCategory && name.size() <= 3 && name.endsWith(QLatin1Char('l'))
             && entry.unit.description().endsWith(QLatin1String("liters")))
@@ -333,7 +562,18 @@ void MatchIndex::buildAliases()
     }
 }
 
-QList<UnitMatch> MatchIndex::lookup(const QString &text) const
+QList<Unit> MatchTables::exact(const QString &name) const
+{
+    QList<Unit> units;
+    const QString folded = caseFolded(name);
+    for (int p = runOf(folded); p >= 0 && p < int(sorted.size()) && names[sorted[p]].folded == folded; ++p) {
+        if (names[sorted[p]].name == name)
+            units.append(names[sorted[p]].unit);
+    }
+    return units;
+}
+
+QList<UnitMatch> MatchTables::lookup(const QString &text) const
 {
     QList<UnitMatch> result;
     if (text.isEmpty())
@@ -345,22 +585,24 @@ QList<UnitMatch> MatchIndex::lookup(const QString &text) const
         }
         result.append(UnitMatch{entry.unit, entry.name, kind, 0, text});
     };
-    const QString folded = text.toCaseFolded();
-    const auto same = byFolded.constFind(folded);
-    if (same != byFolded.constEnd()) {
-        for (const int i : *same) {
-            if (names[i].name == text)
-                append(names[i], UnitMatch::Exact);
-        }
-    }
+    // The names of one folded text, in ascending order.
+    const auto forEachFolded = [this](const QString &folded, const auto &visit) {
+        for (int p = runOf(folded); p >= 0 && p < int(sorted.size()) && names[sorted[p]].folded == folded; ++p)
+            visit(names[sorted[p]]);
+    };
+    const QString folded = caseFolded(text);
+    forEachFolded(folded, [&](const Name &entry) {
+        if (entry.name == text)
+            append(entry, UnitMatch::Exact);
+    });
     if (!result.isEmpty())
         return result;
 
     const auto aliased = [&](const QString &name, UnitMatch::Kind kind) {
-        for (const int i : byFolded.value(name.toCaseFolded())) {
-            if (names[i].name == name)
-                append(names[i], kind);
-        }
+        forEachFolded(caseFolded(name), [&](const Name &entry) {
+            if (entry.name == name)
+                append(entry, kind);
+        });
     };
     const auto alias = aliases.constFind(text);
     if (alias != aliases.constEnd()) {
@@ -368,10 +610,7 @@ QList<UnitMatch> MatchIndex::lookup(const QString &text) const
         return result;
     }
 
-    if (same != byFolded.constEnd()) {
-        for (const int i : *same)
-            append(names[i], UnitMatch::OtherCase);
-    }
+    forEachFolded(folded, [&](const Name &entry) { append(entry, UnitMatch::OtherCase); });
     const auto foldedAlias = foldedAliases.constFind(folded);
     if (foldedAlias != foldedAliases.constEnd())
         aliased(*foldedAlias, UnitMatch::OtherCase);
