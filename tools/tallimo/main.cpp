@@ -40,10 +40,21 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Whether the process may end without freeing what it holds (see main).
+// Under valgrind, and in a build with sanitizers, it frees everything, so
+// that memcheck and LeakSanitizer check the teardown.
+#if defined(TALLIMO_FULL_TEARDOWN) || !__has_include(<valgrind/valgrind.h>)
+#define TALLIMO_SKIP_TEARDOWN() false
+#else
+#include <valgrind/valgrind.h>
+#define TALLIMO_SKIP_TEARDOWN() (RUNNING_ON_VALGRIND == 0)
+#endif
 
 using namespace Tallimo;
 using namespace TallimoCli;
@@ -212,5 +223,11 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    return run(argc, argv);
+    const int status = run(argc, argv);
+    // Everything is written and flushed by now. Freeing the catalogue and
+    // Qt's global data would take a good part of a short run's time and
+    // changes nothing the user sees: the process ends without it.
+    if (TALLIMO_SKIP_TEARDOWN())
+        std::_Exit(status);
+    return status;
 }
