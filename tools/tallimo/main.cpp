@@ -110,7 +110,6 @@ int execute(int argc, char **argv, QCoreApplication &app)
                                      + QStringLiteral(".critical=false"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(helpDescription());
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show the options, examples and exit status."));
     parser.addOption(helpOption);
@@ -147,6 +146,8 @@ int execute(int argc, char **argv, QCoreApplication &app)
     if (!parser.parse(normalized))
         return fail(shown(parser.errorText()), ExitUsage);
     if (parser.isSet(helpOption)) {
+        // Only the help shows the description, which takes a while to lay out.
+        parser.setApplicationDescription(helpDescription());
         out() << helpText(parser, arguments.value(0));
         return ExitOk;
     }
@@ -202,7 +203,7 @@ int execute(int argc, char **argv, QCoreApplication &app)
     // "10 km mi" as one argument reads as three.
     QStringList words;
     for (const QString &arg : args)
-        words += arg.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        words += argumentWords(arg);
     return runConversion(converter, words, style);
 }
 } // namespace
