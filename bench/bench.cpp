@@ -229,7 +229,9 @@ struct ChildResult {
 
 ChildResult runChild(const char *what)
 {
-    const std::string command = "'" + selfPath + "' --child=" + what;
+    // A child that cannot measure (such as a German build without the German
+    // catalogue) says so on its standard error and reports nothing.
+    const std::string command = "'" + selfPath + "' --child=" + what + " 2>/dev/null";
     ChildResult result;
     FILE *pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -266,6 +268,15 @@ void freshProcess(benchmark::State &state, const char *what)
 // One process per repetition, so that the median is that of single processes
 // (a process now and then takes several times longer on a busy machine).
 BENCHMARK_CAPTURE(freshProcess, registryBuild, "registry")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+// The same with the German catalogue active: every text is looked up and
+// rendered from the translation. Skipped where the catalogues are not
+// installed where the library looks for them (scripts/bench.sh installs them).
+BENCHMARK_CAPTURE(freshProcess, registryBuildGerman, "registry-de")
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(31)
@@ -437,8 +448,21 @@ bool prepareCurrencyCache(const QTemporaryDir &dataHome);
 // ---------------------------------------------------------------------------
 // What a child process measures: "<nanoseconds> <heap bytes held> <allocations>".
 
+// Whether the registry's texts are German: the kilometer has its German name.
+bool registryIsGerman()
+{
+    return Converter().unit(QStringLiteral("km")).description() == QStringLiteral("Kilometer");
+}
+
 int child(int argc, char **argv, const char *what)
 {
+    // "registry-de" and "hold-de": the same, with the German catalogue active.
+    const size_t length = std::strlen(what);
+    const bool german = length > 3 && std::strcmp(what + length - 3, "-de") == 0;
+    const std::string base = german ? std::string(what, length - 3) : std::string(what);
+    if (german)
+        qputenv("LANGUAGE", "de"); // LC_ALL=C.UTF-8 is set: gettext then reads LANGUAGE
+    what = base.c_str();
     QCoreApplication app(argc, argv); // as in an application: the locale is set up
     using Clock = std::chrono::steady_clock;
     const size_t heapBefore = heapInUse();
@@ -448,6 +472,10 @@ int child(int argc, char **argv, const char *what)
         const Converter converter;
         const Clock::time_point end = Clock::now();
         const size_t heapAfter = heapInUse();
+        if (german && !registryIsGerman()) {
+            std::fprintf(stderr, "tallimo-bench: the German catalogue is not installed\n");
+            return 3;
+        }
         std::printf("%lld %lld %llu\n", static_cast<long long>((end - start).count()),
                     static_cast<long long>(heapAfter - heapBefore), AllocCount::count() - allocationsBefore);
         std::fflush(stdout);

@@ -3,12 +3,15 @@
 #
 #   scripts/bench.sh [BUILD_DIR]
 #
-# Builds the project (scripts/setup.sh), then, pinned to one CPU with
+# Builds the project (scripts/setup.sh) in BUILD_DIR (build-bench/ by
+# default), installs it under BUILD_DIR/prefix (the prefix the library was
+# configured with, so that it finds the translation catalogues for the German
+# figures), then, pinned to one CPU with
 # taskset: the Google Benchmark set (several repetitions, medians), the
 # command-line converter against GNU units (hyperfine), the heap a fresh
 # registry holds (valgrind's massif), the instructions of the registry build
-# (valgrind's callgrind) and the system calls of a currency conversion
-# (strace). The table between the markers of docs/performance.md is
+# (valgrind's callgrind), in English and with the German catalogue active,
+# and the system calls of a currency conversion (strace). The table between the markers of docs/performance.md is
 # replaced; the rest of the document is left as it is.
 #
 # Environment:
@@ -19,7 +22,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-"$here/build"}
+build=${1:-"$here/build-bench"}
 cpu=${TALLIMO_BENCH_CPU:-$(($(nproc) - 1))}
 repetitions=${TALLIMO_BENCH_REPETITIONS:-9}
 doc=${TALLIMO_BENCH_DOC:-"$here/docs/performance.md"}
@@ -31,7 +34,9 @@ for tool in taskset hyperfine units valgrind strace python3; do
     fi
 done
 
-TALLIMO_EXTRA_PACKAGES="libbenchmark-dev libudunits2-dev" "$here/scripts/setup.sh" "$build" -DTALLIMO_BUILD_BENCHMARKS=ON
+TALLIMO_EXTRA_PACKAGES="libbenchmark-dev libudunits2-dev" "$here/scripts/setup.sh" "$build" \
+    -DTALLIMO_BUILD_BENCHMARKS=ON -DCMAKE_INSTALL_PREFIX="$build/prefix"
+cmake --install "$build" >/dev/null
 bench="$build/bench/tallimo-bench"
 cli="$build/bin/tallimo"
 [ -x "$bench" ] || { echo "bench: $bench was not built (is libbenchmark-dev installed?)" >&2; exit 1; }
@@ -54,13 +59,15 @@ echo "bench: the command line against GNU units" >&2
     "$cli 10 km mi" "units -t '10 km' mi" >&2
 
 echo "bench: heap held by a fresh registry (massif)" >&2
-for child in hold none; do
+for child in hold hold-de none; do
     valgrind --tool=massif --massif-out-file="$work/$child.massif" "$bench" --child="$child" >/dev/null 2>&1
 done
 
 echo "bench: instructions of the registry build (callgrind)" >&2
-valgrind --tool=callgrind --callgrind-out-file="$work/registry.callgrind" \
-    --toggle-collect='Tallimo::Converter::Converter()' "$bench" --child=registry >/dev/null 2>"$work/callgrind.log"
+for child in registry registry-de; do
+    valgrind --tool=callgrind --callgrind-out-file="$work/$child.callgrind" \
+        --toggle-collect='Tallimo::Converter::Converter()' "$bench" --child=$child >/dev/null 2>"$work/$child.log"
+done
 
 echo "bench: system calls of currency conversions with a fresh cache file (strace)" >&2
 for count in 0 1000; do

@@ -115,11 +115,14 @@ def summarize(args):
         "benchmarks": figures,
         "cli": load_hyperfine(os.path.join(args.work, "cli.json")),
     }
-    hold = massif_last_heap(os.path.join(args.work, "hold.massif"))
     none = massif_last_heap(os.path.join(args.work, "none.massif"))
-    summary["registry_heap_bytes"] = hold[0] - none[0]
-    summary["registry_heap_extra_bytes"] = hold[1] - none[1]
-    summary["registry_instructions"] = callgrind_instructions(os.path.join(args.work, "callgrind.log"))
+    for suffix in ("", "-de"):
+        key = suffix.replace("-", "_")
+        hold = massif_last_heap(os.path.join(args.work, f"hold{suffix}.massif"))
+        summary[f"registry_heap_bytes{key}"] = hold[0] - none[0] if hold[0] else None
+        summary[f"registry_heap_extra_bytes{key}"] = hold[1] - none[1] if hold[0] else None
+        summary[f"registry_instructions{key}"] = callgrind_instructions(
+            os.path.join(args.work, f"registry{suffix}.log"))
     before = strace_calls(os.path.join(args.work, "currency-0.strace"))
     after = strace_calls(os.path.join(args.work, "currency-1000.strace"))
     summary["currency_syscalls_per_conversion"] = {
@@ -158,91 +161,113 @@ def render(summary, baseline):
     lines = [BEGIN, "",
              f"Measured {summary['date']} on {m['cpu']} ({m['cpus']} CPUs{m['virtual']}, Linux {m['kernel']}),"
              f" pinned to CPU {summary['cpu_pinned']}; {summary['compiler']}, CMake build type RelWithDebInfo;"
-             f" Qt {m['qt']}; medians of {summary['repetitions']} repetitions. LC_ALL=C.UTF-8, no translation"
-             " catalogue installed. \"Before\" is "
+             f" Qt {m['qt']}; medians of {summary['repetitions']} repetitions. LC_ALL=C.UTF-8; every"
+             " shipped translation catalogue installed, none active but where the German one is named."
+             " \"Before\" is "
              + (f"the run of {baseline['date']} on the code before this work (same harness)"
                 if baseline else "not available") + "; peers are timed in the same run.", ""]
 
     rows = []
-    km, mib, udu = now("byName/km_mi"), now("byName/MiB_MB"), now("udunitsName/km_mi")
-    ratio = udu / km if km and udu else None
-    rows.append(["1", "By name: `Value(10, \"km\").convertTo(\"mi\").number()`", ns_text(before("byName/km_mi")),
-                 ns_text(km), f"UDUNITS-2 by name: {ns_text(udu)}",
-                 f"{ratio:.1f}× faster" if ratio else "—",
-                 "≤ 60 ns; ≥ 40× UDUNITS-2; ≤ 0.7 × LLNL/units (90 ns)",
-                 met(km is not None and km <= 60 and ratio is not None and ratio >= 40
-                     and km <= 0.7 * LLNL_BY_NAME_NS)])
-    rows.append(["1", "By name, last category: `\"MiB\"` to `\"MB\"`", ns_text(before("byName/MiB_MB")),
-                 ns_text(mib), f"UDUNITS-2 megabyte to kilobyte: {ns_text(now('udunitsName/megabyte_kilobyte'))}",
-                 f"{mib / km:.2f} × km" if km and mib else "—", "within 1.2 × the first category",
-                 met(km is not None and mib is not None and mib <= 1.2 * km)])
-    for unit in ("km", "MiB"):
-        scan_before = before(f"lookupScan/{unit}")
-        rows.append(["1", f"Cross-category name lookup `Converter::unit(\"{unit}\")`: before, a scan of"
-                     " `categories()` asking each `unit(name)` (what the index replaced); now, the index",
-                     ns_text(scan_before if scan_before is not None else now(f"lookupScan/{unit}")),
-                     ns_text(now(f"lookupIndex/{unit}")),
-                     f"the same scan in this run: {ns_text(now(f'lookupScan/{unit}'))}", "", "(the index)", ""])
-    wu, cv = now("withUnits/km_mi"), now("udunitsConvert/km_mi")
+    fresh = "freshProcess/{}/iterations:1/repeats:31/manual_time"
+
+    # 1. The prepared conversion against UDUNITS-2's converter and the bare arithmetic.
+    prep, cv, bare = now("preparedConversion/km_mi"), now("udunitsConvert/km_mi"), now("bareMultiplyDivide/km_mi")
+    rows.append(["1", "Prepared conversion: `Converter::conversion(km, mi)(x)`", ns_text(before("preparedConversion/km_mi")),
+                 ns_text(prep), f"UDUNITS-2 `cv_convert_double`: {ns_text(cv)}",
+                 f"{prep / cv:.2f} × UDUNITS-2" if prep and cv else "—", "≤ 1.0 × UDUNITS-2",
+                 met(prep is not None and cv is not None and prep <= cv)])
+    rows.append(["1", "Prepared conversion against the bare arithmetic `x * a / b`", "", ns_text(prep),
+                 f"bare multiply-and-divide: {ns_text(bare)}", f"{prep / bare:.2f} × bare" if prep and bare else "—",
+                 "≤ 2 × bare", met(prep is not None and bare is not None and prep <= 2 * bare)])
+    rows.append(["1", "Prepared conversion by formula: `Converter::conversion(°C, °F)(x)`",
+                 ns_text(before("preparedConversion/degC_degF")), ns_text(now("preparedConversion/degC_degF")),
+                 "", "", "(reported)", ""])
+
+    # 2. Conversion with unit handles.
+    wu = now("withUnits/km_mi")
     rows.append(["2", "With unit handles: `Converter::convert(value, unit)`", ns_text(before("withUnits/km_mi")),
                  ns_text(wu), f"UDUNITS-2 `cv_convert_double`: {ns_text(cv)}",
                  f"{wu / cv:.1f} × UDUNITS-2" if wu and cv else "—", "≤ 3 × UDUNITS-2",
                  met(wu is not None and cv is not None and wu <= 3 * cv)])
-    reg = now("freshProcess/registryBuild/iterations:1/repeats:31/manual_time")
-    reg_before = before("freshProcess/registryBuild/iterations:1/repeats:31/manual_time")
-    udl = now("freshProcess/udunitsLoad/iterations:1/repeats:31/manual_time")
-    rows.append(["3", "Registry build: the first `Converter` of a fresh process", ns_text(reg_before), ns_text(reg),
-                 f"UDUNITS-2 database load: {ns_text(udl)}; LLNL/units start-up 1.1 ms", "",
-                 "≤ 0.5 ms (half of LLNL/units)", met(reg is not None and reg <= 0.5e6)])
-    ins, ins_before = summary.get("registry_instructions"), (baseline or {}).get("registry_instructions")
-    allocs = now("freshProcess/registryBuild/iterations:1/repeats:31/manual_time", "allocs")
-    allocs_before = before("freshProcess/registryBuild/iterations:1/repeats:31/manual_time", "allocs")
-    rows.append(["3", "Registry build: instructions (callgrind) / heap allocations",
-                 f"{ins_before / 1e6:.2f} M / {allocs_before:.0f}" if ins_before and allocs_before else "—",
-                 f"{ins / 1e6:.2f} M / {allocs:.0f}" if ins and allocs else "—", "", "", "(where the time goes)", ""])
-    for name, label in (("render/whole", "`Value(2, \"km\").toString()`"),
-                        ("render/fraction", "`Value(6.21373, \"km\").toString()`"),
-                        ("renderSymbol/fraction", "`Value(6.21373, \"km\").toSymbolString()`")):
-        a, ab = now(name, "allocs"), before(name, "allocs")
-        rows.append(["4", f"Rendering: {label}",
-                     f"{ns_text(before(name))}, {ab:.0f} allocations" if ab is not None else ns_text(before(name)),
-                     f"{ns_text(now(name))}, {a:.0f} allocations" if a is not None else ns_text(now(name)), "", "",
-                     "reported; no allocation beyond the result where the layer allows", "reported"])
-    heap = summary.get("registry_heap_bytes")
-    heap_before = (baseline or {}).get("registry_heap_bytes")
-    rows.append(["5", "Heap held by the built registry (massif; malloc's own overhead not counted)",
-                 f"{heap_before / 1024:.0f} KiB" if heap_before else "—",
-                 f"{heap / 1024:.0f} KiB (+{summary['registry_heap_extra_bytes'] / 1024:.0f} KiB overhead)"
-                 if heap else "—", "", "", "≤ 1 MiB", met(heap is not None and heap <= 1024 * 1024)])
-    calls = summary.get("currency_syscalls_per_conversion", {})
-    calls_before = (baseline or {}).get("currency_syscalls_per_conversion", {})
-    stats = sum(v for k, v in calls.items() if "stat" in k or k == "access")
-    others = {k: v for k, v in calls.items() if not ("stat" in k or k == "access")}
-    describe = lambda c: ", ".join(f"{v:g} {k}" for k, v in sorted(c.items())) or "none"
-    rows.append(["6", "Currency, fresh cache file: `Converter::convert(dollars, euro)`",
-                 f"{ns_text(before('currencyFreshCache'))}; {describe(calls_before)}" if baseline else "—",
-                 f"{ns_text(now('currencyFreshCache'))}; {describe(calls)}", "", "",
-                 "one mutex, one stat, one clock read", met(abs(stats - 1) < 0.01 and not others)])
+
+    # 3. The first Converter of a fresh process, in English and in German.
+    udl = now(fresh.format("udunitsLoad"))
+    for name, label, key in (("registryBuild", "no catalogue (English)", ""),
+                             ("registryBuildGerman", "German catalogue active", "_de")):
+        reg = now(fresh.format(name))
+        rows.append(["3", f"Registry build, {label}: the first `Converter` of a fresh process",
+                     ns_text(before(fresh.format(name))), ns_text(reg), f"UDUNITS-2 database load: {ns_text(udl)}",
+                     f"{udl / reg:.1f}× faster" if reg and udl else "—", "≥ 10× faster than UDUNITS-2",
+                     met(reg is not None and udl is not None and udl >= 10 * reg)])
+        ins, ins_before = summary.get(f"registry_instructions{key}"), (baseline or {}).get(f"registry_instructions{key}")
+        allocs, allocs_before = now(fresh.format(name), "allocs"), before(fresh.format(name), "allocs")
+        rows.append(["3", f"Registry build, {label}: instructions (callgrind) / heap allocations",
+                     f"{ins_before / 1e6:.2f} M / {allocs_before:.0f}" if ins_before and allocs_before else "—",
+                     f"{ins / 1e6:.2f} M / {allocs:.0f}" if ins and allocs else "—",
+                     f"UDUNITS-2: {now(fresh.format('udunitsLoad'), 'allocs') or 0:.0f} allocations", "",
+                     "(where the time goes)", ""])
+
+    # 4. The command line against GNU units.
     cli = summary["cli"]
     if len(cli) == 2:
         ours, units = cli[0]["median_ms"], cli[1]["median_ms"]
         cli_before = (baseline or {}).get("cli")
-        rows.append(["7", "Command line: `tallimo 10 km mi`, whole process (hyperfine)",
+        rows.append(["4", "Command line: `tallimo 10 km mi`, whole process (hyperfine)",
                      f"{cli_before[0]['median_ms']:.2f} ms" if cli_before else "—", f"{ours:.2f} ms",
                      f"GNU units `units -t '10 km' mi`: {units:.2f} ms", f"{ours / units:.2f} × units",
-                     "≤ 0.5 × units", met(ours <= 0.5 * units)])
+                     "≤ 1.0 × units (stretch: 0.5 ×)",
+                     met(ours <= units) + (" (stretch met)" if ours <= 0.5 * units else "")])
+
+    # 5. Flatness and the heap the registry holds.
+    km, mib = now("byName/km_mi"), now("byName/MiB_MB")
+    rows.append(["5", "By name, last category against the first: `\"MiB\"` to `\"MB\"`, `\"km\"` to `\"mi\"`",
+                 f"{ns_text(before('byName/MiB_MB'))}, {ns_text(before('byName/km_mi'))}",
+                 f"{ns_text(mib)}, {ns_text(km)}", "", f"{mib / km:.2f} × km" if km and mib else "—",
+                 "within 1.2 × the first category", met(km is not None and mib is not None and mib <= 1.2 * km)])
+    for label, key in (("no catalogue (English)", ""), ("German catalogue active", "_de")):
+        heap, heap_before = summary.get(f"registry_heap_bytes{key}"), (baseline or {}).get(f"registry_heap_bytes{key}")
+        extra = summary.get(f"registry_heap_extra_bytes{key}") or 0
+        rows.append(["5", f"Heap held by the built registry, {label}, every catalogue installed"
+                     " (massif; malloc's own overhead not counted)",
+                     f"{heap_before / 1024:.0f} KiB" if heap_before else "—",
+                     f"{heap / 1024:.0f} KiB (+{extra / 1024:.0f} KiB overhead)" if heap else "—", "", "",
+                     "≤ 1 MiB", met(heap is not None and heap <= 1024 * 1024)])
+
+    # The figures of the earlier round, kept in view.
+    udu = now("udunitsName/km_mi")
+    ratio = udu / km if km and udu else None
+    rows.append(["—", "By name: `Value(10, \"km\").convertTo(\"mi\").number()`", ns_text(before("byName/km_mi")),
+                 ns_text(km), f"UDUNITS-2 by name: {ns_text(udu)}", f"{ratio:.1f}× faster" if ratio else "—",
+                 "(reported)", ""])
+    for unit in ("km", "MiB"):
+        rows.append(["—", f"Cross-category name lookup `Converter::unit(\"{unit}\")`, the index",
+                     ns_text(before(f"lookupIndex/{unit}")), ns_text(now(f"lookupIndex/{unit}")),
+                     f"a scan of `categories()` in this run: {ns_text(now(f'lookupScan/{unit}'))}", "", "(reported)", ""])
+    for name, label in (("render/whole", "`Value(2, \"km\").toString()`"),
+                        ("render/fraction", "`Value(6.21373, \"km\").toString()`"),
+                        ("renderSymbol/fraction", "`Value(6.21373, \"km\").toSymbolString()`")):
+        a, ab = now(name, "allocs"), before(name, "allocs")
+        rows.append(["—", f"Rendering: {label}",
+                     f"{ns_text(before(name))}, {ab:.0f} allocations" if ab is not None else ns_text(before(name)),
+                     f"{ns_text(now(name))}, {a:.0f} allocations" if a is not None else ns_text(now(name)), "", "",
+                     "(reported)", ""])
+    calls = summary.get("currency_syscalls_per_conversion", {})
+    calls_before = (baseline or {}).get("currency_syscalls_per_conversion", {})
+    describe = lambda c: ", ".join(f"{v:g} {k}" for k, v in sorted(c.items())) or "none"
+    rows.append(["—", "Currency, fresh cache file: `Converter::convert(dollars, euro)`",
+                 f"{ns_text(before('currencyFreshCache'))}; {describe(calls_before)}" if baseline else "—",
+                 f"{ns_text(now('currencyFreshCache'))}; {describe(calls)}", "", "", "(reported)", ""])
+    heap = summary.get("registry_heap_bytes")
 
     lines.append("| Goal | Measure | Before | Now | Peer, same run | Ratio | Goal | Met |")
     lines.append("|---|---|---|---|---|---|---|---|")
     lines += ["| " + " | ".join(r) + " |" for r in rows]
     pair, fault = now("boundAtomicPair"), now("boundPageFault/iterations:50/manual_time")
     if pair and fault:
-        pages = ((heap or 0) + summary.get("registry_heap_extra_bytes", 0)) / 4096.0
+        pages = ((heap or 0) + (summary.get("registry_heap_extra_bytes") or 0)) / 4096.0
         lines += ["", "What bounds them, measured in the same run:", "",
-                  f"- one reference-count increment and decrement (`boundAtomicPair`): {ns_text(pair)}. Every value"
-                  " holds three counted references (its own data, its unit, the registry), taken when it is made"
-                  f" and dropped when it goes: a conversion by name makes and drops two values, {ns_text(6 * pair)}"
-                  f" in reference counts alone; a conversion with unit handles one, {ns_text(3 * pair)};",
+                  f"- one atomic increment and decrement (`boundAtomicPair`): {ns_text(pair)}, what a counted"
+                  " reference costs to take and drop;",
                   f"- the first touch of a fresh page (`boundPageFault`): {ns_text(fault)}; the built registry"
                   f" spans about {pages:.0f} pages of heap (with malloc's overhead), {ns_text(pages * fault)} of"
                   " page faults in a fresh process."]

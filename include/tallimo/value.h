@@ -59,7 +59,7 @@ public:
         return *this;
     }
     /** Swaps this handle with @p other; never fails. */
-    void swap(Value &other) noexcept { d.swap(other.d); }
+    void swap(Value &other) noexcept { std::swap(d, other.d); }
 
     /** True when the value has no data. */
     bool isNull() const;
@@ -112,7 +112,14 @@ public:
 
 private:
     friend struct Internal::Access;
-    QSharedDataPointer<ValuePrivate> d;
+    explicit Value(ValuePrivate *data) noexcept
+        : d(data)
+    {
+    }
+
+    // Shared copy-on-write, as a QSharedDataPointer would share it; the
+    // data counts its handles itself (see its notes in the library).
+    ValuePrivate *d;
 };
 
 /** Swaps @p a and @p b; never fails. */

@@ -117,30 +117,41 @@ bool wholeInt(qreal value, int *whole)
 }
 } // namespace
 
-QString Unit::toString(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
+QString UnitPrivate::render(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
-    if (!d)
-        return QString();
     int whole = 0;
     if (precision <= 0 && wholeInt(value, &whole))
-        return d->integerTemplate.render(whole);
-    return d->realTemplate.render(value, fieldWidth, format, precision, fillChar);
+        return integerTemplate.render(whole);
+    return realTemplate.render(value, fieldWidth, format, precision, fillChar);
+}
+
+QString UnitPrivate::renderSymbol(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
+{
+    return symbolTemplate.render(value, fieldWidth, format, precision, fillChar, symbol);
+}
+
+bool UnitPrivate::same(const UnitPrivate *a, const UnitPrivate *b)
+{
+    if (a == b)
+        return true;
+    if (!a || !b)
+        return false;
+    return a->id == b->id && a->symbol == b->symbol;
+}
+
+QString Unit::toString(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
+{
+    return d ? d->render(value, fieldWidth, format, precision, fillChar) : QString();
 }
 
 QString Unit::toSymbolString(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
-    if (!d)
-        return QString();
-    return d->symbolTemplate.render(value, fieldWidth, format, precision, fillChar, d->symbol);
+    return d ? d->renderSymbol(value, fieldWidth, format, precision, fillChar) : QString();
 }
 
 bool Unit::operator==(const Unit &other) const
 {
-    if (d == other.d)
-        return true;
-    if (!d || !other.d)
-        return false;
-    return d->id == other.d->id && d->symbol == other.d->symbol;
+    return UnitPrivate::same(d.data(), other.d.data());
 }
 
 bool Unit::operator!=(const Unit &other) const

@@ -45,6 +45,13 @@ public:
     qreal multiplier() const { return m_multiplier.load(std::memory_order_relaxed); }
     void setMultiplier(qreal multiplier) { m_multiplier.store(multiplier, std::memory_order_relaxed); }
 
+    // What the handle's isValid(), toString(), toSymbolString() and
+    // operator== give, for the library's own use without a handle.
+    bool isValid() const { return !symbol.isEmpty(); }
+    QString render(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const;
+    QString renderSymbol(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const;
+    static bool same(const UnitPrivate *a, const UnitPrivate *b);
+
     CategoryId categoryId;
     UnitId id;
 
@@ -59,6 +66,12 @@ public:
     LumoLocalizedString realTemplate;
     LumoLocalizedString integerTemplate;
     UnitCategoryPrivate *category = nullptr; // set at registration; not owning
+    // Set when the catalogue is built, to the category's identifier, for a
+    // valid unit of a catalogue category without a rate table that converts
+    // by its multiplier alone; -1 for any other unit. Between two units with
+    // the same identifier here, a conversion is the multiplication and
+    // division that toDefault and fromDefault make, which never changes.
+    int plainCategory = -1;
 };
 
 namespace Internal
@@ -76,6 +89,8 @@ struct Access {
     // A value's unit without a handle copy (defined in value_p.h): null for
     // the null value and for a value without a unit.
     static const UnitPrivate *unitData(const Value &value);
+    // A new value in a unit of the catalogue (defined in value_p.h).
+    static Value catalogueValue(qreal number, UnitPrivate *unit);
     static bool hasValidUnit(const Value &value)
     {
         const UnitPrivate *unit = unitData(value);

@@ -1,6 +1,9 @@
 #include "core/value_p.h"
 
 #include "core/qtcompat_p.h"
+#include "core/unitcategory_p.h"
+
+#include <tallimo/converter.h>
 
 #include <QDebug>
 #include <QVariant>
@@ -11,27 +14,26 @@
 namespace Tallimo
 {
 
-ValuePrivate::ValuePrivate(qreal number, const Unit &unit)
-    : number(number)
-    , unit(unit)
+Value::Value()
+    : d(nullptr)
 {
 }
 
-ValuePrivate::ValuePrivate(const ValuePrivate &other)
-    : QSharedData()
-    , number(other.number)
-    , unit(other.unit)
+Value::Value(const Value &other)
+    : d(other.d)
 {
+    if (d)
+        d->ref.ref();
 }
-
-ValuePrivate::~ValuePrivate() = default;
-
-Value::Value() = default;
-Value::Value(const Value &other) = default;
 
 Value::Value(qreal number, const Unit &unit)
-    : d(new ValuePrivate(number, unit))
+    : d(new ValuePrivate(number, Internal::Access::data(unit)))
 {
+    // A value made from a unit outside the catalogue builds the catalogue
+    // as any other value does, so that it is built in the language of that
+    // moment whichever value comes first.
+    if (!ValuePrivate::isCatalogueUnit(d->unit))
+        static_cast<void>(Converter());
 }
 
 Value::Value(qreal number, const QString &unitName)
@@ -70,11 +72,37 @@ Value::Value(const QVariant &number, const QString &unitName)
 {
 }
 
-Value::~Value() = default;
-Value::Value(Value &&other) noexcept = default;
+namespace
+{
+__attribute__((noinline, cold)) void dropValue(ValuePrivate *d)
+{
+    ValuePrivate::dropHandle(d);
+}
+} // namespace
+
+// The common case inline, without the saved registers of the others. Its
+// data's destructor has nothing to do (the value holds no reference to its
+// unit), so the block goes back into the cache as it is.
+Value::~Value()
+{
+    ValuePrivate *data = d;
+    if (Q_LIKELY(data && ValuePrivate::dropsIntoCache(data)))
+        ValueBlocks::cache.spare = data;
+    else
+        dropValue(data);
+}
+
+Value::Value(Value &&other) noexcept
+    : d(other.d)
+{
+    other.d = nullptr;
+}
 
 Value &Value::operator=(const Value &other)
 {
+    if (other.d)
+        other.d->ref.ref();
+    ValuePrivate::dropHandle(d);
     d = other.d;
     return *this;
 }
@@ -86,8 +114,7 @@ bool Value::isNull() const
 
 bool Value::isValid() const
 {
-    return d && d->unit.isValid() && !std::isnan(d->number)
-        && !belowAbsoluteZero(*Internal::Access::data(d->unit), d->number);
+    return d && d->unit && d->unit->isValid() && !std::isnan(d->number) && !belowAbsoluteZero(*d->unit, d->number);
 }
 
 qreal Value::number() const
@@ -97,36 +124,21 @@ qreal Value::number() const
 
 Unit Value::unit() const
 {
-    return d ? d->unit : Unit();
+    return d ? Internal::Access::unit(d->unit) : Unit();
 }
 
 QString Value::toString(int fieldWidth, char format, int precision, QChar fillChar) const
 {
     if (!isValid())
         return QString();
-    return d->unit.toString(d->number, fieldWidth, format, precision, fillChar);
+    return d->unit->render(d->number, fieldWidth, format, precision, fillChar);
 }
 
 QString Value::toSymbolString(int fieldWidth, char format, int precision, QChar fillChar) const
 {
     if (!isValid())
         return QString();
-    return d->unit.toSymbolString(d->number, fieldWidth, format, precision, fillChar);
-}
-
-Value Value::convertTo(const Unit &unit) const
-{
-    return d ? d->converter.convert(*this, unit) : Value();
-}
-
-Value Value::convertTo(UnitId unitId) const
-{
-    return d ? d->converter.convert(*this, unitId) : Value();
-}
-
-Value Value::convertTo(const QString &unitName) const
-{
-    return d ? d->converter.convert(*this, unitName) : Value();
+    return d->unit->renderSymbol(d->number, fieldWidth, format, precision, fillChar);
 }
 
 namespace
@@ -151,7 +163,7 @@ Value &Value::round(unsigned int decimals)
 {
     if (!isValid())
         return *this;
-    const qreal x = d.constData()->number;
+    const qreal x = d->number;
     if (std::isinf(x))
         return *this;
     // Up to 9 places the number of steps is an exact power of ten that an
@@ -161,7 +173,12 @@ Value &Value::round(unsigned int decimals)
     if (!std::isfinite(steps))
         return *this;
     const qreal rounded = x < 0 ? -roundNonNegative(-x, steps) : roundNonNegative(x, steps);
-    d->number = rounded; // detaches when shared
+    if (d->ref.loadAcquire() != 1) { // shared: this handle takes a copy of its own
+        ValuePrivate *copy = new ValuePrivate(*d);
+        ValuePrivate::dropHandle(d);
+        d = copy;
+    }
+    d->number = rounded;
     return *this;
 }
 
@@ -171,7 +188,7 @@ bool Value::operator==(const Value &other) const
         return !d || d->number == d->number; // a NaN value is unequal even to itself
     if (!d || !other.d)
         return false;
-    return d->number == other.d->number && d->unit == other.d->unit;
+    return d->number == other.d->number && UnitPrivate::same(d->unit, other.d->unit);
 }
 
 bool Value::operator!=(const Value &other) const

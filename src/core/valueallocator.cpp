@@ -1,4 +1,6 @@
-// The per-thread allocator of the values' shared data.
+// The per-thread cache of the values' blocks, and the count of the blocks
+// that keeps the catalogue alive for the values (the fast paths are inline,
+// in value_p.h).
 
 #include "core/value_p.h"
 
@@ -7,97 +9,93 @@
 namespace Tallimo
 {
 
+namespace ValueBlocks
+{
+__thread Cache cache __attribute__((tls_model("initial-exec"))) = {nullptr, nullptr, 0, false};
+
 namespace
 {
-// Blocks of dropped values, kept for the next values of the same thread.
-// Builds with AddressSanitizer use the heap for each, so that it still sees
-// every use after free.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int cachedBlocks = 0;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int cachedBlocks = 0;
-#else
-constexpr int cachedBlocks = 32;
-#endif
-#else
-constexpr int cachedBlocks = 32;
-#endif
-
-struct FreeBlock {
-    FreeBlock *next;
-};
-
-// Trivially destructible, so that it can be used until the thread ends, even
-// by the destructors of other thread-local objects that drop values. It is
-// read at every value made and dropped: in the initial-exec model, one
-// thread-pointer offset instead of a call (16 bytes of the static TLS room
-// that the C library keeps for libraries loaded later).
-struct BlockCache {
-    FreeBlock *head;
-    int count;
-    bool open;   // the reaper is registered and has not run
-    bool closed; // the reaper has run: blocks go back to the heap
-};
-thread_local BlockCache blockCache __attribute__((tls_model("initial-exec"))) = {nullptr, 0, false, false};
-
-// Returns the cached blocks to the heap when the thread ends.
-struct BlockReaper {
-    ~BlockReaper()
-    {
-        BlockCache &cache = blockCache;
-        while (FreeBlock *block = cache.head) {
-            cache.head = block->next;
-            ::operator delete(block);
-        }
-        cache.count = 0;
-        cache.closed = true;
-    }
-};
-thread_local BlockReaper blockReaper;
-
-void *takeBlock()
+// Returns the thread's cached blocks to the heap; later ones go there too.
+void emptyAndClose()
 {
-    BlockCache &cache = blockCache;
-    FreeBlock *block = cache.head;
-    if (!block)
-        return nullptr;
-    cache.head = block->next;
-    --cache.count;
-    return block;
+    Cache &blocks = cache;
+    if (void *spare = blocks.spare) {
+        blocks.spare = nullptr;
+        ::operator delete(spare);
+        ValueCount::release();
+    }
+    while (FreeBlock *block = blocks.head) {
+        blocks.head = block->next;
+        ::operator delete(block);
+        ValueCount::release();
+    }
+    blocks.room = 0;
+    blocks.closed = true;
 }
 
-bool keepBlock(void *pointer)
+// Empties the cache when the thread ends.
+struct Reaper {
+    ~Reaper() { emptyAndClose(); }
+};
+thread_local Reaper reaper;
+} // namespace
+
+bool open()
 {
-    BlockCache &cache = blockCache;
-    if (cache.count >= cachedBlocks || cache.closed)
-        return false;
-    if (!cache.open) {
-        cache.open = true;
-        static_cast<void>(&blockReaper); // registers the reaper with this thread
-    }
-    auto *block = static_cast<FreeBlock *>(pointer);
-    block->next = cache.head;
-    cache.head = block;
-    ++cache.count;
+    Cache &blocks = cache;
+    if (blocks.closed || blocks.spare || blocks.head || capacity == 0)
+        return false; // closed, full, or caching nothing
+    static_cast<void>(&reaper); // registers the reaper with this thread
+    blocks.room = capacity;
     return true;
+}
+
+void close()
+{
+    emptyAndClose();
+}
+} // namespace ValueBlocks
+
+namespace ValueCount
+{
+namespace
+{
+// The bias that stands for the catalogue's static: more blocks than any
+// process could make.
+constexpr std::int64_t staticBias = std::int64_t(1) << 60;
+std::atomic<std::int64_t> blocks{staticBias};
+std::atomic<void (*)()> releaseCatalogue{nullptr};
+
+void noBlockLeft()
+{
+    if (void (*release)() = releaseCatalogue.exchange(nullptr))
+        release();
 }
 } // namespace
 
-void *ValuePrivate::operator new(std::size_t size)
+void retain()
 {
-    if (size == sizeof(ValuePrivate)) {
-        if (void *block = takeBlock())
-            return block;
-    }
-    return ::operator new(size);
+    blocks.fetch_add(1, std::memory_order_relaxed);
 }
 
-void ValuePrivate::operator delete(void *block, std::size_t size)
+void release()
 {
-    if (size == sizeof(ValuePrivate) && keepBlock(block))
-        return;
-    ::operator delete(block);
+    if (blocks.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        noBlockLeft();
 }
+
+void setRelease(void (*release)())
+{
+    releaseCatalogue.store(release);
+}
+
+void staticReleased()
+{
+    // The blocks this thread keeps would hold the catalogue to the end.
+    ValueBlocks::close();
+    if (blocks.fetch_sub(staticBias, std::memory_order_acq_rel) == staticBias)
+        noBlockLeft();
+}
+} // namespace ValueCount
 
 } // namespace Tallimo

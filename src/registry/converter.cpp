@@ -37,10 +37,8 @@ UnitCategoryPrivate *sourceCategory(const Value &value)
 // value.unit().category().convert(value, toUnit) does; the steps of
 // UnitCategory::convert are taken on the category's data directly, since
 // the handle of a registered category is never more than that.
-Value Converter::convert(const Value &value, const QString &toUnit) const
+Value Registry::convert(const Value &value, const QString &toUnit)
 {
-    if (!d)
-        return Value();
     UnitCategoryPrivate *category = sourceCategory(value);
     const Unit *target = category ? category->conversionTarget(toUnit) : nullptr;
     if (!target || target->isNull())
@@ -48,10 +46,8 @@ Value Converter::convert(const Value &value, const QString &toUnit) const
     return category->convert(value, *target);
 }
 
-Value Converter::convert(const Value &value, UnitId toUnit) const
+Value Registry::convert(const Value &value, UnitId toUnit)
 {
-    if (!d)
-        return Value();
     UnitCategoryPrivate *category = sourceCategory(value);
     if (!category)
         return Value();
@@ -61,12 +57,44 @@ Value Converter::convert(const Value &value, UnitId toUnit) const
     return category->convert(value, it.value());
 }
 
-Value Converter::convert(const Value &value, const Unit &toUnit) const
+Value Registry::convert(const Value &value, const Unit &toUnit)
 {
-    if (!d || !toUnit.isValid())
+    if (!toUnit.isValid())
         return Value();
     UnitCategoryPrivate *category = sourceCategory(value);
     return category ? category->convert(value, toUnit) : Value();
+}
+
+Value Converter::convert(const Value &value, const QString &toUnit) const
+{
+    return d ? Registry::convert(value, toUnit) : Value();
+}
+
+Value Converter::convert(const Value &value, UnitId toUnit) const
+{
+    return d ? Registry::convert(value, toUnit) : Value();
+}
+
+namespace
+{
+// Kept out of the fast path below, so that it needs no saved registers.
+__attribute__((noinline, cold)) Value convertByCategory(bool hasRegistry, const Value &value, const Unit &toUnit)
+{
+    return hasRegistry ? Registry::convert(value, toUnit) : Value();
+}
+} // namespace
+
+Value Converter::convert(const Value &value, const Unit &toUnit) const
+{
+    // Between plain units of one category, the category's conversion is
+    // this arithmetic: taken here, without the calls on the way.
+    const UnitPrivate *from = Internal::Access::unitData(value);
+    UnitPrivate *to = Internal::Access::data(toUnit);
+    if (from && to && from->plainCategory == to->plainCategory && to->plainCategory >= 0 && d) {
+        const qreal number = value.number();
+        return Internal::Access::catalogueValue(from == to ? number : number * from->multiplier() / to->multiplier(), to);
+    }
+    return convertByCategory(bool(d), value, toUnit);
 }
 
 // What convert(Value(x, from), to) accepts: two valid units, of one category.

@@ -3,6 +3,7 @@
 #include "catalogue/builders_p.h"
 #include "core/localizedstring_p.h"
 #include "core/unitcategory_p.h"
+#include "core/value_p.h"
 #include "currency/currency_p.h"
 
 namespace Tallimo
@@ -51,6 +52,19 @@ constexpr Catalogue::Builder builders[] = {
     Catalogue::buildBinaryData,
 };
 
+void markPlainUnits(const QMap<CategoryId, UnitCategory> &categories)
+{
+    for (const UnitCategory &category : categories) {
+        if (category.hasOnlineConversionTable())
+            continue;
+        for (const Unit &unit : Internal::Access::data(category)->units) {
+            UnitPrivate *data = Internal::Access::data(unit);
+            if (unit.isValid() && data->convertsByMultiplier())
+                data->plainCategory = int(data->categoryId);
+        }
+    }
+}
+
 // Not inlined into registry(), whose every later call is one guard check.
 __attribute__((noinline)) Registry *buildRegistry()
 {
@@ -62,16 +76,45 @@ __attribute__((noinline)) Registry *buildRegistry()
         registry->categories.insert(category.id(), category);
     }
     registry->buildIndexes();
+    markPlainUnits(registry->categories);
     return registry;
 }
 } // namespace
 
-// Built once, by the first Converter (or Value) of the process; the static
-// keeps one reference until the library is unloaded.
+namespace
+{
+// The registry while values may hold its units: set when it is built, freed
+// by the last of the static, the Converter handles and the values.
+Registry *valuesRegistry = nullptr;
+
+// The values' reference, dropped when the static has gone and no value is left.
+void releaseForValues()
+{
+    if (!valuesRegistry->ref.deref())
+        delete valuesRegistry;
+}
+
+// Built once, by the first Converter (or Value) of the process: one
+// reference for the Converter handles made from the static, one for every
+// value (see ValueCount), until the library is unloaded.
+struct RegistryStatic {
+    RegistryStatic()
+        : registry(buildRegistry())
+    {
+        valuesRegistry = registry.data();
+        valuesRegistry->ref.ref();
+        ValueCount::setRelease(releaseForValues);
+    }
+    ~RegistryStatic() { ValueCount::staticReleased(); }
+
+    const QExplicitlySharedDataPointer<Registry> registry;
+};
+} // namespace
+
 const QExplicitlySharedDataPointer<Registry> &Registry::shared()
 {
-    static const QExplicitlySharedDataPointer<Registry> instance(buildRegistry());
-    return instance;
+    static const RegistryStatic instance;
+    return instance.registry;
 }
 
 Registry *Registry::instance()

@@ -41,6 +41,11 @@ public:
         return it == unitById.constEnd() ? nullptr : &it.value();
     }
 
+    // What Converter::convert answers (the handle adds only its null check).
+    static Value convert(const Value &value, const QString &toUnit);
+    static Value convert(const Value &value, UnitId toUnit);
+    static Value convert(const Value &value, const Unit &toUnit);
+
     // Fills the indexes from `categories`; called once, after every builder ran.
     void buildIndexes();
 

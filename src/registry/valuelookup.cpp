@@ -7,21 +7,40 @@
 namespace Tallimo
 {
 
-// The converter handle is made first (it builds the registry on first use),
-// then the unit is taken from the registry: as unit = converter.unit(...),
-// with one handle copy instead of three.
-ValuePrivate::ValuePrivate(qreal number, const QString &unitName)
-    : number(number)
+namespace
 {
-    if (const Unit *found = Registry::instance()->findUnit(unitName))
-        unit = *found;
+UnitPrivate *unitData(const Unit *unit)
+{
+    return unit ? Internal::Access::data(*unit) : nullptr;
+}
+} // namespace
+
+// The registry is built on first use; its units are the catalogue's, which
+// a value holds without a reference of its own.
+ValuePrivate::ValuePrivate(qreal number, const QString &unitName)
+    : ValuePrivate(number, unitData(Registry::instance()->findUnit(unitName)))
+{
 }
 
 ValuePrivate::ValuePrivate(qreal number, UnitId unitId)
-    : number(number)
+    : ValuePrivate(number, unitData(Registry::instance()->findUnit(unitId)))
 {
-    if (const Unit *found = Registry::instance()->findUnit(unitId))
-        unit = *found;
+}
+
+// A value keeps the registry alive, so the conversions need no handle.
+Value Value::convertTo(const Unit &unit) const
+{
+    return d ? Registry::convert(*this, unit) : Value();
+}
+
+Value Value::convertTo(UnitId unitId) const
+{
+    return d ? Registry::convert(*this, unitId) : Value();
+}
+
+Value Value::convertTo(const QString &unitName) const
+{
+    return d ? Registry::convert(*this, unitName) : Value();
 }
 
 } // namespace Tallimo
