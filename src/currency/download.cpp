@@ -72,6 +72,48 @@ void CurrencyTable::setDownloadDeadline(std::chrono::milliseconds deadline)
     downloadDeadlineMs.store(deadline.count());
 }
 
+bool CurrencyTable::hasNetworkInterface()
+{
+    const NetworkModule *module = networkModule();
+    return module && module->hasNetworkInterface();
+}
+
+DownloadJob::DownloadJob(const QUrl &url)
+{
+    if (const NetworkModule *module = CurrencyTable::networkModule()) {
+        DownloadLimits limits;
+        limits.transferTimeoutMs = downloadTimeoutMs.load();
+        limits.deadlineMs = downloadDeadlineMs.load();
+        limits.maximumSize = CurrencyTable::maximumDownloadSize;
+        m_transfer = module->startDownload(this, url, limits, [this](const DownloadOutcome &outcome) { finish(outcome); });
+        return;
+    }
+    // Ends as a download that fails at once would, from the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            DownloadOutcome outcome;
+            outcome.error = QStringLiteral("no network module");
+            finish(outcome);
+        },
+        Qt::QueuedConnection);
+}
+
+DownloadJob::~DownloadJob()
+{
+    // The transfer goes first, while what it reports to is still whole.
+    delete m_transfer;
+}
+
+void DownloadJob::finish(const DownloadOutcome &outcome)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_outcome = outcome;
+    Q_EMIT done();
+}
+
 DownloadOutcome CurrencyTable::downloadNow(const QUrl &url)
 {
     // Declared in this order so that the job (and with it the reply) goes

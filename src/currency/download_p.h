@@ -2,19 +2,17 @@
 #define TALLIMO_DOWNLOAD_P_H
 
 // Downloading the rate document: the feed address, the time limits, and the
-// download object, synchronous (in a nested event loop) or not.
+// download object, synchronous (in a nested event loop) or not. The network
+// work itself is the network module's (currency/networkmodule_p.h).
 
 #include "core/names_p.h"
+#include "currency/networkmodule_p.h"
 
 #include <tallimo/currency.h>
 
 #include <QByteArray>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -22,13 +20,6 @@
 
 namespace Tallimo
 {
-
-// How one download ended: the body of a 200 reply, or what went wrong.
-struct DownloadOutcome {
-    bool ok = false;
-    QByteArray body;
-    QString error; // the network error's name, or the HTTP status
-};
 
 namespace CurrencyTable
 {
@@ -55,6 +46,13 @@ void setDownloadTimeout(std::chrono::milliseconds timeout);
 std::chrono::milliseconds downloadDeadline();
 void setDownloadDeadline(std::chrono::milliseconds deadline);
 
+// The network module, loaded at the first call (currency/networkloader.cpp);
+// null, with a warning logged once, when it cannot be loaded.
+const NetworkModule *networkModule();
+// Whether some network interface other than loopback is up (false without
+// the network module).
+bool hasNetworkInterface();
+
 // Downloads `url` on this thread, waiting in a nested event loop.
 DownloadOutcome downloadNow(const QUrl &url);
 } // namespace CurrencyTable
@@ -66,31 +64,8 @@ class DownloadJob : public QObject
 {
     Q_OBJECT
 public:
-    explicit DownloadJob(const QUrl &url)
-    {
-        QNetworkRequest request(url);
-        request.setTransferTimeout(static_cast<int>(CurrencyTable::downloadTimeout().count()));
-        // Redirects are followed only to https (the feed address is https),
-        // five at most: the network module refuses the hop that reaches its
-        // maximum, so the maximum is one more.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setMaximumRedirectsAllowed(6);
-        m_reply = m_manager.get(request);
-
-        const auto limitSize = [this](qint64 received, qint64 total) {
-            if (received > CurrencyTable::maximumDownloadSize || total > CurrencyTable::maximumDownloadSize)
-                m_reply->abort();
-        };
-        connect(m_reply, &QNetworkReply::downloadProgress, this, limitSize);
-        connect(m_reply, &QNetworkReply::readyRead, this, [this, limitSize] { limitSize(m_reply->bytesAvailable(), -1); });
-        connect(m_reply, &QNetworkReply::finished, this, &DownloadJob::onFinished);
-        m_deadline.setSingleShot(true);
-        connect(&m_deadline, &QTimer::timeout, this, [this] {
-            m_deadlinePassed = true;
-            m_reply->abort();
-        });
-        m_deadline.start(static_cast<int>(CurrencyTable::downloadDeadline().count()));
-    }
+    explicit DownloadJob(const QUrl &url);
+    ~DownloadJob() override;
 
     bool isDone() const { return m_done; }
     // What the refresh made of it, for whoever shares an asynchronous job.
@@ -103,30 +78,9 @@ Q_SIGNALS:
     void applied();
 
 private:
-    void onFinished()
-    {
-        if (m_done)
-            return;
-        m_done = true;
-        m_deadline.stop();
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (m_reply->error() != QNetworkReply::NoError) {
-            QDebug(&m_outcome.error).nospace() << m_reply->error();
-            if (m_deadlinePassed)
-                m_outcome.error += QLatin1String(" (deadline passed)");
-        } else if (status != 200) {
-            m_outcome.error = QStringLiteral("HTTP status %1").arg(status);
-        } else {
-            m_outcome.ok = true;
-            m_outcome.body = m_reply->readAll();
-        }
-        Q_EMIT done();
-    }
+    void finish(const DownloadOutcome &outcome);
 
-    QNetworkAccessManager m_manager;
-    QNetworkReply *m_reply = nullptr;
-    QTimer m_deadline;
-    bool m_deadlinePassed = false;
+    QObject *m_transfer = nullptr; // the network module's download, a child
     bool m_done = false;
     DownloadOutcome m_outcome;
 };

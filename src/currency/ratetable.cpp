@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QNetworkInterface>
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
@@ -81,18 +80,6 @@ bool dueAt(qint64 fetchedMs, std::chrono::seconds maxAge)
 {
     const qint64 age = QDateTime::fromMSecsSinceEpoch(fetchedMs, Qt::UTC).secsTo(QDateTime::currentDateTimeUtc());
     return age < 0 || maxAge.count() < age;
-}
-
-// Whether some network interface other than loopback is up.
-bool hasNetworkInterface()
-{
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interface : interfaces) {
-        const QNetworkInterface::InterfaceFlags flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack))
-            return true;
-    }
-    return false;
 }
 
 bool downloadsSwitchedOff()
@@ -261,7 +248,7 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
         return true;
     }
     // A download waits in an event loop, which needs an application object.
-    if (!QCoreApplication::instance() || !hasNetworkInterface()) {
+    if (!QCoreApplication::instance() || !CurrencyTable::hasNetworkInterface()) {
         qCInfo(TALLIMO_LOG) << LogText::noNetwork;
         QMutexLocker lock(&tableLock());
         readCacheFile(cachePath);

@@ -3,10 +3,14 @@
 // Rows marked "full" need units of categories other than length; they are
 // skipped while only some categories are built.
 
+#include "support/ratesserver.h"
+
 #include <tallimo/converter.h>
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSslSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCli : public QObject
@@ -23,6 +27,7 @@ private Q_SLOTS:
     void manpage();
     void streams_data();
     void streams();
+    void networkModule();
 };
 
 namespace
@@ -33,9 +38,11 @@ struct Result {
     QString error;
 };
 
-Result tallimo(const QStringList &arguments, const QByteArray &input = QByteArray())
+Result tallimo(const QStringList &arguments, const QByteArray &input = QByteArray(),
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TALLIMO_CLI), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -423,6 +430,66 @@ void TestCli::streams()
     QCOMPARE(result.error, error);
     QCOMPARE(result.output, output);
     QCOMPARE(result.status, status);
+}
+
+// Qt Network comes with the library's network module, which is loaded only
+// when the exchange rates are downloaded or the converter asks whether a
+// network interface is up. The dynamic loader's list of the files it loads
+// (LD_DEBUG=files) tells which were.
+void TestCli::networkModule()
+{
+    const QRegularExpression loaderLine(QStringLiteral("^\\s*\\d+:"));
+    const auto loaderLines = [&](const QString &error) {
+        return error.split(QLatin1Char('\n')).filter(loaderLine);
+    };
+    const auto withoutLoaderLines = [&](const QString &error) {
+        QStringList lines = error.split(QLatin1Char('\n'));
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](const QString &line) { return loaderLine.match(line).hasMatch(); }),
+                    lines.end());
+        return lines.join(QLatin1Char('\n'));
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+
+    const Result length = tallimo(args("10|km|mi"), QByteArray(), environment);
+    QCOMPARE(length.status, 0);
+    QCOMPARE(length.output, QStringLiteral("6.21371 miles\n"));
+    const QString lengthFiles = loaderLines(length.error).join(QLatin1Char('\n'));
+    QVERIFY2(lengthFiles.contains(QLatin1String("libQt")), qPrintable(length.error)); // the list is there
+    QVERIFY2(!lengthFiles.contains(QLatin1String("Network")), qPrintable(lengthFiles));
+    QVERIFY2(!lengthFiles.contains(QLatin1String("/network-")), qPrintable(lengthFiles));
+    QCOMPARE(withoutLoaderLines(length.error), QString());
+
+    // A refresh from a local server whose certificate the converter does not
+    // trust: the module is loaded, and the download fails at the handshake.
+    if (QLatin1String(TALLIMO_PYTHON).isEmpty() || QLatin1String(TALLIMO_OPENSSL).isEmpty()
+        || !QSslSocket::supportsSsl())
+        QSKIP("needs python3, openssl and TLS support for the local rates server");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString served = work.filePath(QStringLiteral("served"));
+    QVERIFY(QDir().mkpath(served));
+    const QString certificate = work.filePath(QStringLiteral("server.pem"));
+    const QString key = work.filePath(QStringLiteral("server.key"));
+    QString problem;
+    QVERIFY2(makeCertificate(certificate, key, &problem), qPrintable(problem));
+    RatesServer server;
+    QVERIFY2(server.start(certificate, key, served, &problem), qPrintable(problem));
+    environment.remove(QStringLiteral("ORVEL5TALLIMO_NO_DOWNLOAD"));
+    environment.insert(QStringLiteral("ORVEL5TALLIMO_RATES_URL"), server.url(QStringLiteral("files/eurofxref-daily.xml")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
+    const Result sync = tallimo(args("--sync"), QByteArray(), environment);
+    QCOMPARE(sync.status, 1);
+    QCOMPARE(sync.output, QString());
+    QCOMPARE(withoutLoaderLines(sync.error),
+             hasNetworkInterface()
+                 ? QStringLiteral("tallimo: cannot update the exchange-rate table: the download failed "
+                                  "(QNetworkReply::SslHandshakeFailedError)\n")
+                 : QStringLiteral("tallimo: cannot update the exchange-rate table: no network interface is up\n"));
+    const QString syncFiles = loaderLines(sync.error).join(QLatin1Char('\n'));
+    QVERIFY2(syncFiles.contains(QLatin1String("/network-")), qPrintable(syncFiles));
+    QVERIFY2(syncFiles.contains(QLatin1String("Network")), qPrintable(syncFiles));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,11 +1,14 @@
 // The converter's reading of the words of one conversion into a request:
 // the quantity and its unit, the target units, the notes on names read in
 // another letter case; or the failure with its code, status and message.
+// Also the split of a command-line argument into words.
 
 #include "request.h"
+#include "text.h"
 
 #include <tallimo/converter.h>
 
+#include <QRegularExpression>
 #include <QTest>
 
 using TallimoCli::Failure;
@@ -20,6 +23,9 @@ private Q_SLOTS:
     void reads();
     void fails_data();
     void fails();
+    void argumentWords_data();
+    void argumentWords();
+    void argumentWordsAtEveryCharacter();
 };
 
 namespace
@@ -160,6 +166,63 @@ void TestRequest::fails()
     QCOMPARE(failure.code, code);
     QCOMPARE(failure.status, status);
     QCOMPARE(failure.messages, messages);
+}
+
+namespace
+{
+// What the converter's arguments were split with before: the words between
+// runs of white space as a regular expression finds them.
+QStringList splitByExpression(const QString &argument)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return argument.split(space, Qt::SkipEmptyParts);
+}
+} // namespace
+
+void TestRequest::argumentWords_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("words");
+
+    const QChar stray(0xdcff); // the byte 0xff of an argument that is not UTF-8
+    QTest::newRow("one word") << QStringLiteral("km") << QStringList{"km"};
+    QTest::newRow("three words") << QStringLiteral("10 km mi") << QStringList{"10", "km", "mi"};
+    QTest::newRow("runs and ends") << QStringLiteral("  10 \t\n km\r\n") << QStringList{"10", "km"};
+    QTest::newRow("vertical tab, form feed") << QStringLiteral("a\vb\fc") << QStringList{"a", "b", "c"};
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("white space only") << QStringLiteral(" \t ") << QStringList();
+    QTest::newRow("no-break space") << QStringLiteral("10\u00a0km") << QStringList{"10\u00a0km"};
+    QTest::newRow("em space, next line") << QStringLiteral("10\u2003km\u0085") << QStringList{"10\u2003km\u0085"};
+    QTest::newRow("surrogate pair") << QStringLiteral("\U0001d53c m") << QStringList{"\U0001d53c", "m"};
+    QTest::newRow("stray byte") << QStringLiteral("10 km") + stray + QStringLiteral(" mi")
+                                << QStringList{QStringLiteral("10 km") + stray + QStringLiteral(" mi")};
+    QTest::newRow("stray byte and spaces") << QStringLiteral(" ") + stray + QStringLiteral(" ")
+                                           << QStringList{QStringLiteral(" ") + stray + QStringLiteral(" ")};
+    QTest::newRow("high surrogate at the end") << QStringLiteral("1 m") + QChar(0xd835)
+                                               << QStringList{QStringLiteral("1 m") + QChar(0xd835)};
+    QTest::newRow("pair reversed") << QStringLiteral("a ") + QChar(0xdd3c) + QChar(0xd835)
+                                   << QStringList{QStringLiteral("a ") + QChar(0xdd3c) + QChar(0xd835)};
+}
+
+void TestRequest::argumentWords()
+{
+    QFETCH(QString, argument);
+    QFETCH(QStringList, words);
+    QCOMPARE(TallimoCli::argumentWords(argument), words);
+    QCOMPARE(TallimoCli::argumentWords(argument), splitByExpression(argument));
+}
+
+// Every character, between two words and alone, splits as with the expression.
+void TestRequest::argumentWordsAtEveryCharacter()
+{
+    for (char32_t c = 0; c <= 0x10ffff; ++c) {
+        const QString character = QString::fromUcs4(&c, 1);
+        for (const QString &argument : {QStringLiteral("a") + character + QStringLiteral("b"), character}) {
+            const QStringList words = TallimoCli::argumentWords(argument);
+            if (words != splitByExpression(argument))
+                QFAIL(qPrintable(QStringLiteral("U+%1: %2 words").arg(uint(c), 4, 16, QLatin1Char('0')).arg(words.size())));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRequest)

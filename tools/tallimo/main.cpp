@@ -40,10 +40,21 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Whether the process may end without freeing what it holds (see main).
+// Under valgrind, and in a build with sanitizers, it frees everything, so
+// that memcheck and LeakSanitizer check the teardown.
+#if defined(TALLIMO_FULL_TEARDOWN) || !__has_include(<valgrind/valgrind.h>)
+#define TALLIMO_SKIP_TEARDOWN() false
+#else
+#include <valgrind/valgrind.h>
+#define TALLIMO_SKIP_TEARDOWN() (RUNNING_ON_VALGRIND == 0)
+#endif
 
 using namespace Tallimo;
 using namespace TallimoCli;
@@ -99,7 +110,6 @@ int execute(int argc, char **argv, QCoreApplication &app)
                                      + QStringLiteral(".critical=false"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(helpDescription());
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show the options, examples and exit status."));
     parser.addOption(helpOption);
@@ -136,6 +146,8 @@ int execute(int argc, char **argv, QCoreApplication &app)
     if (!parser.parse(normalized))
         return fail(shown(parser.errorText()), ExitUsage);
     if (parser.isSet(helpOption)) {
+        // Only the help shows the description, which takes a while to lay out.
+        parser.setApplicationDescription(helpDescription());
         out() << helpText(parser, arguments.value(0));
         return ExitOk;
     }
@@ -191,7 +203,7 @@ int execute(int argc, char **argv, QCoreApplication &app)
     // "10 km mi" as one argument reads as three.
     QStringList words;
     for (const QString &arg : args)
-        words += arg.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        words += argumentWords(arg);
     return runConversion(converter, words, style);
 }
 } // namespace
@@ -212,5 +224,11 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    return run(argc, argv);
+    const int status = run(argc, argv);
+    // Everything is written and flushed by now. Freeing the catalogue and
+    // Qt's global data would take a good part of a short run's time and
+    // changes nothing the user sees: the process ends without it.
+    if (TALLIMO_SKIP_TEARDOWN())
+        std::_Exit(status);
+    return status;
 }

@@ -5,6 +5,7 @@
 #include "status.h"
 
 #include "core/names_p.h"
+#include "currency/networkmodule_p.h"
 
 #include <tallimo/currency.h>
 #include <tallimo/unitcategory.h>
@@ -12,7 +13,6 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QLocale>
-#include <QNetworkInterface>
 
 #include <chrono>
 #include <cmath>
@@ -28,17 +28,28 @@ QString formatTime(const QDateTime &time)
     return QLocale::c().toString(time.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss t"));
 }
 
+// Whether some network interface other than loopback is up, asked of the
+// library's network module, which is loaded only here: a run that converts
+// other quantities never loads Qt Network. Without the module (which the
+// library then warns about), none counts as up, as for the library.
+bool hasNetworkInterface()
+{
+    static const NetworkModule *const module = [] {
+        QString error;
+        return loadNetworkModule(TALLIMO_LIBRARY_SONAME, TALLIMO_NETWORK_MODULE_PATH, TALLIMO_NETWORK_MODULE_BUILD,
+                                 &error);
+    }();
+    return module && module->hasNetworkInterface();
+}
+
 // Why no exchange-rate table could be downloaded, in words the user can act on.
 QString downloadProblem()
 {
     if (qEnvironmentVariableIsSet(Tallimo::Names::noDownloadVariable))
         return QStringLiteral("downloads are switched off (%1 is set)")
             .arg(QLatin1String(Tallimo::Names::noDownloadVariable));
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        if (interface.flags().testFlag(QNetworkInterface::IsUp)
-            && !interface.flags().testFlag(QNetworkInterface::IsLoopBack))
-            return QStringLiteral("the download of the exchange-rate table failed");
-    }
+    if (hasNetworkInterface())
+        return QStringLiteral("the download of the exchange-rate table failed");
     return QStringLiteral("no network interface is up");
 }
 

@@ -147,4 +147,36 @@ QStringList batchWords(const QString &text)
     return words;
 }
 
+// The words of one command-line argument: the runs of characters between
+// tab, line feed, vertical tab, form feed, carriage return and space (the
+// white space of "\\s+" as QRegularExpression reads it, without Unicode
+// properties). An argument that is not valid UTF-16 (a stray byte read as
+// an unpaired surrogate) is not split at all, as that expression cannot
+// match in it. Neither needs a regular expression, whose first use costs
+// more than the rest of reading the arguments.
+QStringList argumentWords(const QString &argument)
+{
+    const int n = int(argument.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = argument.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && argument.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return QStringList{argument};
+    }
+    const auto isSpace = [](QChar c) { return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0d); };
+    QStringList words;
+    for (int i = 0; i < n;) {
+        while (i < n && isSpace(argument.at(i)))
+            ++i;
+        int stop = i;
+        while (stop < n && !isSpace(argument.at(stop)))
+            ++stop;
+        if (stop > i)
+            words.append(argument.mid(i, stop - i));
+        i = stop;
+    }
+    return words;
+}
+
 } // namespace TallimoCli

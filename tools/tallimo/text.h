@@ -21,4 +21,7 @@ QString decoded(const char *bytes, int size);
 QString wrapped(const QString &paragraph, int width = 79);
 // The words of one --batch line, with quoted words kept whole.
 QStringList batchWords(const QString &text);
+// The words of one command-line argument ("10 km mi" as three), split at
+// ASCII white space; an argument with a stray byte stays one word.
+QStringList argumentWords(const QString &argument);
 } // namespace TallimoCli
