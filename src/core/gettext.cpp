@@ -158,12 +158,15 @@ const char *I18n::Gettext::translated(const char *domain, const char *context, c
     return translation == key.constData() ? text : translation;
 }
 
-const char *LumoLocalizedString::translatedUtf8(long count) const
+bool LumoLocalizedString::rendersSourceText() const
 {
     const bool ownDomain = std::strcmp(m_domain, I18n::domain) == 0;
-    const bool untranslated = ownDomain
-        && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now()));
-    if (untranslated) {
+    return ownDomain && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now()));
+}
+
+const char *LumoLocalizedString::translatedUtf8(long count) const
+{
+    if (rendersSourceText()) {
         // gettext's own fallback: the singular for a count of one, else the plural.
         if (m_plural.isEmpty() || count == 1 || count == -1)
             return m_text.constData();

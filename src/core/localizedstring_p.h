@@ -36,6 +36,10 @@ public:
 
     // The message in the current language with the arguments filled in.
     QString toString() const;
+    // Whether the text in the current language is the source text, with
+    // gettext's own choice of plural form (the singular for a count of one,
+    // else the plural): then two counts other than one render alike.
+    bool rendersSourceText() const;
 
     // What subs(value, ...).toString() renders, subs(value).toString() for
     // an integer, and subs(value, ...).subs(text).toString() (the forms a

@@ -9,6 +9,7 @@
 
 #include <QLocale>
 #include <QMutexLocker>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -471,15 +472,34 @@ std::shared_ptr<const TemplateIndex> Registry::templates() const
 
     auto index = std::make_shared<TemplateIndex>();
     const QString marker(numberMarker);
+    // Some 9000 texts are rendered while the language cannot change: one
+    // catalogue probe for all of them.
+    const I18n::CatalogueScope catalogue;
+    // A unit's renderings, each indexed once: a text rendered again (most
+    // plural probes give a form already seen) would add nothing.
+    QVarLengthArray<QString, 20> rendered;
+    const auto add = [&](const QString &text, const Unit &unit) {
+        if (std::find(rendered.cbegin(), rendered.cend(), text) != rendered.cend())
+            return;
+        rendered.append(text);
+        addRendering(*index, text, unit);
+    };
     for (const UnitCategory &category : categories) {
         for (const Unit &unit : category.units()) {
             const UnitPrivate *data = Internal::Access::data(unit);
             if (!unit.isValid())
                 continue;
-            addRendering(*index, data->realTemplate.subs(marker).toString(), unit);
-            for (const long count : pluralProbes)
-                addRendering(*index, data->integerTemplate.withCount(count).subs(marker).toString(), unit);
-            addRendering(*index, data->symbolTemplate.subs(marker).subs(data->symbol).toString(), unit);
+            rendered.clear();
+            add(data->realTemplate.subs(marker).toString(), unit);
+            // Rendered from its source text, a message has two forms: the
+            // singular for one, the plural for any other count.
+            const bool twoForms = data->integerTemplate.rendersSourceText();
+            for (const long count : pluralProbes) {
+                if (twoForms && count > 1)
+                    break;
+                add(data->integerTemplate.withCount(count).subs(marker).toString(), unit);
+            }
+            add(data->symbolTemplate.subs(marker).subs(data->symbol).toString(), unit);
         }
     }
     for (auto it = index->units.constBegin(); it != index->units.constEnd(); ++it) {
