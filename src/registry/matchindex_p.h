@@ -1,6 +1,8 @@
 #ifndef TALLIMO_MATCHINDEX_P_H
 #define TALLIMO_MATCHINDEX_P_H
 
+#include "core/unitcategory_p.h"
+
 #include <tallimo/converter.h>
 #include <tallimo/identifiers.h>
 #include <tallimo/unitcategory.h>
@@ -81,8 +83,32 @@ public:
     void setCategories(const QMap<CategoryId, UnitCategory> *categories) { m_categories = categories; }
 
     QList<UnitMatch> find(const QString &text, int maxResults) const { return tables().find(text, maxResults); }
-    QList<Unit> exact(const QString &name) const { return tables().exact(name); }
-    QList<UnitMatch> lookup(const QString &text) const { return tables().lookup(text); }
+    // What the tables' exact() answers, without them: the valid unit each
+    // category holds under `name`, in ascending category order (the order of
+    // the tables' names of one text).
+    QList<Unit> exact(const QString &name) const
+    {
+        QList<Unit> units;
+        if (m_categories) {
+            for (const UnitCategory &category : *m_categories) {
+                const Unit *unit = Internal::Access::data(category)->findName(name);
+                if (unit && unit->isValid())
+                    units.append(*unit);
+            }
+        }
+        return units;
+    }
+    // The exact names first, as the tables' lookup() answers them: a text
+    // that is some unit's name needs no tables.
+    QList<UnitMatch> lookup(const QString &text) const
+    {
+        QList<UnitMatch> result;
+        if (!text.isEmpty()) {
+            for (const Unit &unit : exact(text))
+                result.append(UnitMatch{unit, text, UnitMatch::Exact, 0, text});
+        }
+        return result.isEmpty() ? tables().lookup(text) : result;
+    }
     // Longer texts name no unit, so no lookup is needed to refuse them.
     int longestName() const { return tables().longest; }
     const QHash<QString, QString> &sharedSpellings() const { return tables().sharedSpellings; }
