@@ -36,6 +36,9 @@ public:
 
     // The message in the current language with the arguments filled in.
     QString toString() const;
+    // subs(arguments[0])...subs(arguments[count - 1]).toString(), without
+    // the copies of the message.
+    QString filled(const QString *arguments, int count) const;
     // Whether the text in the current language is the source text, with
     // gettext's own choice of plural form (the singular for a count of one,
     // else the plural): then two counts other than one render alike.

@@ -107,6 +107,19 @@ QString LumoLocalizedString::render(double value, int fieldWidth, char format, i
     return subs(value, fieldWidth, format, precision, fillChar).subs(text, 0, QLatin1Char(' ')).toString();
 }
 
+QString LumoLocalizedString::filled(const QString *arguments, int count) const
+{
+    if (m_arguments.isEmpty()) {
+        const QString result = substituted(arguments, count, m_count);
+        if (!result.isNull())
+            return result;
+    }
+    LumoLocalizedString message(*this);
+    for (int i = 0; i < count; ++i)
+        message = message.subs(arguments[i]);
+    return message.toString();
+}
+
 QString LumoLocalizedString::substituted(const QString *arguments, int count, long pluralCount) const
 {
     const char *text = m_text.isEmpty() ? nullptr : translatedUtf8(pluralCount);

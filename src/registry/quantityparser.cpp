@@ -490,16 +490,17 @@ std::shared_ptr<const TemplateIndex> Registry::templates() const
             if (!unit.isValid())
                 continue;
             rendered.clear();
-            add(data->realTemplate.subs(marker).toString(), unit);
+            add(data->realTemplate.filled(&marker, 1), unit);
             // Rendered from its source text, a message has two forms: the
             // singular for one, the plural for any other count.
             const bool twoForms = data->integerTemplate.rendersSourceText();
             for (const long count : pluralProbes) {
                 if (twoForms && count > 1)
                     break;
-                add(data->integerTemplate.withCount(count).subs(marker).toString(), unit);
+                add(data->integerTemplate.withCount(count).filled(&marker, 1), unit);
             }
-            add(data->symbolTemplate.subs(marker).subs(data->symbol).toString(), unit);
+            const QString markerAndSymbol[2] = {marker, data->symbol};
+            add(data->symbolTemplate.filled(markerAndSymbol, 2), unit);
         }
     }
     for (auto it = index->units.constBegin(); it != index->units.constEnd(); ++it) {
