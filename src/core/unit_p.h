@@ -66,6 +66,10 @@ public:
     LumoLocalizedString realTemplate;
     LumoLocalizedString integerTemplate;
     UnitCategoryPrivate *category = nullptr; // set at registration; not owning
+    // Set when the catalogue is built, for each of its units: the catalogue
+    // holds the unit for as long as any value exists. (A unit's category
+    // pointer may outlive a caller's own category, so it is not asked.)
+    bool inCatalogue = false;
     // Set when the catalogue is built, to the category's identifier, for a
     // valid unit of a catalogue category without a rate table that converts
     // by its multiplier alone; -1 for any other unit. Between two units with

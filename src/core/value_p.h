@@ -188,7 +188,7 @@ public:
     // Whether a value may hold `unit` without a reference of its own.
     static bool isCatalogueUnit(const UnitPrivate *unit)
     {
-        return unit && unit->category && unit->category->inCatalogue;
+        return unit && unit->inCatalogue;
     }
 
     // Whether dropping `d` is only putting its block back into the cache:

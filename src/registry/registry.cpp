@@ -52,14 +52,14 @@ constexpr Catalogue::Builder builders[] = {
     Catalogue::buildBinaryData,
 };
 
-void markPlainUnits(const QMap<CategoryId, UnitCategory> &categories)
+void markCatalogueUnits(const QMap<CategoryId, UnitCategory> &categories)
 {
     for (const UnitCategory &category : categories) {
-        if (category.hasOnlineConversionTable())
-            continue;
+        const bool rateTable = category.hasOnlineConversionTable();
         for (const Unit &unit : Internal::Access::data(category)->units) {
             UnitPrivate *data = Internal::Access::data(unit);
-            if (unit.isValid() && data->convertsByMultiplier())
+            data->inCatalogue = true;
+            if (!rateTable && unit.isValid() && data->convertsByMultiplier())
                 data->plainCategory = int(data->categoryId);
         }
     }
@@ -76,7 +76,7 @@ __attribute__((noinline)) Registry *buildRegistry()
         registry->categories.insert(category.id(), category);
     }
     registry->buildIndexes();
-    markPlainUnits(registry->categories);
+    markCatalogueUnits(registry->categories);
     return registry;
 }
 } // namespace
