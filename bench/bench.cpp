@@ -264,24 +264,26 @@ void freshProcess(benchmark::State &state, const char *what)
     if (AllocCount::available())
         state.counters["allocs"] = result.allocations;
 }
+// One fresh process per repetition, timed by the child itself.
+void asFreshProcesses(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(31)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
+
 // The first Converter of a process: all categories and units, texts rendered.
 // One process per repetition, so that the median is that of single processes
 // (a process now and then takes several times longer on a busy machine).
 BENCHMARK_CAPTURE(freshProcess, registryBuild, "registry")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(31)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+    ->Apply(asFreshProcesses);
 // The same with the German catalogue active: every text is looked up and
 // rendered from the translation. Skipped where the catalogues are not
 // installed where the library looks for them (scripts/bench.sh installs them).
 BENCHMARK_CAPTURE(freshProcess, registryBuildGerman, "registry-de")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(31)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+    ->Apply(asFreshProcesses);
 
 // ---------------------------------------------------------------------------
 // What bounds the figures above on this machine.
@@ -436,11 +438,7 @@ BENCHMARK_CAPTURE(udunitsConvert, km_mi, firstCategory);
 
 // Loading the unit database in a fresh process.
 BENCHMARK_CAPTURE(freshProcess, udunitsLoad, "udunits")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(31)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+    ->Apply(asFreshProcesses);
 #endif
 
 bool prepareCurrencyCache(const QTemporaryDir &dataHome);

@@ -1,7 +1,6 @@
 #include "core/value_p.h"
 
 #include "core/qtcompat_p.h"
-#include "core/unitcategory_p.h"
 
 #include <tallimo/converter.h>
 

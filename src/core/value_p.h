@@ -2,7 +2,6 @@
 #define TALLIMO_VALUE_P_H
 
 #include "core/unit_p.h"
-#include "core/unitcategory_p.h"
 
 #include <tallimo/unit.h>
 #include <tallimo/value.h>
