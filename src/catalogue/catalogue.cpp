@@ -159,6 +159,7 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
     const QString description = categoryText(header.description);
     m_data = create ? create(header.id, name, description) : new UnitCategoryPrivate(header.id, name, description);
     m_category = Internal::Access::category(m_data);
+    m_data->beginBulkRegistration();
     m_symbolTemplate = lumoi18ndc(I18n::domain, header.symbolStringContext, "%1 %2");
 }
 

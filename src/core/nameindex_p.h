@@ -1,7 +1,6 @@
 #ifndef TALLIMO_NAMEINDEX_P_H
 #define TALLIMO_NAMEINDEX_P_H
 
-#include <QMap>
 #include <QString>
 
 #include <algorithm>
@@ -62,30 +61,32 @@ inline std::size_t slotOf(std::uint64_t h, std::size_t capacity)
 }
 } // namespace NameHashing
 
-// A hash index beside an ordered map from names: the same answers as the
-// map's find, in about the time of one hash and one string comparison
-// instead of a tree descent. It is one array of pointers to the map's keys'
-// texts and values (open addressing, linear probing), built once the map is
-// complete. The map's entries never move while the map exists and its keys
-// never change, so the pointers stay good as long as the map is only read;
-// whoever changes the map clears the index, and lookups then go to the map.
+// A hash index beside a category's ordered table of names: the same answers
+// as the table's find, in about the time of one hash and one string
+// comparison instead of a binary search. It is one array of pointers to the
+// table's keys' texts and units (open addressing, linear probing), built
+// once the table is complete. The table's entries do not move while it is
+// only read, so the pointers stay good; whoever changes the table clears the
+// index, and lookups then go to the table.
 template<class T>
 class NameIndex
 {
 public:
     bool isBuilt() const { return m_built; }
 
-    void build(const QMap<QString, T> &map)
+    // From a table of entries with a `key` (a QString, each once) and a `unit`.
+    template<class Table>
+    void build(const Table &table)
     {
         // About two thirds full: a hit takes one or two probes.
-        const std::size_t capacity = std::size_t(map.size()) + std::size_t(map.size()) / 2 + 1;
+        const std::size_t capacity = std::size_t(table.size()) + std::size_t(table.size()) / 2 + 1;
         m_slots.assign(capacity, Slot());
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            const std::uint64_t h = NameHashing::hashOf(it.key());
+        for (const auto &entry : table) {
+            const std::uint64_t h = NameHashing::hashOf(entry.key);
             std::size_t i = NameHashing::slotOf(h, capacity);
             while (m_slots[i].value)
                 i = i + 1 == capacity ? 0 : i + 1;
-            m_slots[i] = Slot{it.key().constData(), &it.value(), int(it.key().size()), std::uint32_t(h)};
+            m_slots[i] = Slot{entry.key.constData(), &entry.unit, int(entry.key.size()), std::uint32_t(h)};
         }
         m_built = true;
     }
@@ -97,7 +98,7 @@ public:
         m_built = false;
     }
 
-    // The value under `name`, or null when the map holds no such name.
+    // The value under `name`, or null when the table holds no such name.
     // Only while built.
     const T *find(const QString &name) const
     {

@@ -87,16 +87,29 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
         int end = synonyms.indexOf(QLatin1Char(';'), start);
         if (end < 0)
             end = synonyms.size();
-        if (end > start)
-            nameMap.insert(nameOf(*data, synonyms.constData() + start, end - start), unit);
+        if (end > start) {
+            const QString name = nameOf(*data, synonyms.constData() + start, end - start);
+            if (bulkRegistration)
+                nameMap.append(name, unit);
+            else
+                nameMap.insert(name, unit);
+        }
         start = end + 1;
     }
-    idMap.insert(data->id, unit);
+    if (bulkRegistration)
+        idMap.append(data->id, unit);
+    else
+        idMap.insert(data->id, unit);
     units.append(unit);
 }
 
 void UnitCategoryPrivate::indexNames()
 {
+    if (bulkRegistration) {
+        nameMap.sort();
+        idMap.sort();
+        bulkRegistration = false;
+    }
     nameIndex.build(nameMap);
 }
 
@@ -211,10 +224,10 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit)
 {
     if (!d)
         return Value();
-    const auto it = d->idMap.constFind(toUnit);
-    if (it == d->idMap.constEnd() || !Internal::Access::hasValidUnit(value))
+    const Unit *target = d->idMap.find(toUnit);
+    if (!target || !Internal::Access::hasValidUnit(value))
         return Value();
-    return convert(value, it.value());
+    return convert(value, *target);
 }
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit)
@@ -238,10 +251,10 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit) const
 {
     if (!d)
         return Value();
-    const auto it = d->idMap.constFind(toUnit);
-    if (it == d->idMap.constEnd() || !Internal::Access::hasValidUnit(value))
+    const Unit *target = d->idMap.find(toUnit);
+    if (!target || !Internal::Access::hasValidUnit(value))
         return Value();
-    return convert(value, it.value());
+    return convert(value, *target);
 }
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit) const

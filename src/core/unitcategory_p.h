@@ -3,11 +3,11 @@
 
 #include "core/nameindex_p.h"
 #include "core/unit_p.h"
+#include "core/unittable_p.h"
 
 #include <tallimo/unitcategory.h>
 
 #include <QList>
-#include <QMap>
 #include <QSharedData>
 #include <QString>
 
@@ -42,16 +42,20 @@ public:
     void addCommonUnit(const Unit &unit);
     void addUnit(const Unit &unit);
 
-    // Builds the hash index of nameMap; called once the builder has
-    // registered every unit. A later registration clears it again.
+    // From now on until indexNames(), units are registered in bulk: their
+    // names and identifiers are put in order once, at the end. Lookups wait
+    // for indexNames(). What a category's builder does.
+    void beginBulkRegistration() { bulkRegistration = true; }
+    // Puts the tables in order after a bulk registration and builds the
+    // hash index of nameMap; called once the builder has registered every
+    // unit. A later registration clears the index again.
     void indexNames();
     // The unit under `name` in nameMap, or null when there is none.
     const Unit *findName(const QString &name) const
     {
         if (nameIndex.isBuilt())
             return nameIndex.find(name);
-        const auto it = nameMap.constFind(name);
-        return it == nameMap.constEnd() ? nullptr : &it.value();
+        return nameMap.find(name);
     }
     // What a conversion to `name` converts to: the default unit for an empty
     // name, otherwise the unit under the name; null when there is none.
@@ -64,8 +68,8 @@ public:
     QString name;
     QString description;
     Unit defaultUnit;
-    QMap<QString, Unit> nameMap;
-    QMap<UnitId, Unit> idMap;
+    UnitTable<QString> nameMap;
+    UnitTable<UnitId> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
     NameIndex<Unit> nameIndex; // accelerates lookups in nameMap; same answers
@@ -73,6 +77,7 @@ public:
     // every caller shares and reads without a lock: the public registration
     // operations refuse it.
     bool inCatalogue = false;
+    bool bulkRegistration = false;
 };
 
 } // namespace Tallimo

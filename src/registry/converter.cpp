@@ -51,10 +51,10 @@ Value Registry::convert(const Value &value, UnitId toUnit)
     UnitCategoryPrivate *category = sourceCategory(value);
     if (!category)
         return Value();
-    const auto it = category->idMap.constFind(toUnit);
-    if (it == category->idMap.constEnd() || it.value().isNull())
+    const Unit *target = category->idMap.find(toUnit);
+    if (!target || target->isNull())
         return Value();
-    return category->convert(value, it.value());
+    return category->convert(value, *target);
 }
 
 Value Registry::convert(const Value &value, const Unit &toUnit)

@@ -140,16 +140,16 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
         const auto place = std::uint16_t(m_categories.size());
         UnitCategoryPrivate *data = Internal::Access::data(category);
         m_categories.push_back(data);
-        for (auto it = data->nameMap.constBegin(); it != data->nameMap.constEnd(); ++it) {
-            const QString &name = it.key();
+        for (const auto &entry : data->nameMap) {
+            const QString &name = entry.key;
             if (name.size() > longestName)
                 continue; // no lookup reaches it
             const std::uint64_t h = NameHashing::hashOf(name);
             auto *slot = const_cast<Slot *>(slotFor(name.constData(), int(name.size()), h));
             if (!slot->text)
                 *slot = Slot{name.constData(), nullptr, std::uint32_t(h), std::uint16_t(name.size()), place};
-            if (!slot->unit && it.value().isValid())
-                slot->unit = &it.value();
+            if (!slot->unit && entry.unit.isValid())
+                slot->unit = &entry.unit;
         }
     }
 }
@@ -168,9 +168,9 @@ void CatalogueIds::build(const QMap<CategoryId, UnitCategory> &categories)
     m_units.reserve(count);
     for (const UnitCategory &category : categories) {
         const UnitCategoryPrivate *data = Internal::Access::data(category);
-        for (auto it = data->idMap.constBegin(); it != data->idMap.constEnd(); ++it) {
-            if (it.value().isValid())
-                m_units.push_back(Entry{it.key(), &it.value()});
+        for (const auto &entry : data->idMap) {
+            if (entry.unit.isValid())
+                m_units.push_back(Entry{entry.key, &entry.unit});
         }
     }
     // The first of the categories in ascending order keeps each identifier.

@@ -196,15 +196,15 @@ void MatchTables::collectNames(const QMap<CategoryId, UnitCategory> &categories)
     for (const UnitCategory &category : categories) {
         const UnitCategoryPrivate *data = Internal::Access::data(category);
         order.read(data->units);
-        for (auto it = data->nameMap.constBegin(); it != data->nameMap.constEnd(); ++it) {
+        for (const auto &entry : data->nameMap) {
             // Only valid units: Converter::unit() skips the others, and the
             // first exact candidate must be what it answers.
-            if (!it.value().isValid())
+            if (!entry.unit.isValid())
                 continue;
-            const UnitPrivate *unit = Internal::Access::data(it.value());
-            names.push_back(Name{it.key(), caseFolded(it.key()), it.value(), int(category.id()), order.of(unit),
+            const UnitPrivate *unit = Internal::Access::data(entry.unit);
+            names.push_back(Name{entry.key, caseFolded(entry.key), entry.unit, int(category.id()), order.of(unit),
                                  isAmong(unit, data->mostCommonUnits)});
-            longest = std::max(longest, int(it.key().size()));
+            longest = std::max(longest, int(entry.key.size()));
         }
     }
 }

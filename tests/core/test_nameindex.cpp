@@ -1,6 +1,8 @@
-// The hash tables that stand beside the ordered name maps: a category's name
-// index answers exactly what its map answers, a later registration retires
-// it, and the registry's name table behaves as the part of QHash it replaces.
+// The hash tables that stand beside the ordered name tables: a category's
+// name index answers exactly what its table answers, a later registration
+// retires it, a category registered in bulk answers as one registered a unit
+// at a time, and the registry's name table behaves as the part of QHash it
+// replaces.
 
 #include "core/nameindex_p.h"
 #include "support/fixture_p.h"
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void lookupIsExact_data();
     void lookupIsExact();
     void registrationAfterIndexing();
+    void bulkRegistrationAsOneAtATime();
     void nameHashAsQHash();
 };
 
@@ -48,8 +51,7 @@ void TestNameIndex::catalogueIndexesAnswerAsTheirMaps()
         // Every name of every category, held here or not, and near misses.
         for (const QString &name : everyName) {
             for (const QString &candidate : QStringList{name} + strangers(name)) {
-                const auto it = data->nameMap.constFind(candidate);
-                const Unit *expected = it == data->nameMap.constEnd() ? nullptr : &it.value();
+                const Unit *expected = data->nameMap.find(candidate);
                 QVERIFY2(data->nameIndex.find(candidate) == expected,
                          qPrintable(category.name() + QLatin1String(": ") + candidate));
             }
@@ -110,6 +112,42 @@ void TestNameIndex::registrationAfterIndexing()
     QCOMPARE(category.unit(QStringLiteral("m")), mile);
     QCOMPARE(category.unit(QStringLiteral("meter")), meter);
     QVERIFY(!category.hasUnit(QStringLiteral("miles")));
+}
+
+// A builder registers in bulk and puts names and identifiers in order at the
+// end; the answers are those of registering one unit at a time, where a
+// later unit under a name or identifier takes the earlier one's place.
+void TestNameIndex::bulkRegistrationAsOneAtATime()
+{
+    const QList<Unit> units{
+        makeUnit(LengthCategory, Meter, 1.0, "m", "meter", "meters", QStringLiteral("meter;m;metre")),
+        makeUnit(LengthCategory, Mile, 1609.344, "mi", "mile", "miles", QStringLiteral("mile;m;mi")),
+        makeUnit(LengthCategory, Inch, 0.0254, "in", "inch", "inches", QStringLiteral("inch;in;\"")),
+        makeUnit(LengthCategory, Inch, 0.0254, "in", "inch", "inches", QStringLiteral("zoll;inch;in")),
+        makeUnit(LengthCategory, Foot, 0.3048, "ft", "foot", "feet", QStringLiteral("foot;;ft;metre")),
+    };
+    UnitCategory single = makeCategory(LengthCategory, "Length");
+    UnitCategory bulk = makeCategory(LengthCategory, "Length");
+    Internal::Access::data(bulk)->beginBulkRegistration();
+    for (const Unit &unit : units) {
+        single.addUnit(unit);
+        Internal::Access::data(bulk)->addUnit(unit);
+    }
+    Internal::Access::data(bulk)->indexNames();
+    QCOMPARE(bulk.allUnits(), single.allUnits());
+    QCOMPARE(bulk.allUnits(),
+             QStringList({QStringLiteral("\""), QStringLiteral("foot"), QStringLiteral("ft"), QStringLiteral("in"),
+                          QStringLiteral("inch"), QStringLiteral("m"), QStringLiteral("meter"),
+                          QStringLiteral("metre"), QStringLiteral("mi"), QStringLiteral("mile"),
+                          QStringLiteral("zoll")}));
+    for (const QString &name : single.allUnits())
+        QVERIFY2(bulk.unit(name) == single.unit(name), qPrintable(name));
+    QVERIFY(bulk.unit(QStringLiteral("m")) == units.at(1));
+    QVERIFY(bulk.unit(QStringLiteral("metre")) == units.at(4));
+    QVERIFY(bulk.unit(QStringLiteral("\"")) == units.at(2));
+    for (const UnitId id : {Meter, Mile, Inch, Foot})
+        QVERIFY(bulk.unit(id) == single.unit(id));
+    QVERIFY(Internal::Access::data(bulk.unit(Inch)) == Internal::Access::data(units.at(3)));
 }
 
 // Insertion replaces, lookups are exact, and growth keeps every entry; names
