@@ -18,17 +18,18 @@ using I18n::padded;
 
 namespace
 {
-// Appends UTF-8 text to `out`, as QString::fromUtf8 decodes it; false for
-// anything but plain well-formed UTF-8 (and a byte order mark), which the
-// caller leaves to QString::fromUtf8.
-bool appendUtf8(QString &out, const char *text, std::size_t length)
+// Writes UTF-8 text at `out` and moves it on, as QString::fromUtf8 decodes
+// it; false for anything but plain well-formed UTF-8 (and a byte order
+// mark), which the caller leaves to QString::fromUtf8. It writes at most
+// one character per byte.
+bool appendUtf8(QChar *&out, const char *text, std::size_t length)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
     std::size_t i = 0;
     while (i < length) {
         const unsigned char b = bytes[i];
         if (b < 0x80) {
-            out += QLatin1Char(char(b));
+            *out++ = QLatin1Char(char(b));
             ++i;
             continue;
         }
@@ -60,10 +61,10 @@ bool appendUtf8(QString &out, const char *text, std::size_t length)
             || (code >= 0xd800 && code <= 0xdfff) || code == 0xfeff)
             return false;
         if (code >= 0x10000) {
-            out += QChar(QChar::highSurrogate(code));
-            out += QChar(QChar::lowSurrogate(code));
+            *out++ = QChar(QChar::highSurrogate(code));
+            *out++ = QChar(QChar::lowSurrogate(code));
         } else {
-            out += QChar(ushort(code));
+            *out++ = QChar(ushort(code));
         }
         i += extra + 1;
     }
@@ -129,8 +130,9 @@ QString LumoLocalizedString::substituted(const QString *arguments, int count, lo
     int room = int(length);
     for (int i = 0; i < count; ++i)
         room += arguments[i].size();
-    QString result;
-    result.reserve(room);
+    // Written in place: the text takes at most a character per byte.
+    QString result(room, Qt::Uninitialized);
+    QChar *out = result.data();
 
     // As toString(): each %N (N from 1, up to three digits while below 100)
     // with an argument is replaced by it; other text is copied. A non-ASCII
@@ -151,15 +153,25 @@ QString LumoLocalizedString::substituted(const QString *arguments, int count, lo
         if (j < length && number < 100 && static_cast<unsigned char>(text[j]) >= 0x80)
             return QString();
         if (number >= 1 && number <= count) {
-            if (!appendUtf8(result, text + copied, i - copied))
+            if (!appendUtf8(out, text + copied, i - copied))
                 return QString();
-            result += arguments[number - 1];
+            const QString &argument = arguments[number - 1];
+            // Room was made for each argument once; a text may use one again.
+            const auto written = out - result.constData();
+            const auto needed = written + argument.size() + qsizetype(length - j);
+            if (needed > result.size()) {
+                result.resize(int(needed));
+                out = result.data() + written;
+            }
+            std::copy(argument.constData(), argument.constData() + argument.size(), out);
+            out += argument.size();
             copied = j;
             i = j - 1;
         }
     }
-    if (!appendUtf8(result, text + copied, length - copied))
+    if (!appendUtf8(out, text + copied, length - copied))
         return QString();
+    result.resize(int(out - result.constData()));
     return result;
 }
 

@@ -9,7 +9,6 @@
 
 #include <QLocale>
 #include <QMutexLocker>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -29,14 +28,12 @@ constexpr QChar numberMarker(0xFDD0);
 // few, many, other, and the forms for 0, 2, the teens and the hundreds).
 constexpr long pluralProbes[] = {0, 1, 2, 3, 4, 5, 7, 11, 12, 15, 21, 22, 25, 101, 102, 111};
 
-void addRendering(TemplateIndex &index, const QString &rendered, const Unit &unit)
+void addRendering(TemplateIndex &index, QString rendered, const Unit &unit)
 {
-    const int at = rendered.indexOf(numberMarker);
+    const int at = int(rendered.indexOf(numberMarker));
     if (at < 0 || rendered.indexOf(numberMarker, at + 1) >= 0)
         return; // a text without the number, or with it twice, cannot be read back
-    QList<Unit> &units = index.units[qMakePair(rendered.left(at), rendered.mid(at + 1))];
-    if (!units.contains(unit))
-        units.append(unit);
+    index.add(std::move(rendered), at, Internal::Access::data(unit));
 }
 
 struct NumberToken {
@@ -472,40 +469,27 @@ std::shared_ptr<const TemplateIndex> Registry::templates() const
 
     auto index = std::make_shared<TemplateIndex>();
     const QString marker(numberMarker);
-    // Some 9000 texts are rendered while the language cannot change: one
-    // catalogue probe for all of them.
+    // Some 2000 texts are rendered while the language cannot change: one
+    // catalogue probe for all of them. A unit's texts that render alike (most
+    // plural probes give a form already seen) are indexed once.
     const I18n::CatalogueScope catalogue;
-    // A unit's renderings, each indexed once: a text rendered again (most
-    // plural probes give a form already seen) would add nothing.
-    QVarLengthArray<QString, 20> rendered;
-    const auto add = [&](const QString &text, const Unit &unit) {
-        if (std::find(rendered.cbegin(), rendered.cend(), text) != rendered.cend())
-            return;
-        rendered.append(text);
-        addRendering(*index, text, unit);
-    };
     for (const UnitCategory &category : categories) {
-        for (const Unit &unit : category.units()) {
+        for (const Unit &unit : Internal::Access::data(category)->units) {
             const UnitPrivate *data = Internal::Access::data(unit);
             if (!unit.isValid())
                 continue;
-            rendered.clear();
-            add(data->realTemplate.filled(&marker, 1), unit);
+            addRendering(*index, data->realTemplate.filled(&marker, 1), unit);
             // Rendered from its source text, a message has two forms: the
             // singular for one, the plural for any other count.
             const bool twoForms = data->integerTemplate.rendersSourceText();
             for (const long count : pluralProbes) {
                 if (twoForms && count > 1)
                     break;
-                add(data->integerTemplate.withCount(count).filled(&marker, 1), unit);
+                addRendering(*index, data->integerTemplate.withCount(count).filled(&marker, 1), unit);
             }
             const QString markerAndSymbol[2] = {marker, data->symbol};
-            add(data->symbolTemplate.filled(markerAndSymbol, 2), unit);
+            addRendering(*index, data->symbolTemplate.filled(markerAndSymbol, 2), unit);
         }
-    }
-    for (auto it = index->units.constBegin(); it != index->units.constEnd(); ++it) {
-        index->longestBefore = std::max(index->longestBefore, int(it.key().first.size()));
-        index->longestAfter = std::max(index->longestAfter, int(it.key().second.size()));
     }
     templatesByLanguage.insert(language, index);
     return index;
@@ -530,15 +514,20 @@ ParsedValue Converter::parseValue(const QString &text) const
                 break;
             if (end - token.end > templates->longestAfter)
                 continue;
-            const auto found = templates->units.constFind(
-                qMakePair(text.mid(begin, token.start - begin), text.mid(token.end, end - token.end)));
-            if (found == templates->units.constEnd())
+            // The text with the number as the marker, as the templates were rendered.
+            QString rendered;
+            rendered.reserve(token.start - begin + 1 + end - token.end);
+            rendered.append(text.constData() + begin, token.start - begin);
+            rendered.append(numberMarker);
+            rendered.append(text.constData() + token.end, end - token.end);
+            QList<Unit> found = templates->units(rendered.constData(), int(rendered.size()));
+            if (found.isEmpty())
                 continue;
             if (token.overflow)
                 return failure(ParsedValue::OutOfRange, token.start, text.mid(token.start, token.end - token.start));
             ParsedValue result;
             result.error = ParsedValue::NoError;
-            result.candidates = *found;
+            result.candidates = std::move(found);
             if (token.start == begin) {
                 const int at = skipSpaces(text, token.end, end);
                 for (const Unit &unit : d->matching.exact(text.mid(at, end - at))) {

@@ -97,6 +97,7 @@ void TestTranslation::renderIsSubstitution_data()
     QTest::newRow("outside the BMP") << QByteArray("%1 \xf0\x9f\x98\x80");
     QTest::newRow("swapped") << QByteArray("%2 before %1");
     QTest::newRow("twice") << QByteArray("%1%1");
+    QTest::newRow("three times") << QByteArray("%1, %1 and %1 %2");
     QTest::newRow("percent first") << QByteArray("%%1 %");
     QTest::newRow("no argument") << QByteArray("%0 and %3 and %1");
     QTest::newRow("two digits") << QByteArray("%10 and %12");
