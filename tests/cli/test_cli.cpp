@@ -98,6 +98,9 @@ void TestCli::run_data()
     row("by name", "10|km|mi", 0, "6.21371 miles\n", "");
     row("symbol", "--symbol|10|km|mi", 0, "6.21371 mi\n", "");
     row("option after", "10|km|mi|-s", 0, "6.21371 mi\n", "");
+    // Qt's own argument, which the application object takes out of the list.
+    row("Qt's argument", "-qmljsdebugger=port:1234|10|km|mi", 0, "6.21371 miles\n", "");
+    row("Qt's argument, two dashes", "10|km|--qmljsdebugger|port:1234|mi", 0, "6.21371 miles\n", "");
     row("whole result", "1|km|m", 0, "1000 meters\n", "");
     row("singular", "1000|m|km", 0, "1 kilometer\n", "");
     row("negative number", "-2|km|m", 0, "-2000 meters\n", "");
@@ -490,6 +493,26 @@ void TestCli::networkModule()
     const QString syncFiles = loaderLines(sync.error).join(QLatin1Char('\n'));
     QVERIFY2(syncFiles.contains(QLatin1String("/network-")), qPrintable(syncFiles));
     QVERIFY2(syncFiles.contains(QLatin1String("Network")), qPrintable(syncFiles));
+
+    // A currency conversion downloads too: the length conversion above ran
+    // without the application object, in whose event loop a download waits.
+    // The library's own log tells that the download was tried and failed at
+    // the handshake; without the application object it would have said that
+    // there is no network.
+    if (!hasNetworkInterface())
+        return;
+    environment.remove(QStringLiteral("LD_DEBUG"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("orvel.tallimo.info=true\norvel.tallimo.critical=true"));
+    const Result dollars = tallimo(args("100|USD|EUR"), QByteArray(), environment);
+    QCOMPARE(dollars.status, 1);
+    QCOMPARE(dollars.output, QString());
+    QVERIFY2(dollars.error.contains(QLatin1String("currency conversion table network error")),
+             qPrintable(dollars.error));
+    QVERIFY2(!dollars.error.contains(QLatin1String("no network connection")), qPrintable(dollars.error));
+    QVERIFY2(dollars.error.endsWith(QLatin1String("tallimo: no exchange rate for USD (United States Dollar): the "
+                                                  "download of the exchange-rate table failed\n")),
+             qPrintable(dollars.error));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

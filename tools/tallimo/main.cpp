@@ -18,6 +18,7 @@
 // its results, run.h runs one or a batch, listings.h and rates.h answer the
 // other options.
 
+#include "application.h"
 #include "help.h"
 #include "listings.h"
 #include "manpage.h"
@@ -100,9 +101,8 @@ QStringList normalizedArguments(const QStringList &args, const QStringList &opti
     return QStringList{args.value(0)} + options + QStringList{QStringLiteral("--")} + positional;
 }
 
-int execute(int argc, char **argv, QCoreApplication &app)
+int execute(int argc, char **argv)
 {
-    Q_UNUSED(app);
     // The tool says in its own words when exchange rates are missing; the
     // library's messages still show where QT_LOGGING_RULES turns them on.
     const QString category = QLatin1String(Tallimo::Names::loggingCategory);
@@ -145,6 +145,12 @@ int execute(int argc, char **argv, QCoreApplication &app)
         return fail(QStringLiteral("missing value after %1").arg(quoted(missing)), ExitUsage);
     if (!parser.parse(normalized))
         return fail(shown(parser.errorText()), ExitUsage);
+    // A conversion makes the application object when it converts a currency
+    // (run.cpp); everything else has it from here on.
+    for (const char *mode : {"help", "manpage", "version", "categories", "units", "find", "rates", "sync", "batch"}) {
+        if (parser.isSet(QLatin1String(mode)))
+            ensureApplication();
+    }
     if (parser.isSet(helpOption)) {
         // Only the help shows the description, which takes a while to lay out.
         parser.setApplicationDescription(helpDescription());
@@ -212,14 +218,14 @@ int run(int argc, char **argv)
 {
     struct stat input;
     inputWasOpen() = ::fstat(STDIN_FILENO, &input) == 0;
-    QCoreApplication app(argc, argv);
+    const Application app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallimo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLIMO_VERSION));
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QtCompat::setUtf8(out());
     QtCompat::setUtf8(err());
 #endif
-    return finished(execute(argc, argv, app));
+    return finished(execute(argc, argv));
 }
 
 int main(int argc, char **argv)

@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include "application.h"
 #include "conversion.h"
 #include "json.h"
 #include "output.h"
@@ -131,6 +132,10 @@ int runConversion(const Converter &converter, const QStringList &words, const St
     const std::optional<Request> request = readRequest(converter, words, &failure);
     if (request) {
         report(caseNotes(*request), line);
+        // A currency conversion may download the exchange rates, which waits
+        // in the application's event loop.
+        if (request->from.unit().category().hasOnlineConversionTable())
+            ensureApplication();
         results = convert(converter, *request, &failure);
     }
     if (!results) {

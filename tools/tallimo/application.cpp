@@ -1,0 +1,72 @@
+#include "application.h"
+
+#include <QCoreApplication>
+
+#include <clocale>
+#include <cstring>
+#include <memory>
+
+#include <langinfo.h>
+#include <strings.h>
+
+namespace TallimoCli
+{
+
+namespace
+{
+struct Arguments {
+    int *argc = nullptr;
+    char **argv = nullptr;
+};
+
+Arguments arguments;
+std::unique_ptr<QCoreApplication> application;
+
+// Whether Qt takes an argument for itself: QCoreApplication removes
+// -qmljsdebugger (also with two dashes, with its value) from the arguments.
+bool hasQtArgument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (!arg || arg[0] != '-')
+            continue;
+        if (arg[1] == '-')
+            ++arg;
+        if (std::strncmp(arg, "-qmljsdebugger", 14) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the locale's character encoding is UTF-8 (Qt 6 switches to a
+// UTF-8 locale, with a warning, where it is not).
+bool localeIsUtf8()
+{
+    const char *codeset = nl_langinfo(CODESET);
+    return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
+}
+} // namespace
+
+Application::Application(int &argc, char **argv)
+{
+    arguments = Arguments{&argc, argv};
+    // What the application object does first on Unix: the locale of the
+    // environment, for the translations and the encoding.
+    std::setlocale(LC_ALL, "");
+    if (hasQtArgument(argc, argv) || !localeIsUtf8())
+        ensureApplication();
+}
+
+Application::~Application()
+{
+    application.reset();
+    arguments = Arguments();
+}
+
+void ensureApplication()
+{
+    if (!application && arguments.argc)
+        application = std::make_unique<QCoreApplication>(*arguments.argc, arguments.argv);
+}
+
+} // namespace TallimoCli
