@@ -1,6 +1,9 @@
 #include "application.h"
 
+#include "core/names_p.h"
+
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 #include <clocale>
 #include <cstring>
@@ -65,8 +68,15 @@ Application::~Application()
 
 void ensureApplication()
 {
-    if (!application && arguments.argc)
-        application = std::make_unique<QCoreApplication>(*arguments.argc, arguments.argv);
+    if (application || !arguments.argc)
+        return;
+    application = std::make_unique<QCoreApplication>(*arguments.argc, arguments.argv);
+    // The tool says in its own words when exchange rates are missing; the
+    // library's messages still show where QT_LOGGING_RULES turns them on.
+    // (The library logs at these levels only about the exchange rates.)
+    const QString category = QLatin1String(Tallimo::Names::loggingCategory);
+    QLoggingCategory::setFilterRules(category + QStringLiteral(".info=false\n") + category
+                                     + QStringLiteral(".critical=false"));
 }
 
 } // namespace TallimoCli

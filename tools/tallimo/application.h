@@ -23,6 +23,7 @@ public:
     Application &operator=(const Application &) = delete;
 };
 
-// Makes the application object, if it is not there yet.
+// Makes the application object, if it is not there yet, and quiets the
+// library's messages about exchange rates, which the converter words itself.
 void ensureApplication();
 } // namespace TallimoCli

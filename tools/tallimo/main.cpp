@@ -30,14 +30,12 @@
 #include "text.h"
 #include "usage.h"
 
-#include "core/names_p.h"
 #include "core/qtcompat_p.h"
 
 #include <tallimo/converter.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -103,12 +101,6 @@ QStringList normalizedArguments(const QStringList &args, const QStringList &opti
 
 int execute(int argc, char **argv)
 {
-    // The tool says in its own words when exchange rates are missing; the
-    // library's messages still show where QT_LOGGING_RULES turns them on.
-    const QString category = QLatin1String(Tallimo::Names::loggingCategory);
-    QLoggingCategory::setFilterRules(category + QStringLiteral(".info=false\n") + category
-                                     + QStringLiteral(".critical=false"));
-
     QCommandLineParser parser;
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show the options, examples and exit status."));
