@@ -98,6 +98,10 @@ void TestCli::run_data()
     row("by name", "10|km|mi", 0, "6.21371 miles\n", "");
     row("symbol", "--symbol|10|km|mi", 0, "6.21371 mi\n", "");
     row("option after", "10|km|mi|-s", 0, "6.21371 mi\n", "");
+    // The library's own messages about the missing table stay quiet.
+    row("currency without rates", "100|USD|EUR", 1, "",
+        "tallimo: no exchange rate for USD (United States Dollar): downloads are switched off "
+        "(ORVEL5TALLIMO_NO_DOWNLOAD is set)\n");
     // Qt's own argument, which the application object takes out of the list.
     row("Qt's argument", "-qmljsdebugger=port:1234|10|km|mi", 0, "6.21371 miles\n", "");
     row("Qt's argument, two dashes", "10|km|--qmljsdebugger|port:1234|mi", 0, "6.21371 miles\n", "");
