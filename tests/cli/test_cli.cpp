@@ -253,7 +253,14 @@ void TestCli::run()
     if (arguments == QStringList{QString()})
         arguments.clear();
 
-    const Result result = tallimo(arguments, input);
+    // No downloads, and a data directory of the test's own, however the
+    // test is started.
+    const QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVEL5TALLIMO_NO_DOWNLOAD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    const Result result = tallimo(arguments, input, environment);
     QCOMPARE(result.error, error);
     QCOMPARE(result.output, output);
     QCOMPARE(result.status, status);
