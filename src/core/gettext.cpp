@@ -140,6 +140,12 @@ private:
     QByteArray m_heap;
 };
 
+// The library's messages name the domain by the same literal, so a pointer
+// comparison mostly decides.
+bool isOwnDomain(const char *domain)
+{
+    return domain == I18n::domain || std::strcmp(domain, I18n::domain) == 0;
+}
 } // namespace
 
 bool I18n::Gettext::noCatalogueInScope()
@@ -149,7 +155,7 @@ bool I18n::Gettext::noCatalogueInScope()
 
 const char *I18n::Gettext::translated(const char *domain, const char *context, const char *text)
 {
-    const bool ownDomain = std::strcmp(domain, I18n::domain) == 0;
+    const bool ownDomain = isOwnDomain(domain);
     if (ownDomain && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now())))
         return text;
     ensureDomainBound();
@@ -160,7 +166,7 @@ const char *I18n::Gettext::translated(const char *domain, const char *context, c
 
 bool LumoLocalizedString::rendersSourceText() const
 {
-    const bool ownDomain = std::strcmp(m_domain, I18n::domain) == 0;
+    const bool ownDomain = isOwnDomain(m_domain);
     return ownDomain && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now()));
 }
 

@@ -14,6 +14,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace Tallimo
 {
@@ -39,6 +40,10 @@ public:
     // subs(arguments[0])...subs(arguments[count - 1]).toString(), without
     // the copies of the message.
     QString filled(const QString *arguments, int count) const;
+    // Whether filled(arguments, count) is `expected`, and the same for the
+    // message withCount(pluralCount), mostly without making the text.
+    bool fillsAs(const QString *arguments, int count, QStringView expected) const;
+    bool fillsAs(long pluralCount, const QString *arguments, int count, QStringView expected) const;
     // Whether the text in the current language is the source text, with
     // gettext's own choice of plural form (the singular for a count of one,
     // else the plural): then two counts other than one render alike.
@@ -73,6 +78,7 @@ private:
     // The text with %1... filled from `arguments`, as toString() does; a null
     // string when the text needs toString()'s general handling.
     QString substituted(const QString *arguments, int count, long pluralCount) const;
+    bool fillsAs(long pluralCount, const QString *arguments, int count, QStringView expected, bool withCount) const;
 
     const char *m_domain = nullptr; // always a string literal
     QByteArray m_context;

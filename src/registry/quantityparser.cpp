@@ -4,6 +4,7 @@
 // name.
 
 #include "registry/registry_p.h"
+#include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
 #include "core/unit_p.h"
 
@@ -28,11 +29,41 @@ constexpr QChar numberMarker(0xFDD0);
 // few, many, other, and the forms for 0, 2, the teens and the hundreds).
 constexpr long pluralProbes[] = {0, 1, 2, 3, 4, 5, 7, 11, 12, 15, 21, 22, 25, 101, 102, 111};
 
+// How many reads of the templates in a language without a catalogue are
+// answered by comparing with each unit's templates before the index is
+// built: a short run (a command line) reads once or twice, and comparing
+// with the source texts costs a small part of rendering them all.
+constexpr int scansBeforeIndex = 4;
+
+// Whether `marker` is in `text` once.
+bool hasOneMarker(const QString &text)
+{
+    const auto at = text.indexOf(numberMarker);
+    return at >= 0 && text.indexOf(numberMarker, at + 1) < 0;
+}
+
+// Whether one of the unit's templates renders as `rendered`: the renderings
+// that the template index holds for the unit.
+bool rendersAs(const UnitPrivate &unit, const QString &marker, const QString &rendered)
+{
+    if (unit.realTemplate.fillsAs(&marker, 1, rendered))
+        return true;
+    const bool twoForms = unit.integerTemplate.rendersSourceText();
+    for (const long count : pluralProbes) {
+        if (twoForms && count > 1)
+            break;
+        if (unit.integerTemplate.fillsAs(count, &marker, 1, rendered))
+            return true;
+    }
+    const QString markerAndSymbol[2] = {marker, unit.symbol};
+    return unit.symbolTemplate.fillsAs(markerAndSymbol, 2, rendered);
+}
+
 void addRendering(TemplateIndex &index, QString rendered, const Unit &unit)
 {
-    const int at = int(rendered.indexOf(numberMarker));
-    if (at < 0 || rendered.indexOf(numberMarker, at + 1) >= 0)
+    if (!hasOneMarker(rendered))
         return; // a text without the number, or with it twice, cannot be read back
+    const int at = int(rendered.indexOf(numberMarker));
     index.add(std::move(rendered), at, Internal::Access::data(unit));
 }
 
@@ -466,7 +497,29 @@ std::shared_ptr<const TemplateIndex> Registry::templates() const
     const auto known = templatesByLanguage.constFind(language);
     if (known != templatesByLanguage.constEnd())
         return *known;
+    int &scans = templateScans[language];
+    if (scans < scansBeforeIndex) {
+        const I18n::CatalogueScope catalogue;
+        if (I18n::Gettext::noCatalogueInScope()) {
+            ++scans;
+            return nullptr;
+        }
+    }
+    return indexTemplates(language);
+}
 
+std::shared_ptr<const TemplateIndex> Registry::templateIndex() const
+{
+    const QByteArray language = I18n::languageKey();
+    QMutexLocker lock(&templatesMutex);
+    const auto known = templatesByLanguage.constFind(language);
+    if (known != templatesByLanguage.constEnd())
+        return *known;
+    return indexTemplates(language);
+}
+
+std::shared_ptr<const TemplateIndex> Registry::indexTemplates(const QByteArray &language) const
+{
     auto index = std::make_shared<TemplateIndex>();
     const QString marker(numberMarker);
     // Some 2000 texts are rendered while the language cannot change: one
@@ -495,6 +548,22 @@ std::shared_ptr<const TemplateIndex> Registry::templates() const
     return index;
 }
 
+QList<Unit> Registry::scanTemplates(const QString &rendered) const
+{
+    QList<Unit> found;
+    if (!hasOneMarker(rendered))
+        return found; // the index holds no text without the number or with it twice
+    const QString marker(numberMarker);
+    const I18n::CatalogueScope catalogue;
+    for (const UnitCategory &category : categories) {
+        for (const Unit &unit : Internal::Access::data(category)->units) {
+            if (unit.isValid() && rendersAs(*Internal::Access::data(unit), marker, rendered))
+                found.append(unit);
+        }
+    }
+    return found;
+}
+
 ParsedValue Converter::parseValue(const QString &text) const
 {
     int end = text.size();
@@ -510,9 +579,9 @@ ParsedValue Converter::parseValue(const QString &text) const
     if (d) {
         const std::shared_ptr<const TemplateIndex> templates = d->templates();
         for (const NumberToken &token : numberTokens(text, begin, end, locale)) {
-            if (token.start - begin > templates->longestBefore)
+            if (templates && token.start - begin > templates->longestBefore)
                 break;
-            if (end - token.end > templates->longestAfter)
+            if (templates && end - token.end > templates->longestAfter)
                 continue;
             // The text with the number as the marker, as the templates were rendered.
             QString rendered;
@@ -520,7 +589,8 @@ ParsedValue Converter::parseValue(const QString &text) const
             rendered.append(text.constData() + begin, token.start - begin);
             rendered.append(numberMarker);
             rendered.append(text.constData() + token.end, end - token.end);
-            QList<Unit> found = templates->units(rendered.constData(), int(rendered.size()));
+            QList<Unit> found = templates ? templates->units(rendered.constData(), int(rendered.size()))
+                                          : d->scanTemplates(rendered);
             if (found.isEmpty())
                 continue;
             if (token.overflow)

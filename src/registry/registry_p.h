@@ -127,8 +127,16 @@ public:
     // The currency category's data: the exchange-rate table.
     CurrencyCategoryPrivate *currencyTable() const;
 
-    // The template index of the current language, built on first use.
+    // The template index of the current language, built on first use; null
+    // for the first few reads in a language without a catalogue, which
+    // scanTemplates() answers instead.
     std::shared_ptr<const TemplateIndex> templates() const;
+    // The units whose templates render as `rendered` in the current language
+    // (the number as the marker), ascending category: what the template
+    // index answers, found by comparing with each unit's templates in turn.
+    QList<Unit> scanTemplates(const QString &rendered) const;
+    // The template index of the current language, built now if it is not yet.
+    std::shared_ptr<const TemplateIndex> templateIndex() const;
 
     QMap<CategoryId, UnitCategory> categories;
     CatalogueNames names;                            // first category and valid unit under each name
@@ -137,8 +145,12 @@ public:
     MatchIndex matching;
 
 private:
+    // Builds and keeps the index of `language`; under templatesMutex.
+    std::shared_ptr<const TemplateIndex> indexTemplates(const QByteArray &language) const;
+
     mutable QMutex templatesMutex;
     mutable QHash<QByteArray, std::shared_ptr<const TemplateIndex>> templatesByLanguage;
+    mutable QHash<QByteArray, int> templateScans; // reads without an index, by language
 };
 
 } // namespace Tallimo

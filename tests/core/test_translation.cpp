@@ -4,6 +4,9 @@
 // follow the catalogue's rule, and English stands in for missing entries.
 
 #include "core/localizedstring_p.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
+#include "registry/registry_p.h"
 
 #include <tallimo/converter.h>
 
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void renderedAmountsReadBack_data();
     void renderedAmountsReadBack();
     void readingFollowsTheCurrentLanguage();
+    void templateScanAnswersAsTheIndex_data();
+    void templateScanAnswersAsTheIndex();
     void cleanup();
 };
 
@@ -130,6 +135,67 @@ void TestTranslation::renderIsSubstitution()
         lumoi18ndcp(I18n::domain, "test", text.constData(), (text + " (plural)").constData());
     for (const int number : {1, 2, 0, -1, 21})
         QCOMPARE(integer.render(number), integer.subs(number, 0, 10, QLatin1Char(' ')).toString());
+
+    // fillsAs() answers whether filled() gives a text, and only that text.
+    const QString arguments[2] = {QStringLiteral("\ufdd0"), QStringLiteral("k\u00b5m")};
+    for (const int count : {1, 2}) {
+        const QString filled = real.filled(arguments, count);
+        QVERIFY(real.fillsAs(arguments, count, filled));
+        for (const QString &other : {filled + QLatin1Char(' '), filled.left(filled.size() - 1),
+                                     QLatin1Char('x') + filled.mid(1), QString()}) {
+            if (other != filled)
+                QVERIFY2(!real.fillsAs(arguments, count, other), qPrintable(other));
+        }
+        for (const long plural : {1L, 2L, 0L}) {
+            const QString filledPlural = integer.withCount(plural).filled(arguments, count);
+            QVERIFY(integer.fillsAs(plural, arguments, count, filledPlural));
+            QVERIFY(!integer.fillsAs(plural, arguments, count, filledPlural + QLatin1Char('s')));
+        }
+    }
+}
+
+void TestTranslation::templateScanAnswersAsTheIndex_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<int>("stride"); // every how many units' texts are read
+    QTest::newRow("without a catalogue") << QByteArray("en") << 3;
+    QTest::newRow("with a catalogue") << QByteArray("pl") << 61;
+}
+
+// The first reads of rendered amounts in a language compare with each
+// unit's templates instead of building the index: the answers are the
+// index's, for its texts and for texts that differ from them a little.
+void TestTranslation::templateScanAnswersAsTheIndex()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(int, stride);
+    setLanguage(language.constData());
+    const Registry *registry = Registry::instance();
+    const std::shared_ptr<const TemplateIndex> index = registry->templateIndex();
+    const QString marker(QChar(0xfdd0));
+    int read = 0;
+    int found = 0;
+    for (const UnitCategory &category : registry->categories) {
+        for (const Unit &unit : category.units()) {
+            if (read++ % stride != 0 || !unit.isValid())
+                continue;
+            const UnitPrivate *data = Internal::Access::data(unit);
+            const QString markerAndSymbol[2] = {marker, data->symbol};
+            const QStringList renderings{data->realTemplate.filled(&marker, 1),
+                                         data->integerTemplate.withCount(1).filled(&marker, 1),
+                                         data->integerTemplate.withCount(5).filled(&marker, 1),
+                                         data->symbolTemplate.filled(markerAndSymbol, 2)};
+            for (const QString &rendering : renderings) {
+                for (const QString &text : {rendering, rendering.left(rendering.size() - 1), rendering + QLatin1Char('s'),
+                                            rendering + marker, rendering.toUpper()}) {
+                    const QList<Unit> expected = index->units(text.constData(), int(text.size()));
+                    found += expected.isEmpty() ? 0 : 1;
+                    QVERIFY2(registry->scanTemplates(text) == expected, qPrintable(text));
+                }
+            }
+        }
+    }
+    QVERIFY(found > 0);
 }
 
 // The layer remembers that a language has no catalogue; a new LANGUAGE,
