@@ -43,7 +43,8 @@ void ensureDomainBound()
 
 // What the innermost CatalogueScope of this thread found.
 enum ScopeState { NoScope, NoCatalogue, HasCatalogue };
-thread_local int catalogueScope = NoScope;
+// Read by every rendering of a message: initial-exec, a plain load.
+__thread int catalogueScope __attribute__((tls_model("initial-exec"))) = NoScope;
 
 // Whether gettext has a catalogue of the domain for the current language: a
 // catalogue answers the empty message with its header entry (which msgfmt
