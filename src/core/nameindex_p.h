@@ -74,19 +74,23 @@ class NameIndex
 public:
     bool isBuilt() const { return m_built; }
 
-    // From a table of entries with a `key` (a QString, each once) and a `unit`.
-    template<class Table>
-    void build(const Table &table)
+    // From entries with a `key` (a QString) and a `unit`, in the order they
+    // were added: of several under one key, the last one counts.
+    template<class Entries>
+    void build(const Entries &entries)
     {
         // About two thirds full: a hit takes one or two probes.
-        const std::size_t capacity = std::size_t(table.size()) + std::size_t(table.size()) / 2 + 1;
+        const std::size_t capacity = std::size_t(entries.size()) + std::size_t(entries.size()) / 2 + 1;
         m_slots.assign(capacity, Slot());
-        for (const auto &entry : table) {
+        for (const auto &entry : entries) {
             const std::uint64_t h = NameHashing::hashOf(entry.key);
+            const int size = int(entry.key.size());
             std::size_t i = NameHashing::slotOf(h, capacity);
-            while (m_slots[i].value)
+            while (m_slots[i].value
+                   && !(m_slots[i].tag == std::uint32_t(h) && m_slots[i].size == size
+                        && NameHashing::sameText(m_slots[i].text, entry.key.constData(), size)))
                 i = i + 1 == capacity ? 0 : i + 1;
-            m_slots[i] = Slot{entry.key.constData(), &entry.unit, int(entry.key.size()), std::uint32_t(h)};
+            m_slots[i] = Slot{entry.key.constData(), &entry.unit, size, std::uint32_t(h)};
         }
         m_built = true;
     }

@@ -105,12 +105,11 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
 
 void UnitCategoryPrivate::indexNames()
 {
-    if (bulkRegistration) {
-        nameMap.sort();
-        idMap.sort();
-        bulkRegistration = false;
-    }
-    nameIndex.build(nameMap);
+    // Conversions look identifiers up: their few entries are put in order
+    // now. Names are looked up through the hash index.
+    idMap.putInOrder();
+    bulkRegistration = false;
+    nameIndex.build(nameMap.entries());
 }
 
 void UnitCategoryPrivate::addCommonUnit(const Unit &unit)

@@ -43,12 +43,12 @@ public:
     void addUnit(const Unit &unit);
 
     // From now on until indexNames(), units are registered in bulk: their
-    // names and identifiers are put in order once, at the end. Lookups wait
-    // for indexNames(). What a category's builder does.
+    // names and identifiers are appended, and put in order only when
+    // something asks for the order. Lookups wait for indexNames(). What a
+    // category's builder does.
     void beginBulkRegistration() { bulkRegistration = true; }
-    // Puts the tables in order after a bulk registration and builds the
-    // hash index of nameMap; called once the builder has registered every
-    // unit. A later registration clears the index again.
+    // Builds the hash index of nameMap; called once the builder has
+    // registered every unit. A later registration clears it again.
     void indexNames();
     // The unit under `name` in nameMap, or null when there is none.
     const Unit *findName(const QString &name) const

@@ -131,7 +131,7 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
 {
     std::size_t count = 0;
     for (const UnitCategory &category : categories)
-        count += std::size_t(Internal::Access::data(category)->nameMap.size());
+        count += Internal::Access::data(category)->nameMap.entries().size();
     // About two thirds full: a hit takes one or two probes.
     const std::size_t capacity = count + count / 2 + 1;
     m_slots.assign(capacity, Slot());
@@ -140,10 +140,12 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
         const auto place = std::uint16_t(m_categories.size());
         UnitCategoryPrivate *data = Internal::Access::data(category);
         m_categories.push_back(data);
-        for (const auto &entry : data->nameMap) {
+        // The entries as they were added (their order does not matter here),
+        // each name with the unit that the category answers for it.
+        for (const auto &entry : data->nameMap.entries()) {
             const QString &name = entry.key;
-            if (name.size() > longestName)
-                continue; // no lookup reaches it
+            if (name.size() > longestName || data->findName(name) != &entry.unit)
+                continue; // no lookup reaches it, or a later entry took its place
             const std::uint64_t h = NameHashing::hashOf(name);
             auto *slot = const_cast<Slot *>(slotFor(name.constData(), int(name.size()), h));
             if (!slot->text)

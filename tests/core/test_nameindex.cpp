@@ -148,6 +148,21 @@ void TestNameIndex::bulkRegistrationAsOneAtATime()
     for (const UnitId id : {Meter, Mile, Inch, Foot})
         QVERIFY(bulk.unit(id) == single.unit(id));
     QVERIFY(Internal::Access::data(bulk.unit(Inch)) == Internal::Access::data(units.at(3)));
+    // The table's own lookup, as where the hash index is not built.
+    const UnitCategoryPrivate *bulkData = Internal::Access::data(bulk);
+    for (const QString &name : single.allUnits() + QStringList{QStringLiteral("yard"), QString()}) {
+        const Unit *found = bulkData->nameMap.find(name);
+        QVERIFY2(found ? *found == single.unit(name) : !single.hasUnit(name), qPrintable(name));
+    }
+
+    // A registration afterwards, one unit at a time again.
+    const Unit yard = makeUnit(LengthCategory, Yard, 0.9144, "yd", "yard", "yards", QStringLiteral("yard;m;yd"));
+    single.addUnit(yard);
+    bulk.addUnit(yard);
+    QCOMPARE(bulk.allUnits(), single.allUnits());
+    for (const QString &name : single.allUnits())
+        QVERIFY2(bulk.unit(name) == single.unit(name), qPrintable(name));
+    QVERIFY(bulk.unit(QStringLiteral("m")) == yard);
 }
 
 // Insertion replaces, lookups are exact, and growth keeps every entry; names
