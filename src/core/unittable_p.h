@@ -16,7 +16,8 @@ namespace Tallimo
 namespace UnitTableOrder
 {
 // Names in the order of QString's operator<: by UTF-16 code unit, a prefix
-// first. Inline, since a build sorts some 2500 names.
+// first. Inline: putting a catalogue's 2500 names in order compares them
+// many times.
 inline bool less(const QString &a, const QString &b)
 {
     const QChar *p = a.constData();
