@@ -26,7 +26,7 @@ namespace
 class TextWriter
 {
 public:
-    // Room for the message's `bytes` and each argument once: the text takes
+    // `room`: the message's bytes and each argument once, as the text takes
     // at most a character per byte.
     explicit TextWriter(int room)
         : m_result(room, Qt::Uninitialized)

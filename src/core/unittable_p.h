@@ -118,7 +118,7 @@ public:
     void insert(const Key &key, const Unit &unit)
     {
         putInOrder();
-        const auto at = lowerBound(key);
+        const auto at = m_entries.begin() + (lowerBound(key) - m_entries.cbegin());
         if (at != m_entries.end() && !UnitTableOrder::less(key, at->key))
             at->unit = unit;
         else
@@ -158,7 +158,7 @@ public:
             return at != m_order.end() && !UnitTableOrder::less(key, m_entries[*at].key) ? &m_entries[*at].unit
                                                                                           : nullptr;
         }
-        const auto at = const_cast<UnitTable *>(this)->lowerBound(key);
+        const auto at = lowerBound(key);
         return at != m_entries.end() && !UnitTableOrder::less(key, at->key) ? &at->unit : nullptr;
     }
 
@@ -220,7 +220,7 @@ private:
         return order;
     }
 
-    typename std::vector<Entry>::iterator lowerBound(const Key &key)
+    typename std::vector<Entry>::const_iterator lowerBound(const Key &key) const
     {
         return std::lower_bound(m_entries.begin(), m_entries.end(), key,
                                 [](const Entry &entry, const Key &k) { return UnitTableOrder::less(entry.key, k); });

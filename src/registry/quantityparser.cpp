@@ -35,11 +35,11 @@ constexpr long pluralProbes[] = {0, 1, 2, 3, 4, 5, 7, 11, 12, 15, 21, 22, 25, 10
 // with the source texts costs a small part of rendering them all.
 constexpr int scansBeforeIndex = 4;
 
-// Whether `marker` is in `text` once.
-bool hasOneMarker(const QString &text)
+// Where the number marker is in `text`, or -1 unless it is there once.
+int onlyMarker(const QString &text)
 {
     const auto at = text.indexOf(numberMarker);
-    return at >= 0 && text.indexOf(numberMarker, at + 1) < 0;
+    return at >= 0 && text.indexOf(numberMarker, at + 1) < 0 ? int(at) : -1;
 }
 
 // Whether one of the unit's templates renders as `rendered`: the renderings
@@ -61,9 +61,9 @@ bool rendersAs(const UnitPrivate &unit, const QString &marker, const QString &re
 
 void addRendering(TemplateIndex &index, QString rendered, const Unit &unit)
 {
-    if (!hasOneMarker(rendered))
+    const int at = onlyMarker(rendered);
+    if (at < 0)
         return; // a text without the number, or with it twice, cannot be read back
-    const int at = int(rendered.indexOf(numberMarker));
     index.add(std::move(rendered), at, Internal::Access::data(unit));
 }
 
@@ -492,29 +492,31 @@ ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
 
 std::shared_ptr<const TemplateIndex> Registry::templates() const
 {
-    const QByteArray language = I18n::languageKey();
-    QMutexLocker lock(&templatesMutex);
-    const auto known = templatesByLanguage.constFind(language);
-    if (known != templatesByLanguage.constEnd())
-        return *known;
-    int &scans = templateScans[language];
-    if (scans < scansBeforeIndex) {
-        const I18n::CatalogueScope catalogue;
-        if (I18n::Gettext::noCatalogueInScope()) {
-            ++scans;
-            return nullptr;
-        }
-    }
-    return indexTemplates(language);
+    return templates(true);
 }
 
 std::shared_ptr<const TemplateIndex> Registry::templateIndex() const
+{
+    return templates(false);
+}
+
+std::shared_ptr<const TemplateIndex> Registry::templates(bool mayScan) const
 {
     const QByteArray language = I18n::languageKey();
     QMutexLocker lock(&templatesMutex);
     const auto known = templatesByLanguage.constFind(language);
     if (known != templatesByLanguage.constEnd())
         return *known;
+    if (mayScan) {
+        int &scans = templateScans[language];
+        if (scans < scansBeforeIndex) {
+            const I18n::CatalogueScope catalogue;
+            if (I18n::Gettext::noCatalogueInScope()) {
+                ++scans;
+                return nullptr;
+            }
+        }
+    }
     return indexTemplates(language);
 }
 
@@ -551,7 +553,7 @@ std::shared_ptr<const TemplateIndex> Registry::indexTemplates(const QByteArray &
 QList<Unit> Registry::scanTemplates(const QString &rendered) const
 {
     QList<Unit> found;
-    if (!hasOneMarker(rendered))
+    if (onlyMarker(rendered) < 0)
         return found; // the index holds no text without the number or with it twice
     const QString marker(numberMarker);
     const I18n::CatalogueScope catalogue;

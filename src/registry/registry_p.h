@@ -145,6 +145,9 @@ public:
     MatchIndex matching;
 
 private:
+    // The index of the current language; null where `mayScan` and the
+    // language is still read by scanning.
+    std::shared_ptr<const TemplateIndex> templates(bool mayScan) const;
     // Builds and keeps the index of `language`; under templatesMutex.
     std::shared_ptr<const TemplateIndex> indexTemplates(const QByteArray &language) const;
 

@@ -28,8 +28,10 @@ public:
     // units already there; a unit that is there already is not added again.
     void add(QString rendered, int markerAt, UnitPrivate *unit)
     {
+        if (m_slots.empty())
+            m_slots.assign(4096, 0);
         const std::uint64_t h = NameHashing::hashOf(rendered);
-        int &slot = slotFor(rendered.constData(), int(rendered.size()), h);
+        int &slot = m_slots[slotFor(rendered.constData(), int(rendered.size()), h)];
         if (!slot) {
             if (std::size_t(m_texts.size() + 1) * 3 > m_slots.size() * 2) {
                 grow();
@@ -59,7 +61,7 @@ public:
         QList<Unit> found;
         if (m_slots.empty())
             return found;
-        const int slot = const_cast<TemplateIndex *>(this)->slotFor(rendered, size, NameHashing::hashOf(rendered, size));
+        const int slot = m_slots[slotFor(rendered, size, NameHashing::hashOf(rendered, size))];
         if (!slot)
             return found;
         for (int link = m_texts[std::size_t(slot - 1)].first; link >= 0; link = m_links[std::size_t(link)].next)
@@ -83,21 +85,19 @@ private:
         int next;          // the next unit under the same text, or -1
     };
 
-    // The slot that holds the place of `text` (one more than its index in
-    // m_texts), or the free slot where it would go (0).
-    int &slotFor(const QChar *text, int size, std::uint64_t h)
+    // Where in m_slots the place of `text` is (one more than its index in
+    // m_texts), or the free slot where it would go (0). There are slots.
+    std::size_t slotFor(const QChar *text, int size, std::uint64_t h) const
     {
-        if (m_slots.empty())
-            m_slots.assign(4096, 0);
         const std::size_t capacity = m_slots.size();
         for (std::size_t i = NameHashing::slotOf(h, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
-            int &slot = m_slots[i];
+            const int slot = m_slots[i];
             if (!slot)
-                return slot;
+                return i;
             const Text &held = m_texts[std::size_t(slot - 1)];
             if (held.tag == std::uint32_t(h) && held.text.size() == size
                 && NameHashing::sameText(held.text.constData(), text, size))
-                return slot;
+                return i;
         }
     }
 
@@ -107,7 +107,7 @@ private:
         old.swap(m_slots);
         for (std::size_t i = 0; i < m_texts.size(); ++i) {
             const QString &text = m_texts[i].text;
-            slotFor(text.constData(), int(text.size()), NameHashing::hashOf(text)) = int(i + 1);
+            m_slots[slotFor(text.constData(), int(text.size()), NameHashing::hashOf(text))] = int(i + 1);
         }
     }
 
