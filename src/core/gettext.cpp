@@ -4,15 +4,20 @@
 
 #include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
+#include "core/mocatalogue_p.h"
 
 #include <QByteArray>
 
+#include <dirent.h>
 #include <langinfo.h>
 #include <libintl.h>
+#include <strings.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <clocale>
 #include <mutex>
+#include <vector>
 
 #include <cstdlib>
 #include <cstring>
@@ -46,15 +51,93 @@ enum ScopeState { NoScope, NoCatalogue, HasCatalogue };
 // Read by every rendering of a message: initial-exec, a plain load.
 __thread int catalogueScope __attribute__((tls_model("initial-exec"))) = NoScope;
 
+// The catalogue a scope that reads its catalogue directly looks its texts up
+// in, where there is one; read by every look-up inside the scope.
+__thread const I18n::MoCatalogue *scopeCatalogue __attribute__((tls_model("initial-exec"))) = nullptr;
+
 // Whether gettext has a catalogue of the domain for the current language: a
 // catalogue answers the empty message with its header entry (which msgfmt
 // writes from every PO file), a lookup without one answers the key itself.
-bool domainHasCatalogue()
+// Sets `header` to that entry.
+bool domainHasCatalogue(const char **header = nullptr)
 {
     ensureDomainBound();
     static const char empty[] = "";
-    const char *header = dgettext(I18n::domain, empty);
-    return header != empty && header[0] != '\0';
+    const char *answer = dgettext(I18n::domain, empty);
+    if (header)
+        *header = answer;
+    return answer != empty && answer[0] != '\0';
+}
+
+// The language part of a language or locale name ("de" of "de_AT.UTF-8@euro").
+QByteArray languagePart(const char *name)
+{
+    return QByteArray(name, int(std::strcspn(name, "_.@")));
+}
+
+// Whether a directory of the catalogue directory may serve a language: it is
+// the language, or the language with a territory, codeset or modifier. Every
+// name gettext tries for a language is one of these.
+bool mayServe(const char *entry, const QByteArray &language)
+{
+    const std::size_t size = std::size_t(language.size());
+    return std::strncmp(entry, language.constData(), size) == 0
+        && (entry[size] == '\0' || entry[size] == '_' || entry[size] == '.' || entry[size] == '@');
+}
+
+// The domain's catalogue file that gettext reads its look-ups from now, where
+// this can be told for certain, opened for direct look-ups; else null, and the
+// look-ups go through gettext. Certain means: of the directories that any
+// name in gettext's list of languages (LANGUAGE, then the message locale)
+// might lead to, exactly one holds a catalogue of the domain, gettext's
+// header entry is that file's, and both gettext and the file speak UTF-8, so
+// that gettext converts nothing. Each text then has the same translation,
+// or the same lack of one, either way.
+std::unique_ptr<I18n::MoCatalogue> directCatalogue(const char *header)
+{
+    const char *codeset = bind_textdomain_codeset(I18n::domain, nullptr);
+    const char *directory = bindtextdomain(I18n::domain, nullptr);
+    if (!codeset || std::strcmp(codeset, "UTF-8") != 0 || !directory)
+        return nullptr;
+    std::vector<QByteArray> languages;
+    if (const char *list = std::getenv("LANGUAGE")) {
+        for (const QByteArray &name : QByteArray(list).split(':')) {
+            if (!name.isEmpty())
+                languages.push_back(languagePart(name.constData()));
+        }
+    }
+    for (const char *locale : {std::setlocale(LC_MESSAGES, nullptr), nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES))}) {
+        if (locale)
+            languages.push_back(languagePart(locale));
+    }
+    DIR *entries = opendir(directory);
+    if (!entries)
+        return nullptr;
+    QByteArray found;
+    int candidates = 0;
+    while (const dirent *entry = readdir(entries)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        bool serves = false;
+        for (const QByteArray &language : languages)
+            serves = serves || (!language.isEmpty() && mayServe(entry->d_name, language));
+        if (!serves)
+            continue;
+        const QByteArray path = QByteArray(directory) + '/' + entry->d_name + "/LC_MESSAGES/" + I18n::domain + ".mo";
+        struct stat status;
+        if (stat(path.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
+            found = path;
+            ++candidates;
+        }
+    }
+    closedir(entries);
+    if (candidates != 1)
+        return nullptr;
+    std::unique_ptr<I18n::MoCatalogue> catalogue = I18n::MoCatalogue::open(found);
+    const char *fileHeader = catalogue ? catalogue->find("") : nullptr;
+    if (!fileHeader || std::strcmp(fileHeader, header) != 0 || !strcasestr(fileHeader, "charset=UTF-8"))
+        return nullptr;
+    return catalogue;
 }
 
 // Whether the domain has no catalogue in the current language, remembered
@@ -159,6 +242,10 @@ const char *I18n::Gettext::translated(const char *domain, const char *context, c
     const bool ownDomain = isOwnDomain(domain);
     if (ownDomain && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now())))
         return text;
+    if (ownDomain && scopeCatalogue) {
+        const char *translation = scopeCatalogue->find(context, context ? std::strlen(context) : 0, text);
+        return translation ? translation : text;
+    }
     ensureDomainBound();
     const ContextKey key(context, text);
     const char *translation = dgettext(domain, key.constData());
@@ -212,15 +299,27 @@ QByteArray languageKey()
     return key;
 }
 
-CatalogueScope::CatalogueScope()
+CatalogueScope::CatalogueScope(Lookups lookups)
     : m_outer(catalogueScope)
+    , m_outerCatalogue(scopeCatalogue)
 {
-    catalogueScope = domainHasCatalogue() ? HasCatalogue : NoCatalogue;
+    const char *header = nullptr;
+    const bool hasCatalogue = domainHasCatalogue(&header);
+    catalogueScope = hasCatalogue ? HasCatalogue : NoCatalogue;
+    if (hasCatalogue && lookups == ReadCatalogueFile)
+        m_catalogue = directCatalogue(header);
+    scopeCatalogue = m_catalogue.get();
 }
 
 CatalogueScope::~CatalogueScope()
 {
     catalogueScope = m_outer;
+    scopeCatalogue = m_outerCatalogue;
+}
+
+bool CatalogueScope::readsCatalogueFile() const
+{
+    return m_catalogue != nullptr;
 }
 } // namespace I18n
 

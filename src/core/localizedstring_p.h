@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
+
 namespace Tallimo
 {
 
@@ -135,16 +137,29 @@ void setMessageRecorder(MessageRecorder recorder);
 // (for a plural message, the text that gettext's fallback picks), exactly
 // what the lookup would answer. Made around the catalogue's construction,
 // which renders some 1500 texts while the language cannot change.
+//
+// With ReadCatalogueFile, the scope also reads the catalogue file itself
+// where it can tell for certain which file gettext reads (see
+// core/gettext.cpp), and looks the texts without plural forms up there: the
+// same answers, without gettext's costs per look-up. For the registry's
+// build, whose 1500 look-ups pay for opening the file.
+class MoCatalogue;
 class CatalogueScope
 {
 public:
-    CatalogueScope();
+    enum Lookups { ThroughGettext, ReadCatalogueFile };
+    explicit CatalogueScope(Lookups lookups = ThroughGettext);
     ~CatalogueScope();
     CatalogueScope(const CatalogueScope &) = delete;
     CatalogueScope &operator=(const CatalogueScope &) = delete;
 
+    // Whether its look-ups read the catalogue file (for tests).
+    bool readsCatalogueFile() const;
+
 private:
     int m_outer;
+    const MoCatalogue *m_outerCatalogue;
+    std::unique_ptr<MoCatalogue> m_catalogue;
 };
 } // namespace I18n
 

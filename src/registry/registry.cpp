@@ -69,7 +69,9 @@ void markCatalogueUnits(const QMap<CategoryId, UnitCategory> &categories)
 __attribute__((noinline)) Registry *buildRegistry()
 {
     auto *registry = new Registry;
-    const I18n::CatalogueScope catalogue; // one catalogue probe for some 1500 texts
+    // One catalogue probe for some 1500 texts, looked up in the catalogue file
+    // itself where that answers as gettext would.
+    const I18n::CatalogueScope catalogue(I18n::CatalogueScope::ReadCatalogueFile);
     for (const Catalogue::Builder build : builders) {
         const UnitCategory category = build();
         Internal::Access::data(category)->inCatalogue = true;

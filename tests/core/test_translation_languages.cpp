@@ -7,6 +7,7 @@
 #include <tallimo/converter.h>
 
 #include "core/localizedstring_p.h"
+#include "core/mocatalogue_p.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <cstring>
 #include <libintl.h>
 
 using namespace Tallimo;
@@ -33,6 +35,10 @@ private Q_SLOTS:
     void languageFromTheLocale();
     void everyLanguageReadsBack_data();
     void everyLanguageReadsBack();
+    void catalogueFileAnswersAsGettext_data();
+    void catalogueFileAnswersAsGettext();
+    void scopeReadsTheFileGettextReads_data();
+    void scopeReadsTheFileGettextReads();
 };
 
 static void setLanguage(const QByteArray &language)
@@ -221,6 +227,73 @@ void TestTranslationLanguages::everyLanguageReadsBack()
             }
         }
     }
+}
+
+void TestTranslationLanguages::catalogueFileAnswersAsGettext_data()
+{
+    everyLanguageReadsBack_data();
+}
+
+// Every message of every shipped catalogue, and keys that are in none, have
+// the same translation (or the same lack of one) read from the file as
+// through gettext.
+void TestTranslationLanguages::catalogueFileAnswersAsGettext()
+{
+    QFETCH(QString, language);
+    setLanguage(language.toUtf8());
+    const QByteArray path = QByteArray(TALLIMO_BUILD_LOCALE_DIR "/") + language.toUtf8() + "/LC_MESSAGES/tallimo5.mo";
+    const std::unique_ptr<I18n::MoCatalogue> catalogue = I18n::MoCatalogue::open(path);
+    QVERIFY(catalogue);
+    QVERIFY(catalogue->size() > 1);
+    for (std::uint32_t i = 0; i < catalogue->size(); ++i) {
+        const char *key = catalogue->original(i);
+        const char *found = catalogue->find(key);
+        QVERIFY2(found == catalogue->translation(i), key);
+        QVERIFY2(std::strcmp(found, dgettext(I18n::domain, key)) == 0, key);
+    }
+    for (const char *missing : {"unit description in lists\004no such unit", "unit description in lists\004",
+                                "unit description in lists", "kilometers", "\004", "zzzz"}) {
+        QVERIFY2(!catalogue->find(missing), missing);
+        QVERIFY2(dgettext(I18n::domain, missing) == missing, missing);
+    }
+}
+
+void TestTranslationLanguages::scopeReadsTheFileGettextReads_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<bool>("readsFile");
+    QTest::addColumn<QString>("kilometers");
+    QTest::newRow("one language") << QByteArray("de") << true << QStringLiteral("Kilometer");
+    QTest::newRow("a territory without its own catalogue") << QByteArray("de_AT.UTF-8") << true
+                                                           << QStringLiteral("Kilometer");
+    QTest::newRow("a language without a catalogue first") << QByteArray("xx:de") << true << QStringLiteral("Kilometer");
+    // gettext looks a text it does not find in German up in French.
+    QTest::newRow("two languages") << QByteArray("de:fr") << false << QStringLiteral("Kilometer");
+    // "sr" and "sr@latin" are both catalogues a name "sr..." may lead to.
+    QTest::newRow("a language with a variant") << QByteArray("sr") << false << QStringLiteral("километри");
+    QTest::newRow("no catalogue") << QByteArray("xx") << false << QStringLiteral("kilometers");
+}
+
+// Where the scope reads the catalogue file itself, and that its texts are
+// gettext's either way.
+void TestTranslationLanguages::scopeReadsTheFileGettextReads()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(bool, readsFile);
+    QFETCH(QString, kilometers);
+    setLanguage(language);
+    const QString throughGettext = lumoi18ndcString(I18n::domain, "unit description in lists", "kilometers");
+    const I18n::CatalogueScope scope(I18n::CatalogueScope::ReadCatalogueFile);
+    QCOMPARE(scope.readsCatalogueFile(), readsFile);
+    QCOMPARE(lumoi18ndcString(I18n::domain, "unit description in lists", "kilometers"), kilometers);
+    QCOMPARE(throughGettext, kilometers);
+    // A scope inside it that goes through gettext, and the outer one again.
+    {
+        const I18n::CatalogueScope inner;
+        QVERIFY(!inner.readsCatalogueFile());
+        QCOMPARE(lumoi18ndcString(I18n::domain, "unit description in lists", "kilometers"), kilometers);
+    }
+    QCOMPARE(lumoi18ndcString(I18n::domain, "unit description in lists", "no such unit"), QStringLiteral("no such unit"));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationLanguages)
