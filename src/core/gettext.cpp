@@ -8,13 +8,14 @@
 
 #include <QByteArray>
 
-#include <dirent.h>
 #include <langinfo.h>
 #include <libintl.h>
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <clocale>
 #include <mutex>
 #include <vector>
@@ -69,69 +70,107 @@ bool domainHasCatalogue(const char **header = nullptr)
     return answer != empty && answer[0] != '\0';
 }
 
-// The language part of a language or locale name ("de" of "de_AT.UTF-8@euro").
-QByteArray languagePart(const char *name)
+// The one name in gettext's list of languages now, or an empty name where
+// the list has several: LANGUAGE's entries where it is set and the message
+// locale is not "C", else the message locale's name; an entry "C" or "POSIX"
+// ends the list (gettext renders the source texts from there on).
+QByteArray onlyLanguageName()
 {
-    return QByteArray(name, int(std::strcspn(name, "_.@")));
+    const char *locale = nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES));
+    const char *language = std::getenv("LANGUAGE");
+    const QByteArray list = language && *language && !(locale && std::strcmp(locale, "C") == 0)
+        ? QByteArray(language)
+        : QByteArray(locale ? locale : "");
+    QByteArray only;
+    for (const QByteArray &name : list.split(':')) {
+        if (name == "C" || name == "POSIX")
+            break;
+        if (name.isEmpty() || name == only)
+            continue;
+        if (!only.isEmpty())
+            return QByteArray();
+        only = name;
+    }
+    return only;
 }
 
-// Whether a directory of the catalogue directory may serve a language: it is
-// the language, or the language with a territory, codeset or modifier. Every
-// name gettext tries for a language is one of these.
-bool mayServe(const char *entry, const QByteArray &language)
+// gettext's normal form of a codeset name: its letters in lower case and its
+// digits, "iso" before a name of digits only ("UTF-8" becomes "utf8").
+QByteArray normalCodeset(const QByteArray &codeset)
 {
-    const std::size_t size = std::size_t(language.size());
-    return std::strncmp(entry, language.constData(), size) == 0
-        && (entry[size] == '\0' || entry[size] == '_' || entry[size] == '.' || entry[size] == '@');
+    QByteArray normal;
+    bool onlyDigits = true;
+    for (const char c : codeset) {
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            normal.append(char(std::tolower(static_cast<unsigned char>(c))));
+        else if (std::isdigit(static_cast<unsigned char>(c)))
+            normal.append(c);
+        onlyDigits = onlyDigits && !std::isalpha(static_cast<unsigned char>(c));
+    }
+    return onlyDigits ? "iso" + normal : normal;
+}
+
+// Every directory name gettext may try for a language name
+// language[_territory][.codeset][@modifier]: the language with any of the
+// other parts, the codeset as given or in its normal form.
+std::vector<QByteArray> directoryNames(const QByteArray &name)
+{
+    const int modifierAt = name.indexOf('@');
+    const QByteArray modifier = modifierAt < 0 ? QByteArray() : name.mid(modifierAt);
+    const QByteArray rest = modifierAt < 0 ? name : name.left(modifierAt);
+    const int codesetAt = rest.indexOf('.');
+    const QByteArray codeset = codesetAt < 0 ? QByteArray() : rest.mid(codesetAt + 1);
+    const QByteArray head = codesetAt < 0 ? rest : rest.left(codesetAt);
+    const int territoryAt = head.indexOf('_');
+    const QByteArray territory = territoryAt < 0 ? QByteArray() : head.mid(territoryAt);
+    const QByteArray language = territoryAt < 0 ? head : head.left(territoryAt);
+    std::vector<QByteArray> codesets{QByteArray()};
+    if (!codeset.isEmpty()) {
+        codesets.push_back('.' + codeset);
+        codesets.push_back('.' + normalCodeset(codeset));
+    }
+    std::vector<QByteArray> names;
+    for (const QByteArray &t : {QByteArray(), territory}) {
+        for (const QByteArray &c : codesets) {
+            for (const QByteArray &m : {QByteArray(), modifier}) {
+                const QByteArray candidate = language + t + c + m;
+                if (std::find(names.begin(), names.end(), candidate) == names.end())
+                    names.push_back(candidate);
+            }
+        }
+    }
+    return names;
 }
 
 // The domain's catalogue file that gettext reads its look-ups from now, where
 // this can be told for certain, opened for direct look-ups; else null, and the
-// look-ups go through gettext. Certain means: of the directories that any
-// name in gettext's list of languages (LANGUAGE, then the message locale)
-// might lead to, exactly one holds a catalogue of the domain, gettext's
-// header entry is that file's, and both gettext and the file speak UTF-8, so
-// that gettext converts nothing. Each text then has the same translation,
-// or the same lack of one, either way.
+// look-ups go through gettext. Certain means: gettext's list of languages has
+// one name; of the directories gettext may try for it, exactly one holds a
+// catalogue of the domain; gettext's header entry is that file's; and both
+// gettext and the file speak UTF-8, so that gettext converts nothing. Each
+// text then has the same translation, or the same lack of one, either way.
+// (Where the name is an alias, gettext tries the directories of the alias's
+// value instead, which the header tells apart.)
 std::unique_ptr<I18n::MoCatalogue> directCatalogue(const char *header)
 {
     const char *codeset = bind_textdomain_codeset(I18n::domain, nullptr);
     const char *directory = bindtextdomain(I18n::domain, nullptr);
     if (!codeset || std::strcmp(codeset, "UTF-8") != 0 || !directory)
         return nullptr;
-    std::vector<QByteArray> languages;
-    if (const char *list = std::getenv("LANGUAGE")) {
-        for (const QByteArray &name : QByteArray(list).split(':')) {
-            if (!name.isEmpty())
-                languages.push_back(languagePart(name.constData()));
-        }
-    }
-    for (const char *locale : {std::setlocale(LC_MESSAGES, nullptr), nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES))}) {
-        if (locale)
-            languages.push_back(languagePart(locale));
-    }
-    DIR *entries = opendir(directory);
-    if (!entries)
+    const QByteArray name = onlyLanguageName();
+    if (name.isEmpty() || name.contains('/'))
         return nullptr;
     QByteArray found;
-    int candidates = 0;
-    while (const dirent *entry = readdir(entries)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        bool serves = false;
-        for (const QByteArray &language : languages)
-            serves = serves || (!language.isEmpty() && mayServe(entry->d_name, language));
-        if (!serves)
-            continue;
-        const QByteArray path = QByteArray(directory) + '/' + entry->d_name + "/LC_MESSAGES/" + I18n::domain + ".mo";
+    for (const QByteArray &candidate : directoryNames(name)) {
+        const QByteArray path = QByteArray(directory) + '/' + candidate + "/LC_MESSAGES/" + I18n::domain + ".mo";
         struct stat status;
-        if (stat(path.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
-            found = path;
-            ++candidates;
-        }
+        if (stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        if (!found.isEmpty())
+            return nullptr;
+        found = path;
     }
-    closedir(entries);
-    if (candidates != 1)
+    if (found.isEmpty())
         return nullptr;
     std::unique_ptr<I18n::MoCatalogue> catalogue = I18n::MoCatalogue::open(found);
     const char *fileHeader = catalogue ? catalogue->find("") : nullptr;

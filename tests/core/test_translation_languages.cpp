@@ -185,9 +185,12 @@ void TestTranslationLanguages::languageFromTheLocale()
     QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
     const QString five = Value(5.0, Kilometer).toString();
     const ParsedValue parsed = Converter().parseValue(QStringLiteral("1,5 kilometra"));
+    // The message locale's name leads to the catalogue "pl" alone.
+    const bool readsFile = I18n::CatalogueScope(I18n::CatalogueScope::ReadCatalogueFile).readsCatalogueFile();
     std::setlocale(LC_MESSAGES, "C.UTF-8");
     qunsetenv("LOCPATH");
     QVERIFY(set);
+    QVERIFY(readsFile);
     QCOMPARE(five, QStringLiteral("5 kilometrów"));
     QCOMPARE(parsed.error, ParsedValue::NoError);
     QCOMPARE(parsed.value.unit().id(), Kilometer);
@@ -264,13 +267,17 @@ void TestTranslationLanguages::scopeReadsTheFileGettextReads_data()
     QTest::addColumn<bool>("readsFile");
     QTest::addColumn<QString>("kilometers");
     QTest::newRow("one language") << QByteArray("de") << true << QStringLiteral("Kilometer");
-    QTest::newRow("a territory without its own catalogue") << QByteArray("de_AT.UTF-8") << true
-                                                           << QStringLiteral("Kilometer");
-    QTest::newRow("a language without a catalogue first") << QByteArray("xx:de") << true << QStringLiteral("Kilometer");
-    // gettext looks a text it does not find in German up in French.
+    QTest::newRow("a territory and codeset without a catalogue") << QByteArray("de_AT.UTF-8") << true
+                                                                 << QStringLiteral("Kilometer");
+    QTest::newRow("one language, the list ended by C") << QByteArray("de:C:fr") << true << QStringLiteral("Kilometer");
+    QTest::newRow("one language named twice") << QByteArray("de::de") << true << QStringLiteral("Kilometer");
+    // gettext takes a text it does not find in German from French.
     QTest::newRow("two languages") << QByteArray("de:fr") << false << QStringLiteral("Kilometer");
-    // "sr" and "sr@latin" are both catalogues a name "sr..." may lead to.
-    QTest::newRow("a language with a variant") << QByteArray("sr") << false << QStringLiteral("километри");
+    QTest::newRow("a language without a catalogue first") << QByteArray("xx:de") << false
+                                                          << QStringLiteral("Kilometer");
+    // gettext tries "sr" for "sr", and "sr@latin", then "sr", for "sr@latin".
+    QTest::newRow("a language that has a variant") << QByteArray("sr") << true << QStringLiteral("километри");
+    QTest::newRow("a variant, and its language") << QByteArray("sr@latin") << false << QStringLiteral("kilometri");
     QTest::newRow("no catalogue") << QByteArray("xx") << false << QStringLiteral("kilometers");
 }
 
