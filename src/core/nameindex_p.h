@@ -95,6 +95,18 @@ public:
         m_built = true;
     }
 
+    // Calls `visit(text, size, value)` for each name the index holds, with
+    // the value a lookup answers for it: each name once, in no set order.
+    // Only while built.
+    template<class Visit>
+    void forEachName(Visit visit) const
+    {
+        for (const Slot &slot : m_slots) {
+            if (slot.value)
+                visit(slot.text, slot.size, slot.value);
+        }
+    }
+
     void clear()
     {
         m_slots.clear();

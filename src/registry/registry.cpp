@@ -142,18 +142,25 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
         const auto place = std::uint16_t(m_categories.size());
         UnitCategoryPrivate *data = Internal::Access::data(category);
         m_categories.push_back(data);
-        // The entries as they were added (their order does not matter here),
-        // each name with the unit that the category answers for it.
-        for (const auto &entry : data->nameMap.entries()) {
-            const QString &name = entry.key;
-            if (name.size() > longestName || data->findName(name) != &entry.unit)
-                continue; // no lookup reaches it, or a later entry took its place
-            const std::uint64_t h = NameHashing::hashOf(name);
-            auto *slot = const_cast<Slot *>(slotFor(name.constData(), int(name.size()), h));
+        // Each name with the unit that the category answers for it (their
+        // order does not matter here).
+        const auto add = [&](const QChar *text, int size, const Unit *unit) {
+            if (size > longestName)
+                return; // no lookup reaches it
+            const std::uint64_t h = NameHashing::hashOf(text, size);
+            auto *slot = const_cast<Slot *>(slotFor(text, size, h));
             if (!slot->text)
-                *slot = Slot{name.constData(), nullptr, std::uint32_t(h), std::uint16_t(name.size()), place};
-            if (!slot->unit && entry.unit.isValid())
-                slot->unit = &entry.unit;
+                *slot = Slot{text, nullptr, std::uint32_t(h), std::uint16_t(size), place};
+            if (!slot->unit && unit->isValid())
+                slot->unit = unit;
+        };
+        if (data->nameIndex.isBuilt()) {
+            data->nameIndex.forEachName(add);
+            continue;
+        }
+        for (const auto &entry : data->nameMap.entries()) {
+            if (data->findName(entry.key) == &entry.unit) // else a later entry took its place
+                add(entry.key.constData(), int(entry.key.size()), &entry.unit);
         }
     }
 }

@@ -1,10 +1,12 @@
 // The hash tables that stand beside the ordered name tables: a category's
 // name index answers exactly what its table answers, a later registration
 // retires it, a category registered in bulk answers as one registered a unit
-// at a time, and the registry's name table behaves as the part of QHash it
-// replaces.
+// at a time, the registry's table of every name answers alike from the
+// indexes and from the tables, and the registry's name hash behaves as the
+// part of QHash it replaces.
 
 #include "core/nameindex_p.h"
+#include "registry/registry_p.h"
 #include "support/fixture_p.h"
 
 #include <tallimo/converter.h>
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void lookupIsExact();
     void registrationAfterIndexing();
     void bulkRegistrationAsOneAtATime();
+    void registryNamesWithOrWithoutIndexes();
     void nameHashAsQHash();
 };
 
@@ -163,6 +166,65 @@ void TestNameIndex::bulkRegistrationAsOneAtATime()
     for (const QString &name : single.allUnits())
         QVERIFY2(bulk.unit(name) == single.unit(name), qPrintable(name));
     QVERIFY(bulk.unit(QStringLiteral("m")) == yard);
+}
+
+// The registry's name table answers alike whether it reads the categories'
+// hash indexes or their tables: the first category holding a name, and the
+// unit its category answers for it.
+void TestNameIndex::registryNamesWithOrWithoutIndexes()
+{
+    const auto categories = [](bool indexed) {
+        const auto length = [] {
+            return QList<Unit>{
+                makeUnit(LengthCategory, Meter, 1.0, "m", "meter", "meters", QStringLiteral("meter;m;metre")),
+                makeUnit(LengthCategory, Mile, 1609.344, "mi", "mile", "miles", QStringLiteral("mile;m;mi")),
+                makeUnit(LengthCategory, Inch, 0.0254, "in", "inch", "inches", QStringLiteral("inch;in;min")),
+            };
+        };
+        const auto time = [] {
+            return QList<Unit>{
+                makeUnit(TimeCategory, Second, 1.0, "s", "second", "seconds", QStringLiteral("second;s;m")),
+                makeUnit(TimeCategory, Minute, 60.0, "min", "minute", "minutes", QStringLiteral("minute;min;mi")),
+            };
+        };
+        QMap<CategoryId, UnitCategory> map;
+        for (const auto &[id, units] : {std::make_pair(LengthCategory, length()), std::make_pair(TimeCategory, time())}) {
+            UnitCategory category = makeCategory(id, "category");
+            UnitCategoryPrivate *data = Internal::Access::data(category);
+            if (indexed)
+                data->beginBulkRegistration();
+            for (const Unit &unit : units)
+                data->addUnit(unit);
+            if (indexed)
+                data->indexNames();
+            map.insert(id, category);
+        }
+        return map;
+    };
+    const QMap<CategoryId, UnitCategory> indexed = categories(true);
+    const QMap<CategoryId, UnitCategory> tables = categories(false);
+    for (const UnitCategory &category : indexed)
+        QVERIFY(Internal::Access::data(category)->nameIndex.isBuilt());
+    for (const UnitCategory &category : tables)
+        QVERIFY(!Internal::Access::data(category)->nameIndex.isBuilt());
+    CatalogueNames fromIndexes;
+    fromIndexes.build(indexed);
+    CatalogueNames fromTables;
+    fromTables.build(tables);
+    const QStringList names{QStringLiteral("m"), QStringLiteral("mi"), QStringLiteral("min"),
+                            QStringLiteral("metre"), QStringLiteral("s"), QStringLiteral("minute"),
+                            QStringLiteral("inch"), QStringLiteral("yard"), QString()};
+    for (const QString &name : names) {
+        const Unit *a = fromIndexes.findUnit(name);
+        const Unit *b = fromTables.findUnit(name);
+        QVERIFY2(a ? b && a->id() == b->id() && a->category().id() == b->category().id() : !b, qPrintable(name));
+        QCOMPARE(fromIndexes.value(name).id(), fromTables.value(name).id());
+    }
+    // Length comes first: its later unit under "m" counts, and "min" is its inch.
+    QCOMPARE(fromIndexes.findUnit(QStringLiteral("m"))->id(), Mile);
+    QCOMPARE(fromIndexes.findUnit(QStringLiteral("min"))->id(), Inch);
+    QCOMPARE(fromIndexes.value(QStringLiteral("s")).id(), TimeCategory);
+    QVERIFY(!fromIndexes.findUnit(QStringLiteral("yard")));
 }
 
 // Insertion replaces, lookups are exact, and growth keeps every entry; names
