@@ -44,6 +44,13 @@ void setWord(QByteArray &file, int offset, quint32 w)
     std::memcpy(file.data() + offset, &w, sizeof w);
 }
 
+// The file with the word at `offset` set to `w`.
+QByteArray withWord(QByteArray file, int offset, quint32 w)
+{
+    setWord(file, offset, w);
+    return file;
+}
+
 enum Field { Magic = 0, Revision = 4, Count = 8, Originals = 12, Translations = 16, HashSize = 20, HashOffset = 24 };
 
 // The file with every word of its header, tables and hash table in the other
@@ -97,15 +104,9 @@ void TestMoCatalogue::wellFormedFiles_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("as msgfmt writes it") << m_file;
     QTest::newRow("other byte order") << byteSwapped(m_file);
-    QByteArray noHash = m_file;
-    setWord(noHash, HashSize, 0);
-    QTest::newRow("no hash table") << noHash;
-    QByteArray tinyHash = m_file;
-    setWord(tinyHash, HashSize, 2);
-    QTest::newRow("a hash table too small to probe") << tinyHash;
-    QByteArray hashOutside = m_file;
-    setWord(hashOutside, HashOffset, quint32(m_file.size()) - 4);
-    QTest::newRow("a hash table past the end") << hashOutside;
+    QTest::newRow("no hash table") << withWord(m_file, HashSize, 0);
+    QTest::newRow("a hash table too small to probe") << withWord(m_file, HashSize, 2);
+    QTest::newRow("a hash table past the end") << withWord(m_file, HashOffset, quint32(m_file.size()) - 4);
     // A table that finds nothing where it should, or that has no empty slot
     // (a probe must end), or names strings the file does not have: the
     // sorted order still finds every key.
@@ -137,24 +138,13 @@ void TestMoCatalogue::damagedFilesAreRefused_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("a header cut short") << m_file.left(27);
     QTest::newRow("cut before its last string ends") << m_file.left(m_file.size() - 1);
-    QByteArray magic = m_file;
-    setWord(magic, Magic, 0x950412df);
-    QTest::newRow("not a catalogue") << magic;
-    QByteArray revision = m_file;
-    setWord(revision, Revision, 0x00010000);
-    QTest::newRow("a later revision") << revision;
-    QByteArray count = m_file;
-    setWord(count, Count, 0x20000000);
-    QTest::newRow("more strings than the file holds") << count;
-    QByteArray table = m_file;
-    setWord(table, Originals, 0xfffffff8);
-    QTest::newRow("a table past the end") << table;
-    QByteArray length = m_file;
-    setWord(length, pairOf(m_file, Translations, 1), 0xffffffff);
-    QTest::newRow("a string longer than the file") << length;
-    QByteArray offset = m_file;
-    setWord(offset, pairOf(m_file, Originals, 2) + 4, quint32(m_file.size()));
-    QTest::newRow("a string past the end") << offset;
+    QTest::newRow("not a catalogue") << withWord(m_file, Magic, 0x950412df);
+    QTest::newRow("a later revision") << withWord(m_file, Revision, 0x00010000);
+    QTest::newRow("more strings than the file holds") << withWord(m_file, Count, 0x20000000);
+    QTest::newRow("a table past the end") << withWord(m_file, Originals, 0xfffffff8);
+    QTest::newRow("a string longer than the file") << withWord(m_file, pairOf(m_file, Translations, 1), 0xffffffff);
+    QTest::newRow("a string past the end")
+        << withWord(m_file, pairOf(m_file, Originals, 2) + 4, quint32(m_file.size()));
     QByteArray unterminated = m_file;
     const int second = int(wordAt(m_file, pairOf(m_file, Originals, 1) + 4));
     unterminated[second + int(wordAt(m_file, pairOf(m_file, Originals, 1)))] = 'x';

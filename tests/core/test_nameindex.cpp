@@ -188,7 +188,8 @@ void TestNameIndex::registryNamesWithOrWithoutIndexes()
             };
         };
         QMap<CategoryId, UnitCategory> map;
-        for (const auto &[id, units] : {std::make_pair(LengthCategory, length()), std::make_pair(TimeCategory, time())}) {
+        const std::pair<CategoryId, QList<Unit>> rows[] = {{LengthCategory, length()}, {TimeCategory, time()}};
+        for (const auto &[id, units] : rows) {
             UnitCategory category = makeCategory(id, "category");
             UnitCategoryPrivate *data = Internal::Access::data(category);
             if (indexed)

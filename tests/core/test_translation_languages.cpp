@@ -300,7 +300,8 @@ void TestTranslationLanguages::scopeReadsTheFileGettextReads()
         QVERIFY(!inner.readsCatalogueFile());
         QCOMPARE(lumoi18ndcString(I18n::domain, "unit description in lists", "kilometers"), kilometers);
     }
-    QCOMPARE(lumoi18ndcString(I18n::domain, "unit description in lists", "no such unit"), QStringLiteral("no such unit"));
+    QCOMPARE(lumoi18ndcString(I18n::domain, "unit description in lists", "no such unit"),
+             QStringLiteral("no such unit"));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationLanguages)
