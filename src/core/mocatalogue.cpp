@@ -42,13 +42,6 @@ std::uint32_t continuedHash(std::uint32_t h, unsigned char byte)
     return h ^ (top >> 24) ^ top;
 }
 
-std::uint32_t continuedHash(std::uint32_t h, const char *bytes)
-{
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes); *p; ++p)
-        h = continuedHash(h, *p);
-    return h;
-}
-
 std::uint32_t continuedHash(std::uint32_t h, const char *bytes, std::size_t size)
 {
     for (std::size_t i = 0; i < size; ++i)
@@ -178,8 +171,7 @@ bool MoCatalogue::hashFindsOriginals() const
 {
     const std::uint32_t step = m_count / 16 + 1;
     for (std::uint32_t i = 0; i < m_count; i += step) {
-        const char *key = original(i);
-        if (findHashed(continuedHash(0, key), KeyParts{nullptr, 0, key, std::strlen(key)}) != translation(i))
+        if (find(original(i)) != translation(i))
             return false;
     }
     return true;
@@ -198,7 +190,8 @@ const char *MoCatalogue::find(const char *key) const
 {
     if (m_hashSize == 0)
         return findSorted(key);
-    return findHashed(continuedHash(0, key), KeyParts{nullptr, 0, key, std::strlen(key)});
+    const std::size_t size = std::strlen(key);
+    return findHashed(continuedHash(0, key, size), KeyParts{nullptr, 0, key, size});
 }
 
 const char *MoCatalogue::find(const char *context, std::size_t contextSize, const char *text) const
@@ -231,7 +224,8 @@ const char *MoCatalogue::find(const char *context, std::size_t contextSize, cons
             entry.hash = h;
         }
     }
-    return findHashed(continuedHash(h, text), KeyParts{context, contextSize, text, std::strlen(text)});
+    const std::size_t textSize = std::strlen(text);
+    return findHashed(continuedHash(h, text, textSize), KeyParts{context, contextSize, text, textSize});
 }
 
 // Whether an original string is the key: the context, an EOT character and

@@ -142,9 +142,12 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
         const auto place = std::uint16_t(m_categories.size());
         UnitCategoryPrivate *data = Internal::Access::data(category);
         m_categories.push_back(data);
-        // Each name with the unit that the category answers for it (their
-        // order does not matter here).
-        const auto add = [&](const QChar *text, int size, const Unit *unit) {
+        // Each name with the unit that the category answers for it, as its
+        // hash index holds them (their order does not matter here). A
+        // category registered one unit at a time gets its index now.
+        if (!data->nameIndex.isBuilt())
+            data->indexNames();
+        data->nameIndex.forEachName([&](const QChar *text, int size, const Unit *unit) {
             if (size > longestName)
                 return; // no lookup reaches it
             const std::uint64_t h = NameHashing::hashOf(text, size);
@@ -153,15 +156,7 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
                 *slot = Slot{text, nullptr, std::uint32_t(h), std::uint16_t(size), place};
             if (!slot->unit && unit->isValid())
                 slot->unit = unit;
-        };
-        if (data->nameIndex.isBuilt()) {
-            data->nameIndex.forEachName(add);
-            continue;
-        }
-        for (const auto &entry : data->nameMap.entries()) {
-            if (data->findName(entry.key) == &entry.unit) // else a later entry took its place
-                add(entry.key.constData(), int(entry.key.size()), &entry.unit);
-        }
+        });
     }
 }
 

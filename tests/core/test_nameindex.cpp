@@ -1,9 +1,8 @@
 // The hash tables that stand beside the ordered name tables: a category's
 // name index answers exactly what its table answers, a later registration
 // retires it, a category registered in bulk answers as one registered a unit
-// at a time, the registry's table of every name answers alike from the
-// indexes and from the tables, and the registry's name hash behaves as the
-// part of QHash it replaces.
+// at a time, the registry's table of every name answers alike for both, and
+// the registry's name hash behaves as the part of QHash it replaces.
 
 #include "core/nameindex_p.h"
 #include "registry/registry_p.h"
@@ -168,9 +167,10 @@ void TestNameIndex::bulkRegistrationAsOneAtATime()
     QVERIFY(bulk.unit(QStringLiteral("m")) == yard);
 }
 
-// The registry's name table answers alike whether it reads the categories'
-// hash indexes or their tables: the first category holding a name, and the
-// unit its category answers for it.
+// The registry's name table answers alike for categories registered in bulk
+// and indexed and for categories registered one unit at a time, which it
+// indexes itself: the first category holding a name, and the unit its
+// category answers for it.
 void TestNameIndex::registryNamesWithOrWithoutIndexes()
 {
     const auto categories = [](bool indexed) {
