@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_p.h"
 
+#include "core/textpool_p.h"
+
 #include <cstring>
 
 namespace Tallimo
@@ -43,28 +45,31 @@ static_assert(sizeof(powersOfTen) / sizeof(powersOfTen[0]) == 145, "powers of te
 constexpr char amountPrefix[] = "%1 ";
 constexpr int amountPrefixSize = sizeof amountPrefix - 1;
 
-QByteArray amount(const char *name)
-{
-    const int size = int(std::strlen(name));
-    QByteArray text;
-    text.reserve(amountPrefixSize + size);
-    return text.append(amountPrefix, amountPrefixSize).append(name, size);
-}
-
-// The parts one after the other, in one allocation.
+// The parts one after the other, in one allocation (in the text pool while
+// the catalogue is built).
 QByteArray concatenated(std::initializer_list<const char *> parts)
 {
     std::size_t size = 0;
     for (const char *part : parts)
         size += std::strlen(part);
-    QByteArray text(int(size), Qt::Uninitialized);
-    char *out = text.data();
-    for (const char *part : parts) {
-        const std::size_t length = std::strlen(part);
-        std::memcpy(out, part, length);
-        out += length;
-    }
-    return text;
+    return TextPool::bytes(int(size), [parts](char *out) {
+        for (const char *part : parts) {
+            const std::size_t length = std::strlen(part);
+            std::memcpy(out, part, length);
+            out += length;
+        }
+    });
+}
+
+QByteArray amount(const char *name)
+{
+    return concatenated({amountPrefix, name});
+}
+
+// A text of the unit table as a byte string.
+QByteArray literal(const char *text)
+{
+    return concatenated({text});
 }
 } // namespace
 
@@ -80,9 +85,9 @@ UnitTexts plainTexts(const UnitRow &row)
     texts.symbol = SourceText(row.symbol);
     texts.description = SourceText(row.description ? row.description : row.plural);
     texts.synonyms = SourceText(row.synonyms);
-    texts.realTemplate = row.realTemplate ? QByteArray(row.realTemplate) : amount(row.plural);
-    texts.singularTemplate = row.singularTemplate ? QByteArray(row.singularTemplate) : amount(row.singular);
-    texts.pluralTemplate = row.pluralTemplate ? QByteArray(row.pluralTemplate)
+    texts.realTemplate = row.realTemplate ? literal(row.realTemplate) : amount(row.plural);
+    texts.singularTemplate = row.singularTemplate ? literal(row.singularTemplate) : amount(row.singular);
+    texts.pluralTemplate = row.pluralTemplate ? literal(row.pluralTemplate)
         : row.realTemplate                    ? amount(row.plural)
                                               : texts.realTemplate;
     return texts;

@@ -6,6 +6,7 @@
 
 #include "core/gettext_p.h"
 #include "core/numbertext_p.h"
+#include "core/textpool_p.h"
 
 #include <atomic>
 #include <cstring>
@@ -75,7 +76,7 @@ QString lumoi18ndcString(const char *domain, const char *context, const char *te
         r(context, text, QByteArray());
     if (*text == '\0')
         return QString();
-    return QString::fromUtf8(I18n::Gettext::translated(domain, context, text));
+    return TextPool::fromUtf8(I18n::Gettext::translated(domain, context, text));
 }
 
 QString lumoi18ndcString(const char *domain, const char *context, const QByteArray &text)

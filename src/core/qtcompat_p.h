@@ -5,10 +5,14 @@
 // written in forms that both accept; this is the one place that asks which
 // Qt it is built against.
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QTextStream>
 #include <QtGlobal>
+
+#include <cstddef>
+#include <new>
 
 namespace Tallimo
 {
@@ -64,6 +68,39 @@ inline QString shortestNumber(double number)
     }
     return decimal ? c.toString(number, 'f', QLocale::FloatingPointShortest) : scientific;
 }
+
+// Strings over text that the library keeps until the process ends, which
+// neither own it nor count references to it, as a string literal's do: a
+// copy is free and a change detaches. `block` is 8-byte aligned and holds
+// unownedHeaderSize bytes for Qt 5's header, then the text and its null
+// character.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+constexpr std::size_t unownedHeaderSize = 0;
+
+inline QString unownedString(char *block, int size)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar *>(block), size);
+}
+
+inline QByteArray unownedBytes(char *block, int size)
+{
+    return QByteArray::fromRawData(block, size);
+}
+#else
+constexpr std::size_t unownedHeaderSize = sizeof(QArrayData);
+
+inline QString unownedString(char *block, int size)
+{
+    QArrayData *header = new (block) QArrayData Q_STATIC_STRING_DATA_HEADER_INITIALIZER_WITH_OFFSET(size, sizeof(QStringData));
+    return QString(QStringDataPtr{static_cast<QStringData *>(header)});
+}
+
+inline QByteArray unownedBytes(char *block, int size)
+{
+    QArrayData *header = new (block) QArrayData Q_STATIC_BYTE_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(size, sizeof(QByteArrayData));
+    return QByteArray(QByteArrayDataPtr{static_cast<QByteArrayData *>(header)});
+}
+#endif
 
 } // namespace QtCompat
 } // namespace Tallimo

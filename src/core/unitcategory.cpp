@@ -1,5 +1,6 @@
 #include "core/logging_p.h"
 #include "core/names_p.h"
+#include "core/textpool_p.h"
 #include "core/unitcategory_p.h"
 #include "core/value_p.h"
 
@@ -69,7 +70,7 @@ QString nameOf(const UnitPrivate &unit, const QChar *text, int size)
         if (whole->size() == size && std::equal(text, text + size, whole->constData()))
             return *whole;
     }
-    return QString(text, size);
+    return TextPool::copy(text, size);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/builders_p.h"
 #include "core/localizedstring_p.h"
+#include "core/textpool_p.h"
 #include "core/unitcategory_p.h"
 #include "core/value_p.h"
 #include "currency/currency_p.h"
@@ -72,6 +73,9 @@ __attribute__((noinline)) Registry *buildRegistry()
     // One catalogue probe for some 1500 texts, looked up in the catalogue file
     // itself where that answers as gettext would.
     const I18n::CatalogueScope catalogue(I18n::CatalogueScope::ReadCatalogueFile);
+    // The texts the build makes, written one after the other into blocks
+    // that the process keeps.
+    const TextPool::Scope texts;
     for (const Catalogue::Builder build : builders) {
         const UnitCategory category = build();
         Internal::Access::data(category)->inCatalogue = true;

@@ -1,0 +1,209 @@
+#include "core/textpool_p.h"
+
+#include "core/qtcompat_p.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+namespace Tallimo
+{
+namespace TextPool
+{
+
+namespace
+{
+// Blocks are taken from the heap in pieces of this size; a text too long
+// for a quarter of one gets a piece of its own.
+constexpr std::size_t pieceSize = 32 * 1024;
+constexpr std::size_t alignment = 8;
+
+// Every piece ever taken, linked through its first word, so that the pool
+// stays reachable (a leak checker counts it as held, not lost).
+struct Piece {
+    Piece *next;
+};
+Piece *pieces = nullptr;
+std::mutex piecesMutex;
+
+void *newPiece(std::size_t size)
+{
+    auto *piece = static_cast<Piece *>(std::malloc(sizeof(Piece) + size));
+    if (!piece)
+        throw std::bad_alloc();
+    const std::lock_guard<std::mutex> lock(piecesMutex);
+    piece->next = pieces;
+    pieces = piece;
+    return piece + 1;
+}
+
+// What a scope writes into: the free part of its current piece.
+struct Pool {
+    char *next = nullptr;
+    char *end = nullptr;
+
+    char *allocate(std::size_t size)
+    {
+        size = rounded(size);
+        if (std::size_t(end - next) >= size) {
+            char *block = next;
+            next += size;
+            return block;
+        }
+        if (size > pieceSize / 4)
+            return static_cast<char *>(newPiece(size));
+        next = static_cast<char *>(newPiece(pieceSize));
+        end = next + pieceSize;
+        return allocate(size);
+    }
+
+    // Gives back what the block last allocated, of `size` bytes, does not
+    // use; nothing where it had a piece of its own.
+    void shrinkLast(char *block, std::size_t size, std::size_t used)
+    {
+        if (block + rounded(size) == next)
+            next = block + rounded(used);
+    }
+
+    static std::size_t rounded(std::size_t size) { return (size + alignment - 1) & ~(alignment - 1); }
+};
+
+thread_local Pool *current = nullptr;
+
+static_assert(QtCompat::unownedHeaderSize % alignment == 0, "texts start aligned");
+
+// Decodes well-formed UTF-8 into `out`; -1 when the text is not, or holds
+// something that QString::fromUtf8 may treat otherwise (a byte order mark,
+// a noncharacter), which is then left to it.
+int decodeUtf8(const unsigned char *in, int size, char16_t *out)
+{
+    const unsigned char *const end = in + size;
+    char16_t *const start = out;
+    const auto continuation = [](unsigned char byte) { return (byte & 0xc0) == 0x80; };
+    while (in < end) {
+        const unsigned char lead = *in;
+        if (lead < 0x80) {
+            *out++ = lead;
+            ++in;
+            continue;
+        }
+        char32_t code;
+        int length;
+        char32_t least;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            code = lead & 0x1f;
+            length = 2;
+            least = 0x80;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            code = lead & 0x0f;
+            length = 3;
+            least = 0x800;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            code = lead & 0x07;
+            length = 4;
+            least = 0x10000;
+        } else {
+            return -1;
+        }
+        if (end - in < length)
+            return -1;
+        for (int i = 1; i < length; ++i) {
+            if (!continuation(in[i]))
+                return -1;
+            code = code << 6 | (in[i] & 0x3f);
+        }
+        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return -1;
+        if (code == 0xfeff || (code >= 0xfdd0 && code <= 0xfdef) || (code & 0xfffe) == 0xfffe)
+            return -1;
+        in += length;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            *out++ = char16_t(0xd800 + (code >> 10));
+            *out++ = char16_t(0xdc00 + (code & 0x3ff));
+        } else {
+            *out++ = char16_t(code);
+        }
+    }
+    return int(out - start);
+}
+
+QString pooledCopy(Pool &pool, const QChar *text, int size)
+{
+    char *block = pool.allocate(QtCompat::unownedHeaderSize + (std::size_t(size) + 1) * sizeof(char16_t));
+    auto *data = reinterpret_cast<char16_t *>(block + QtCompat::unownedHeaderSize);
+    std::memcpy(data, text, std::size_t(size) * sizeof(char16_t));
+    data[size] = 0;
+    return QtCompat::unownedString(block, size);
+}
+} // namespace
+
+Scope::Scope()
+    : m_outer(current)
+{
+    current = new Pool;
+}
+
+Scope::~Scope()
+{
+    delete current;
+    current = static_cast<Pool *>(m_outer);
+}
+
+bool active()
+{
+    return current != nullptr;
+}
+
+QString fromUtf8(const char *text)
+{
+    const std::size_t length = std::strlen(text);
+    Pool *pool = current;
+    if (!pool || length == 0 || length > std::size_t(INT_MAX / 2))
+        return QString::fromUtf8(text, int(length));
+    const int size = int(length);
+    // A UTF-8 text never takes more UTF-16 code units than it has bytes.
+    const std::size_t room = QtCompat::unownedHeaderSize + (length + 1) * sizeof(char16_t);
+    char *block = pool->allocate(room);
+    auto *data = reinterpret_cast<char16_t *>(block + QtCompat::unownedHeaderSize);
+    const int decoded = decodeUtf8(reinterpret_cast<const unsigned char *>(text), size, data);
+    if (decoded < 0) {
+        pool->shrinkLast(block, room, 0);
+        const QString general = QString::fromUtf8(text, size);
+        return general.isEmpty() ? general : pooledCopy(*pool, general.constData(), int(general.size()));
+    }
+    data[decoded] = 0;
+    pool->shrinkLast(block, room, QtCompat::unownedHeaderSize + (std::size_t(decoded) + 1) * sizeof(char16_t));
+    return QtCompat::unownedString(block, decoded);
+}
+
+QString copy(const QChar *text, int size)
+{
+    Pool *pool = current;
+    if (!pool || size <= 0)
+        return QString(text, size);
+    return pooledCopy(*pool, text, size);
+}
+
+namespace Internal
+{
+char *reserveBytes(int size)
+{
+    Pool *pool = current;
+    if (!pool || size <= 0)
+        return nullptr;
+    char *block = pool->allocate(QtCompat::unownedHeaderSize + std::size_t(size) + 1);
+    return block + QtCompat::unownedHeaderSize;
+}
+
+QByteArray finishBytes(char *data, int size)
+{
+    data[size] = '\0';
+    return QtCompat::unownedBytes(data - QtCompat::unownedHeaderSize, size);
+}
+} // namespace Internal
+
+} // namespace TextPool
+} // namespace Tallimo
