@@ -49,14 +49,18 @@ constexpr int amountPrefixSize = sizeof amountPrefix - 1;
 // the catalogue is built).
 QByteArray concatenated(std::initializer_list<const char *> parts)
 {
+    constexpr std::size_t maximumParts = 4;
+    Q_ASSERT(parts.size() <= maximumParts);
+    std::size_t lengths[maximumParts];
     std::size_t size = 0;
+    std::size_t n = 0;
     for (const char *part : parts)
-        size += std::strlen(part);
-    return TextPool::bytes(int(size), [parts](char *out) {
+        size += lengths[n++] = std::strlen(part);
+    return TextPool::bytes(int(size), [&](char *out) {
+        std::size_t i = 0;
         for (const char *part : parts) {
-            const std::size_t length = std::strlen(part);
-            std::memcpy(out, part, length);
-            out += length;
+            std::memcpy(out, part, lengths[i]);
+            out += lengths[i++];
         }
     });
 }
@@ -98,7 +102,8 @@ double seriesMultiplier(const PrefixSeries &series, PrefixOffset offset)
     return powerOfTen(series.power * prefixes[offset].exponent + series.exponent);
 }
 
-UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member)
+UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member,
+                      SeriesScratch &scratch)
 {
     const Prefix &prefix = prefixes[offset];
     const char *qualifier = series.power == 2 ? "square " : series.power == 3 ? "cubic " : "";
@@ -113,15 +118,16 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
     texts.pluralTemplate = texts.realTemplate;
     const char *const plural = texts.realTemplate.constData() + amountPrefixSize;
     const char *const singular = texts.singularTemplate.constData() + amountPrefixSize;
-    const QByteArray symbol = concatenated({prefix.symbol, series.symbol, superscript});
-    texts.symbol = SourceText(symbol);
+    std::string &symbol = scratch.symbol;
+    symbol.assign(prefix.symbol).append(series.symbol).append(superscript);
+    texts.symbol = SourceText(symbol.c_str());
     texts.description = SourceText(texts.realTemplate, amountPrefixSize);
 
     // The synonyms, joined by ';' as they are appended.
-    QByteArray synonyms;
-    synonyms.reserve(4 * (texts.singularTemplate.size() + 16));
+    std::string &synonyms = scratch.synonyms;
+    synonyms.clear();
     const auto add = [&synonyms](std::initializer_list<const char *> parts) {
-        if (!synonyms.isEmpty())
+        if (!synonyms.empty())
             synonyms += ';';
         for (const char *part : parts)
             synonyms += part;
@@ -138,7 +144,7 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
         add({qualifier, prefix.name, series.formerPlural});
     if (member)
         addIfAny(member->synonymsAfterPlural);
-    add({symbol.constData()});
+    add({symbol.c_str()});
     // Micro's symbol has an ASCII spelling with "u" for the micro sign.
     if (offset == Micro)
         add({"u", series.symbol, superscript});
@@ -150,7 +156,7 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
     }
     if (member)
         addIfAny(member->synonymsLast);
-    texts.synonyms = SourceText(synonyms);
+    texts.synonyms = SourceText(synonyms.c_str());
     return texts;
 }
 
@@ -209,6 +215,8 @@ void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
 void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members,
                                 PrefixOffset from, PrefixOffset to)
 {
+    SeriesScratch scratch;
+    scratch.synonyms.reserve(256);
     for (int i = from; i <= to; ++i) {
         const auto offset = static_cast<PrefixOffset>(i);
         const SeriesMember *member = nullptr;
@@ -217,7 +225,7 @@ void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_lis
                 member = &m;
         }
         add(static_cast<UnitId>(series.first + i), seriesMultiplier(series, offset),
-            member ? member->role : Role::Other, seriesTexts(series, offset, member));
+            member ? member->role : Role::Other, seriesTexts(series, offset, member, scratch));
     }
 }
 

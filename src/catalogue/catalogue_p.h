@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace Tallimo
@@ -37,8 +38,8 @@ struct CategoryHeader {
 };
 
 // A source text that is looked up once, at the build: a string literal of a
-// unit table as it is, or text composed for the unit (from `offset` on),
-// which it then holds.
+// unit table as it is (or composed text that outlives the unit's addition),
+// or text composed for the unit (from `offset` on), which it then holds.
 class SourceText
 {
 public:
@@ -125,7 +126,16 @@ struct SeriesMember {
     const char *synonymsLast = nullptr;        // after the rule's synonyms
 };
 
-UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member = nullptr);
+// Where seriesTexts() composes a member's symbol and synonyms, which its
+// texts point into until the next call: one per series, reused member after
+// member.
+struct SeriesScratch {
+    std::string symbol;
+    std::string synonyms;
+};
+
+UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member,
+                      SeriesScratch &scratch);
 double seriesMultiplier(const PrefixSeries &series, PrefixOffset offset);
 // The double nearest 10^exponent, for -72 <= exponent <= 72, from its decimal literal.
 double powerOfTen(int exponent);

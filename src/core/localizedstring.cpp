@@ -27,6 +27,22 @@ void record(const char *context, const QByteArray &text, const QByteArray &plura
     if (I18n::MessageRecorder r = recorder.load(std::memory_order_relaxed))
         r(context, text, plural);
 }
+
+void record(const char *context, const char *text, const char *plural = nullptr)
+{
+    if (I18n::MessageRecorder r = recorder.load(std::memory_order_relaxed))
+        r(context, text, plural ? QByteArray(plural) : QByteArray());
+}
+
+// A message's text from a null-terminated one, which the message copies (into
+// the text pool while the catalogue is built); null stays null.
+QByteArray messageText(const char *text)
+{
+    if (!text)
+        return QByteArray();
+    const int size = int(std::strlen(text));
+    return TextPool::bytes(size, [text, size](char *out) { std::memcpy(out, text, std::size_t(size)); });
+}
 } // namespace
 
 LumoLocalizedString::LumoLocalizedString(const char *domain, QByteArray context, QByteArray text, QByteArray plural)
@@ -39,20 +55,20 @@ LumoLocalizedString::LumoLocalizedString(const char *domain, QByteArray context,
 
 LumoLocalizedString lumoi18nd(const char *domain, const char *text)
 {
-    record(nullptr, text, QByteArray());
-    return LumoLocalizedString(domain, QByteArray(), text, QByteArray());
+    record(nullptr, text);
+    return LumoLocalizedString(domain, QByteArray(), messageText(text), QByteArray());
 }
 
 LumoLocalizedString lumoi18ndc(const char *domain, const char *context, const char *text)
 {
-    record(context, text, QByteArray());
-    return LumoLocalizedString(domain, context, text, QByteArray());
+    record(context, text);
+    return LumoLocalizedString(domain, messageText(context), messageText(text), QByteArray());
 }
 
 LumoLocalizedString lumoi18ndcp(const char *domain, const char *context, const char *singular, const char *plural)
 {
     record(context, singular, plural);
-    return LumoLocalizedString(domain, context, singular, plural);
+    return LumoLocalizedString(domain, messageText(context), messageText(singular), messageText(plural));
 }
 
 LumoLocalizedString lumoi18ndc(const char *domain, const QByteArray &context, const QByteArray &text)

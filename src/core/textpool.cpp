@@ -3,6 +3,7 @@
 #include "core/qtcompat_p.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -83,6 +84,19 @@ int decodeUtf8(const unsigned char *in, int size, char16_t *out)
     char16_t *const start = out;
     const auto continuation = [](unsigned char byte) { return (byte & 0xc0) == 0x80; };
     while (in < end) {
+        // Most texts are ASCII: eight bytes at a time where they are.
+        while (end - in >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in, sizeof word);
+            if (word & 0x8080808080808080u)
+                break;
+            for (int i = 0; i < 8; ++i)
+                out[i] = in[i];
+            in += 8;
+            out += 8;
+        }
+        if (in == end)
+            break;
         const unsigned char lead = *in;
         if (lead < 0x80) {
             *out++ = lead;

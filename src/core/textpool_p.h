@@ -69,7 +69,8 @@ QByteArray bytes(int size, Fill &&fill)
         return Internal::finishBytes(data, size);
     }
     QByteArray text(size, Qt::Uninitialized);
-    fill(text.data());
+    if (size > 0)
+        fill(text.data());
     return text;
 }
 

@@ -101,7 +101,7 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
         idMap.append(data->id, unit);
     else
         idMap.insert(data->id, unit);
-    units.append(unit);
+    units.push_back(unit);
 }
 
 void UnitCategoryPrivate::indexNames()
@@ -113,12 +113,39 @@ void UnitCategoryPrivate::indexNames()
     nameIndex.build(nameMap.entries());
 }
 
+namespace
+{
+// `list` as a copy of `units`: registration only appends, so a list of the
+// same size is up to date.
+QList<Unit> listOf(const std::vector<Unit> &units, QList<Unit> &list, std::mutex &mutex)
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (std::size_t(list.size()) != units.size()) {
+        list.clear();
+        list.reserve(int(units.size()));
+        for (const Unit &unit : units)
+            list.append(unit);
+    }
+    return list;
+}
+} // namespace
+
+QList<Unit> UnitCategoryPrivate::unitList() const
+{
+    return listOf(units, m_unitList, m_listsMutex);
+}
+
+QList<Unit> UnitCategoryPrivate::mostCommonUnitList() const
+{
+    return listOf(mostCommonUnits, m_mostCommonUnitList, m_listsMutex);
+}
+
 void UnitCategoryPrivate::addCommonUnit(const Unit &unit)
 {
     if (unit.isNull())
         return;
     addUnit(unit);
-    mostCommonUnits.append(unit);
+    mostCommonUnits.push_back(unit);
 }
 
 void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
@@ -181,12 +208,12 @@ Unit UnitCategory::defaultUnit() const
 
 QList<Unit> UnitCategory::units() const
 {
-    return d ? d->units : QList<Unit>();
+    return d ? d->unitList() : QList<Unit>();
 }
 
 QList<Unit> UnitCategory::mostCommonUnits() const
 {
-    return d ? d->mostCommonUnits : QList<Unit>();
+    return d ? d->mostCommonUnitList() : QList<Unit>();
 }
 
 QStringList UnitCategory::allUnits() const

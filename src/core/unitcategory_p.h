@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <chrono>
+#include <mutex>
+#include <vector>
 
 namespace Tallimo
 {
@@ -70,14 +72,25 @@ public:
     Unit defaultUnit;
     UnitTable<QString> nameMap;
     UnitTable<UnitId> idMap;
-    QList<Unit> units;
-    QList<Unit> mostCommonUnits;
+    // In registration order. (Qt 5's QList would hold each handle in a heap
+    // node of its own.)
+    std::vector<Unit> units;
+    std::vector<Unit> mostCommonUnits;
+    // The two as the public handles answer them, made when first asked for
+    // (most runs never ask) and again after a later registration.
+    QList<Unit> unitList() const;
+    QList<Unit> mostCommonUnitList() const;
     NameIndex<Unit> nameIndex; // accelerates lookups in nameMap; same answers
     // Set by the registry for each category of the built catalogue, which
     // every caller shares and reads without a lock: the public registration
     // operations refuse it.
     bool inCatalogue = false;
     bool bulkRegistration = false;
+
+private:
+    mutable std::mutex m_listsMutex;
+    mutable QList<Unit> m_unitList;
+    mutable QList<Unit> m_mostCommonUnitList;
 };
 
 } // namespace Tallimo

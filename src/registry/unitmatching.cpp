@@ -149,12 +149,12 @@ bool textLess(const QString &a, const QString &b)
 class UnitOrder
 {
 public:
-    void read(const QList<Unit> &units)
+    void read(const std::vector<Unit> &units)
     {
         m_places.clear();
-        m_places.reserve(std::size_t(units.size()));
-        for (int i = 0; i < units.size(); ++i)
-            m_places.emplace_back(Internal::Access::data(units.at(i)), i);
+        m_places.reserve(units.size());
+        for (std::size_t i = 0; i < units.size(); ++i)
+            m_places.emplace_back(Internal::Access::data(units[i]), int(i));
         std::sort(m_places.begin(), m_places.end());
         m_size = int(units.size());
     }
@@ -170,7 +170,7 @@ private:
     int m_size = 0;
 };
 
-bool isAmong(const UnitPrivate *unit, const QList<Unit> &units)
+bool isAmong(const UnitPrivate *unit, const std::vector<Unit> &units)
 {
     return std::any_of(units.begin(), units.end(),
                        [unit](const Unit &candidate) { return Internal::Access::data(candidate) == unit; });
