@@ -140,13 +140,19 @@ void TestUnitCategory::rolesAndOrder()
     category.addUnit(other);
     category.addDefaultUnit(b);
     category.addCommonUnit(c);
-    QCOMPARE(category.mostCommonUnits(), (QList<Unit>{a, b, c}));
-    QCOMPARE(category.units(), (QList<Unit>{a, other, b, c}));
+    const QList<Unit> common = category.mostCommonUnits();
+    const QList<Unit> units = category.units();
+    QCOMPARE(common, (QList<Unit>{a, b, c}));
+    QCOMPARE(units, (QList<Unit>{a, other, b, c}));
     QCOMPARE(category.defaultUnit(), b);
     // A later default replaces the default but stays among the common units.
     category.addDefaultUnit(other);
     QCOMPARE(category.defaultUnit(), other);
     QCOMPARE(category.mostCommonUnits(), (QList<Unit>{a, b, c, other}));
+    // Lists already handed out stay as they were; new ones have the later unit.
+    QCOMPARE(category.units(), (QList<Unit>{a, other, b, c, other}));
+    QCOMPARE(common, (QList<Unit>{a, b, c}));
+    QCOMPARE(units, (QList<Unit>{a, other, b, c}));
 }
 
 void TestUnitCategory::allUnitsSorted()
