@@ -176,10 +176,11 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
 
 RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
 {
-    // Every unit's templates share these contexts, and a plural text that
-    // equals the real template shares its data.
-    static const QByteArray realContext("amount in units (real)");
-    static const QByteArray integerContext("amount in units (integer)");
+    // Every unit's templates share these contexts (literals: copies take no
+    // reference), and a plural text that equals the real template shares its
+    // data.
+    static const QByteArray realContext = QByteArrayLiteral("amount in units (real)");
+    static const QByteArray integerContext = QByteArrayLiteral("amount in units (integer)");
     const QByteArray &plural = texts.pluralTemplate == texts.realTemplate ? texts.realTemplate : texts.pluralTemplate;
     return RenderedTexts{
         lumoi18ndcString(I18n::domain, m_header.symbolContext, texts.symbol.constData()),

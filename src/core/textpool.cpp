@@ -9,6 +9,10 @@
 #include <mutex>
 #include <new>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Tallimo
 {
 namespace TextPool
@@ -84,7 +88,19 @@ int decodeUtf8(const unsigned char *in, int size, char16_t *out)
     char16_t *const start = out;
     const auto continuation = [](unsigned char byte) { return (byte & 0xc0) == 0x80; };
     while (in < end) {
-        // Most texts are ASCII: eight bytes at a time where they are.
+        // Most texts are ASCII: sixteen bytes at a time where they are.
+#ifdef __SSE2__
+        while (end - in >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            if (_mm_movemask_epi8(bytes))
+                break;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+            in += 16;
+            out += 16;
+        }
+#endif
         while (end - in >= 8) {
             std::uint64_t word;
             std::memcpy(&word, in, sizeof word);

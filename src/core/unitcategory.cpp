@@ -83,13 +83,14 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
         nameIndex.clear(); // lookups go to nameMap from now on
     data->category = this;
     // Each piece between semicolons, empty ones skipped.
-    const QString &synonyms = data->synonyms;
-    for (int start = 0; start < synonyms.size();) {
-        int end = synonyms.indexOf(QLatin1Char(';'), start);
-        if (end < 0)
-            end = synonyms.size();
+    const QChar *const synonyms = data->synonyms.constData();
+    const int size = int(data->synonyms.size());
+    for (int start = 0; start < size;) {
+        int end = start;
+        while (end < size && synonyms[end] != QLatin1Char(';'))
+            ++end;
         if (end > start) {
-            const QString name = nameOf(*data, synonyms.constData() + start, end - start);
+            const QString name = nameOf(*data, synonyms + start, end - start);
             if (bulkRegistration)
                 nameMap.append(name, unit);
             else

@@ -137,6 +137,12 @@ public:
     {
         if (m_inOrder)
             return;
+        // Tables are mostly appended in key order already (identifiers).
+        const auto outOfOrder = [](const Entry &a, const Entry &b) { return !UnitTableOrder::less(a.key, b.key); };
+        if (std::adjacent_find(m_entries.begin(), m_entries.end(), outOfOrder) == m_entries.end()) {
+            m_inOrder = true;
+            return;
+        }
         ordered();
         const std::vector<unsigned> order = m_order;
         std::vector<Entry> sorted;
