@@ -86,6 +86,13 @@ inline QByteArray unownedBytes(char *block, int size)
 {
     return QByteArray::fromRawData(block, size);
 }
+
+// A string over `size` characters at `text`, part of a text kept as above:
+// `header` has room for unownedHeaderSize bytes (none here).
+inline QString unownedPart(char *, const QChar *text, int size)
+{
+    return QString::fromRawData(text, size);
+}
 #else
 constexpr std::size_t unownedHeaderSize = sizeof(QArrayData);
 
@@ -99,6 +106,18 @@ inline QByteArray unownedBytes(char *block, int size)
 {
     QArrayData *header = new (block) QArrayData Q_STATIC_BYTE_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(size, sizeof(QByteArrayData));
     return QByteArray(QByteArrayDataPtr{static_cast<QByteArrayData *>(header)});
+}
+
+// A string over `size` characters at `text`, part of a text kept as above,
+// through a header of its own at `header` (8-byte aligned, unownedHeaderSize
+// bytes). The part is not followed by a null character: Qt 5 tells so by the
+// header's offset, as for QString::fromRawData, and makes a copy where one
+// is needed.
+inline QString unownedPart(char *header, const QChar *text, int size)
+{
+    const qptrdiff offset = reinterpret_cast<const char *>(text) - header;
+    QArrayData *data = new (header) QArrayData Q_STATIC_STRING_DATA_HEADER_INITIALIZER_WITH_OFFSET(size, offset);
+    return QString(QStringDataPtr{static_cast<QStringData *>(data)});
 }
 #endif
 

@@ -2,12 +2,15 @@
 
 #include "core/qtcompat_p.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <utility>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -44,10 +47,21 @@ void *newPiece(std::size_t size)
     return piece + 1;
 }
 
-// What a scope writes into: the free part of its current piece.
+// What a scope writes into: the free part of its current piece, and the
+// pieces it has written, whose texts a part may refer to.
 struct Pool {
     char *next = nullptr;
     char *end = nullptr;
+    std::vector<std::pair<const char *, const char *>> written;
+
+    bool holds(const void *text) const
+    {
+        const auto *at = static_cast<const char *>(text);
+        return std::any_of(written.begin(), written.end(),
+                           [at](const std::pair<const char *, const char *> &piece) {
+                               return at >= piece.first && at < piece.second;
+                           });
+    }
 
     char *allocate(std::size_t size)
     {
@@ -57,10 +71,14 @@ struct Pool {
             next += size;
             return block;
         }
-        if (size > pieceSize / 4)
-            return static_cast<char *>(newPiece(size));
+        if (size > pieceSize / 4) {
+            auto *block = static_cast<char *>(newPiece(size));
+            written.emplace_back(block, block + size);
+            return block;
+        }
         next = static_cast<char *>(newPiece(pieceSize));
         end = next + pieceSize;
+        written.emplace_back(next, end);
         return allocate(size);
     }
 
@@ -215,6 +233,16 @@ QString copy(const QChar *text, int size)
     if (!pool || size <= 0)
         return QString(text, size);
     return pooledCopy(*pool, text, size);
+}
+
+QString part(const QString &whole, int offset, int size)
+{
+    Pool *pool = current;
+    const QChar *text = whole.constData() + offset;
+    if (!pool || !pool->holds(whole.constData()))
+        return copy(text, size);
+    char *header = QtCompat::unownedHeaderSize ? pool->allocate(QtCompat::unownedHeaderSize) : nullptr;
+    return QtCompat::unownedPart(header, text, size);
 }
 
 namespace Internal

@@ -60,17 +60,19 @@ void UnitCategoryPrivate::syncConversionTable(std::chrono::seconds)
 
 namespace
 {
-// A name of the unit as a string: the unit's symbol, description or whole
-// synonyms where it is one of them (most units are named by their symbol and
-// their plural, the description), so that the name shares that text instead
-// of holding a copy.
-QString nameOf(const UnitPrivate &unit, const QChar *text, int size)
+// A name of the unit, the piece of its synonyms from `offset` on, as a
+// string: the unit's symbol, description or whole synonyms where it is one
+// of them (most units are named by their symbol and their plural, the
+// description), so that the name shares that text instead of holding a copy;
+// while the catalogue is built, the piece of the synonyms' pooled text.
+QString nameOf(const UnitPrivate &unit, int offset, int size)
 {
+    const QChar *text = unit.synonyms.constData() + offset;
     for (const QString *whole : {&unit.symbol, &unit.description, &unit.synonyms}) {
         if (whole->size() == size && std::equal(text, text + size, whole->constData()))
             return *whole;
     }
-    return TextPool::copy(text, size);
+    return TextPool::part(unit.synonyms, offset, size);
 }
 } // namespace
 
@@ -90,7 +92,7 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
         while (end < size && synonyms[end] != QLatin1Char(';'))
             ++end;
         if (end > start) {
-            const QString name = nameOf(*data, synonyms + start, end - start);
+            const QString name = nameOf(*data, start, end - start);
             if (bulkRegistration)
                 nameMap.append(name, unit);
             else

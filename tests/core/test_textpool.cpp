@@ -19,6 +19,7 @@ private Q_SLOTS:
     void decodesAsQt();
     void copiesAndBytes();
     void stringsBehaveAsTheirOwn();
+    void partsOfPooledTexts();
     void outsideAScope();
 };
 
@@ -103,6 +104,31 @@ void TestTextPool::stringsBehaveAsTheirOwn()
     kept.reserve(100);
     QCOMPARE(kept, QStringLiteral("meter"));
     QCOMPARE(keptBytes, QByteArray("abc"));
+}
+
+void TestTextPool::partsOfPooledTexts()
+{
+    const QString heap = QStringLiteral("kilometer;kilometers;km").repeated(1);
+    QString parts[3];
+    QString pooled;
+    {
+        const TextPool::Scope scope;
+        pooled = TextPool::fromUtf8("kilometer;kilometers;km");
+        parts[0] = TextPool::part(pooled, 0, 9);
+        parts[1] = TextPool::part(pooled, 10, 10);
+        parts[2] = TextPool::part(heap, 21, 2); // not the pool's: a copy
+    }
+    QCOMPARE(parts[0], QStringLiteral("kilometer"));
+    QCOMPARE(parts[1], QStringLiteral("kilometers"));
+    QCOMPARE(parts[2], QStringLiteral("km"));
+    // A part is not followed by a null character in the text it refers to:
+    // asking for one gives the part a terminated copy, and the text stays.
+    QString part = parts[0];
+    QCOMPARE(part.utf16()[9], ushort(0));
+    QCOMPARE(part, QStringLiteral("kilometer"));
+    QCOMPARE(pooled, QStringLiteral("kilometer;kilometers;km"));
+    QCOMPARE(parts[0].toUtf8(), QByteArray("kilometer"));
+    QCOMPARE(qHash(parts[1]), qHash(QStringLiteral("kilometers")));
 }
 
 void TestTextPool::outsideAScope()
