@@ -59,6 +59,19 @@ inline std::size_t slotOf(std::uint64_t h, std::size_t capacity)
 {
     return std::size_t(((h >> 32) * std::uint64_t(capacity)) >> 32);
 }
+
+// What an index keeps of a name's hash beside its text: the high half, from
+// which slotOf() alone places it, so that another table can place the name
+// without hashing it again.
+inline std::uint32_t tagOf(std::uint64_t h)
+{
+    return std::uint32_t(h >> 32);
+}
+
+inline std::size_t slotOfTag(std::uint32_t tag, std::size_t capacity)
+{
+    return slotOf(std::uint64_t(tag) << 32, capacity);
+}
 } // namespace NameHashing
 
 // A hash index beside a category's ordered table of names: the same answers
@@ -87,23 +100,23 @@ public:
             const int size = int(entry.key.size());
             std::size_t i = NameHashing::slotOf(h, capacity);
             while (m_slots[i].value
-                   && !(m_slots[i].tag == std::uint32_t(h) && m_slots[i].size == size
+                   && !(m_slots[i].tag == NameHashing::tagOf(h) && m_slots[i].size == size
                         && NameHashing::sameText(m_slots[i].text, entry.key.constData(), size)))
                 i = i + 1 == capacity ? 0 : i + 1;
-            m_slots[i] = Slot{entry.key.constData(), &entry.unit, size, std::uint32_t(h)};
+            m_slots[i] = Slot{entry.key.constData(), &entry.unit, size, NameHashing::tagOf(h)};
         }
         m_built = true;
     }
 
-    // Calls `visit(text, size, value)` for each name the index holds, with
-    // the value a lookup answers for it: each name once, in no set order.
-    // Only while built.
+    // Calls `visit(text, size, tag, value)` for each name the index holds,
+    // with its hash's tagOf() and the value a lookup answers for it:
+    // each name once, in no set order. Only while built.
     template<class Visit>
     void forEachName(Visit visit) const
     {
         for (const Slot &slot : m_slots) {
             if (slot.value)
-                visit(slot.text, slot.size, slot.value);
+                visit(slot.text, slot.size, slot.tag, slot.value);
         }
     }
 
@@ -126,13 +139,13 @@ public:
             const Slot &slot = m_slots[i];
             if (!slot.value)
                 return nullptr;
-            if (slot.tag == std::uint32_t(h) && slot.size == size && NameHashing::sameText(slot.text, text, size))
+            if (slot.tag == NameHashing::tagOf(h) && slot.size == size && NameHashing::sameText(slot.text, text, size))
                 return slot.value;
         }
     }
 
 private:
-    // A key's text and length, the low half of its hash, and its value.
+    // A key's text and length, its hash's tagOf(), and its value.
     struct Slot {
         const QChar *text = nullptr;
         const T *value = nullptr;

@@ -93,7 +93,8 @@ struct Pool {
     static std::size_t rounded(std::size_t size) { return (size + alignment - 1) & ~(alignment - 1); }
 };
 
-thread_local Pool *current = nullptr;
+// Read by every text the catalogue's build makes: initial-exec, a plain load.
+__thread Pool *current __attribute__((tls_model("initial-exec"))) = nullptr;
 
 static_assert(QtCompat::unownedHeaderSize % alignment == 0, "texts start aligned");
 

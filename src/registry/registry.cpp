@@ -151,13 +151,12 @@ void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
         // category registered one unit at a time gets its index now.
         if (!data->nameIndex.isBuilt())
             data->indexNames();
-        data->nameIndex.forEachName([&](const QChar *text, int size, const Unit *unit) {
+        data->nameIndex.forEachName([&](const QChar *text, int size, std::uint32_t tag, const Unit *unit) {
             if (size > longestName)
                 return; // no lookup reaches it
-            const std::uint64_t h = NameHashing::hashOf(text, size);
-            auto *slot = const_cast<Slot *>(slotFor(text, size, h));
+            auto *slot = const_cast<Slot *>(slotFor(text, size, tag));
             if (!slot->text)
-                *slot = Slot{text, nullptr, std::uint32_t(h), std::uint16_t(size), place};
+                *slot = Slot{text, nullptr, tag, std::uint16_t(size), place};
             if (!slot->unit && unit->isValid())
                 slot->unit = unit;
         });

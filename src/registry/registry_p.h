@@ -51,7 +51,7 @@ private:
     struct Slot {
         const QChar *text = nullptr; // the name, as a category's map holds it; null for a free slot
         const Unit *unit = nullptr;  // null while no valid unit has the name
-        std::uint32_t tag = 0;       // the low half of the name's hash
+        std::uint32_t tag = 0;       // the high half of the name's hash
         std::uint16_t size = 0;
         std::uint16_t category = 0;
     };
@@ -61,17 +61,18 @@ private:
     {
         if (m_slots.empty() || name.size() > longestName)
             return nullptr;
-        const Slot *slot = slotFor(name.constData(), int(name.size()), NameHashing::hashOf(name));
+        const Slot *slot = slotFor(name.constData(), int(name.size()), NameHashing::tagOf(NameHashing::hashOf(name)));
         return slot->text ? slot : nullptr;
     }
-    // The slot of the name, or the free slot where it would go.
-    const Slot *slotFor(const QChar *text, int size, std::uint64_t h) const
+    // The slot of the name, or the free slot where it would go. Placed by
+    // the high half of the name's hash, which the categories' indexes keep,
+    // so that the build hashes no name again.
+    const Slot *slotFor(const QChar *text, int size, std::uint32_t tag) const
     {
         const std::size_t capacity = m_slots.size();
-        for (std::size_t i = NameHashing::slotOf(h, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
+        for (std::size_t i = NameHashing::slotOfTag(tag, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
             const Slot &slot = m_slots[i];
-            if (!slot.text
-                || (slot.tag == std::uint32_t(h) && slot.size == size && NameHashing::sameText(slot.text, text, size)))
+            if (!slot.text || (slot.tag == tag && slot.size == size && NameHashing::sameText(slot.text, text, size)))
                 return &slot;
         }
     }
