@@ -76,54 +76,47 @@ inline std::size_t slotOfTag(std::uint32_t tag, std::size_t capacity)
 
 // A hash index beside a category's ordered table of names: the same answers
 // as the table's find, in about the time of one hash and one string
-// comparison instead of a binary search. It is one array of places in the
-// table's entries with a part of each key's hash (open addressing, linear
-// probing), two words a slot, built once the table is complete. The table's
-// entries do not move while it is only read, so the places stay good;
-// whoever changes the table clears the index, and lookups then go to the
-// table.
-template<class Entry>
+// comparison instead of a binary search. It is one array of pointers to the
+// table's keys' texts and units (open addressing, linear probing), built
+// once the table is complete. The table's entries do not move while it is
+// only read, so the pointers stay good; whoever changes the table clears the
+// index, and lookups then go to the table.
+template<class T>
 class NameIndex
 {
 public:
-    using Value = decltype(Entry::unit);
-
     bool isBuilt() const { return m_built; }
 
-    // From entries (contiguous) with a `key` (a QString) and a `unit`, in
-    // the order they were added: of several under one key, the last one
-    // counts.
+    // From entries with a `key` (a QString) and a `unit`, in the order they
+    // were added: of several under one key, the last one counts.
     template<class Entries>
     void build(const Entries &entries)
     {
-        m_entries = entries.data();
         // About two thirds full: a hit takes one or two probes.
-        const std::size_t count = std::size_t(entries.size());
-        const std::size_t capacity = count + count / 2 + 1;
+        const std::size_t capacity = std::size_t(entries.size()) + std::size_t(entries.size()) / 2 + 1;
         m_slots.assign(capacity, Slot());
-        for (std::size_t n = 0; n < count; ++n) {
-            const QString &key = m_entries[n].key;
-            const std::uint64_t h = NameHashing::hashOf(key);
-            const std::uint32_t tag = NameHashing::tagOf(h);
+        for (const auto &entry : entries) {
+            const std::uint64_t h = NameHashing::hashOf(entry.key);
+            const int size = int(entry.key.size());
             std::size_t i = NameHashing::slotOf(h, capacity);
-            while (m_slots[i].entry && !(m_slots[i].tag == tag && isKey(m_slots[i], key.constData(), int(key.size()))))
+            while (m_slots[i].value
+                   && !(m_slots[i].tag == NameHashing::tagOf(h) && m_slots[i].size == size
+                        && NameHashing::sameText(m_slots[i].text, entry.key.constData(), size)))
                 i = i + 1 == capacity ? 0 : i + 1;
-            m_slots[i] = Slot{std::uint32_t(n + 1), tag};
+            m_slots[i] = Slot{entry.key.constData(), &entry.unit, size, NameHashing::tagOf(h)};
         }
         m_built = true;
     }
 
     // Calls `visit(text, size, tag, value)` for each name the index holds,
-    // with its hash's tagOf() and the value a lookup answers for it: each
-    // name once, in no set order. Only while built.
+    // with its hash's tagOf() and the value a lookup answers for it:
+    // each name once, in no set order. Only while built.
     template<class Visit>
     void forEachName(Visit visit) const
     {
         for (const Slot &slot : m_slots) {
-            if (slot.entry) {
-                const Entry &entry = m_entries[slot.entry - 1];
-                visit(entry.key.constData(), int(entry.key.size()), slot.tag, &entry.unit);
-            }
+            if (slot.value)
+                visit(slot.text, slot.size, slot.tag, slot.value);
         }
     }
 
@@ -131,44 +124,36 @@ public:
     {
         m_slots.clear();
         m_slots.shrink_to_fit();
-        m_entries = nullptr;
         m_built = false;
     }
 
     // The value under `name`, or null when the table holds no such name.
     // Only while built.
-    const Value *find(const QString &name) const
+    const T *find(const QString &name) const
     {
         const std::size_t capacity = m_slots.size();
         const std::uint64_t h = NameHashing::hashOf(name);
-        const std::uint32_t tag = NameHashing::tagOf(h);
-        const int size = int(name.size());
+        const int size = name.size();
         const QChar *text = name.constData();
         for (std::size_t i = NameHashing::slotOf(h, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
             const Slot &slot = m_slots[i];
-            if (!slot.entry)
+            if (!slot.value)
                 return nullptr;
-            if (slot.tag == tag && isKey(slot, text, size))
-                return &m_entries[slot.entry - 1].unit;
+            if (slot.tag == NameHashing::tagOf(h) && slot.size == size && NameHashing::sameText(slot.text, text, size))
+                return slot.value;
         }
     }
 
 private:
-    // The place of an entry in the table, plus one (none: zero), and its
-    // key's hash's tagOf().
+    // A key's text and length, its hash's tagOf(), and its value.
     struct Slot {
-        std::uint32_t entry = 0;
+        const QChar *text = nullptr;
+        const T *value = nullptr;
+        int size = 0;
         std::uint32_t tag = 0;
     };
 
-    bool isKey(const Slot &slot, const QChar *text, int size) const
-    {
-        const QString &key = m_entries[slot.entry - 1].key;
-        return key.size() == size && NameHashing::sameText(key.constData(), text, size);
-    }
-
     std::vector<Slot> m_slots;
-    const Entry *m_entries = nullptr;
     bool m_built = false;
 };
 

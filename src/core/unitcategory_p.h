@@ -80,7 +80,7 @@ public:
     // (most runs never ask) and again after a later registration.
     QList<Unit> unitList() const;
     QList<Unit> mostCommonUnitList() const;
-    NameIndex<UnitTable<QString>::Entry> nameIndex; // accelerates lookups in nameMap; same answers
+    NameIndex<Unit> nameIndex; // accelerates lookups in nameMap; same answers
     // Set by the registry for each category of the built catalogue, which
     // every caller shares and reads without a lock: the public registration
     // operations refuse it.
