@@ -47,20 +47,17 @@ constexpr int amountPrefixSize = sizeof amountPrefix - 1;
 
 // The parts one after the other, in one allocation (in the text pool while
 // the catalogue is built).
-QByteArray concatenated(std::initializer_list<const char *> parts)
+template<std::size_t N>
+QByteArray concatenated(const char *const (&parts)[N])
 {
-    constexpr std::size_t maximumParts = 4;
-    Q_ASSERT(parts.size() <= maximumParts);
-    std::size_t lengths[maximumParts];
+    std::size_t lengths[N];
     std::size_t size = 0;
-    std::size_t n = 0;
-    for (const char *part : parts)
-        size += lengths[n++] = std::strlen(part);
+    for (std::size_t i = 0; i < N; ++i)
+        size += lengths[i] = std::strlen(parts[i]);
     return TextPool::bytes(int(size), [&](char *out) {
-        std::size_t i = 0;
-        for (const char *part : parts) {
-            std::memcpy(out, part, lengths[i]);
-            out += lengths[i++];
+        for (std::size_t i = 0; i < N; ++i) {
+            std::memcpy(out, parts[i], lengths[i]);
+            out += lengths[i];
         }
     });
 }
@@ -68,12 +65,6 @@ QByteArray concatenated(std::initializer_list<const char *> parts)
 QByteArray amount(const char *name)
 {
     return concatenated({amountPrefix, name});
-}
-
-// A text of the unit table as a byte string.
-QByteArray literal(const char *text)
-{
-    return concatenated({text});
 }
 } // namespace
 
@@ -89,9 +80,9 @@ UnitTexts plainTexts(const UnitRow &row)
     texts.symbol = SourceText(row.symbol);
     texts.description = SourceText(row.description ? row.description : row.plural);
     texts.synonyms = SourceText(row.synonyms);
-    texts.realTemplate = row.realTemplate ? literal(row.realTemplate) : amount(row.plural);
-    texts.singularTemplate = row.singularTemplate ? literal(row.singularTemplate) : amount(row.singular);
-    texts.pluralTemplate = row.pluralTemplate ? literal(row.pluralTemplate)
+    texts.realTemplate = row.realTemplate ? TextPool::bytes(row.realTemplate) : amount(row.plural);
+    texts.singularTemplate = row.singularTemplate ? TextPool::bytes(row.singularTemplate) : amount(row.singular);
+    texts.pluralTemplate = row.pluralTemplate ? TextPool::bytes(row.pluralTemplate)
         : row.realTemplate                    ? amount(row.plural)
                                               : texts.realTemplate;
     return texts;

@@ -31,17 +31,7 @@ void record(const char *context, const QByteArray &text, const QByteArray &plura
 void record(const char *context, const char *text, const char *plural = nullptr)
 {
     if (I18n::MessageRecorder r = recorder.load(std::memory_order_relaxed))
-        r(context, text, plural ? QByteArray(plural) : QByteArray());
-}
-
-// A message's text from a null-terminated one, which the message copies (into
-// the text pool while the catalogue is built); null stays null.
-QByteArray messageText(const char *text)
-{
-    if (!text)
-        return QByteArray();
-    const int size = int(std::strlen(text));
-    return TextPool::bytes(size, [text, size](char *out) { std::memcpy(out, text, std::size_t(size)); });
+        r(context, text, plural); // a null text makes a null byte string
 }
 } // namespace
 
@@ -56,19 +46,20 @@ LumoLocalizedString::LumoLocalizedString(const char *domain, QByteArray context,
 LumoLocalizedString lumoi18nd(const char *domain, const char *text)
 {
     record(nullptr, text);
-    return LumoLocalizedString(domain, QByteArray(), messageText(text), QByteArray());
+    return LumoLocalizedString(domain, QByteArray(), TextPool::bytes(text), QByteArray());
 }
 
 LumoLocalizedString lumoi18ndc(const char *domain, const char *context, const char *text)
 {
     record(context, text);
-    return LumoLocalizedString(domain, messageText(context), messageText(text), QByteArray());
+    return LumoLocalizedString(domain, TextPool::bytes(context), TextPool::bytes(text), QByteArray());
 }
 
 LumoLocalizedString lumoi18ndcp(const char *domain, const char *context, const char *singular, const char *plural)
 {
     record(context, singular, plural);
-    return LumoLocalizedString(domain, messageText(context), messageText(singular), messageText(plural));
+    return LumoLocalizedString(domain, TextPool::bytes(context), TextPool::bytes(singular),
+                               TextPool::bytes(plural));
 }
 
 LumoLocalizedString lumoi18ndc(const char *domain, const QByteArray &context, const QByteArray &text)

@@ -246,6 +246,14 @@ QString part(const QString &whole, int offset, int size)
     return QtCompat::unownedPart(header, text, size);
 }
 
+QByteArray bytes(const char *text)
+{
+    if (!text)
+        return QByteArray();
+    const std::size_t size = std::strlen(text);
+    return bytes(int(size), [text, size](char *out) { std::memcpy(out, text, size); });
+}
+
 namespace Internal
 {
 char *reserveBytes(int size)

@@ -55,6 +55,8 @@ QString part(const QString &whole, int offset, int size);
 // null character.
 template<class Fill>
 QByteArray bytes(int size, Fill &&fill);
+// QByteArray(text) for a text ending in a null character; null stays null.
+QByteArray bytes(const char *text);
 
 namespace Internal
 {

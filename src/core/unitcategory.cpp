@@ -123,12 +123,8 @@ namespace
 QList<Unit> listOf(const std::vector<Unit> &units, QList<Unit> &list, std::mutex &mutex)
 {
     const std::lock_guard<std::mutex> lock(mutex);
-    if (std::size_t(list.size()) != units.size()) {
-        list.clear();
-        list.reserve(int(units.size()));
-        for (const Unit &unit : units)
-            list.append(unit);
-    }
+    if (std::size_t(list.size()) != units.size())
+        list = QList<Unit>(units.begin(), units.end());
     return list;
 }
 } // namespace

@@ -108,7 +108,7 @@ void TestTextPool::stringsBehaveAsTheirOwn()
 
 void TestTextPool::partsOfPooledTexts()
 {
-    const QString heap = QStringLiteral("kilometer;kilometers;km").repeated(1);
+    const QString heap = QString::fromLatin1("kilometer;kilometers;km");
     QString parts[3];
     QString pooled;
     {
