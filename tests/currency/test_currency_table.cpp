@@ -439,9 +439,11 @@ void TestCurrencyTable::serverFaults()
     QFETCH(QString, message);
     ALLOW_DOWNLOADS();
     // A trickle of a byte a second keeps the transfer alive: only the
-    // deadline ends it.
+    // deadline ends it. The short time-out is for the server that never
+    // answers; every other row has the time a slow (sanitizer) build needs.
     const bool trickle = path == QLatin1String("trickle");
-    CurrencyTable::setDownloadTimeout(trickle ? 5s : 300ms);
+    const bool hang = path == QLatin1String("hang");
+    CurrencyTable::setDownloadTimeout(hang ? 300ms : 5s);
     CurrencyTable::setDownloadDeadline(trickle ? 2500ms : 15s);
     if (!body.isEmpty())
         writeServed(QStringLiteral("body.xml"), body);
