@@ -255,8 +255,10 @@ bool writeStaleCache(const QString &path)
 
 // Counts the downloads that arrive; the library's other info and debug
 // messages are dropped, its warnings and errors shown.
+// Qt's own threads (its HTTP thread, say) call the handler too, so the
+// handler it hands on to is an atomic.
 std::atomic<int> downloads{0};
-QtMessageHandler previousHandler = nullptr;
+std::atomic<QtMessageHandler> previousHandler{nullptr};
 
 void countDownloads(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -266,7 +268,7 @@ void countDownloads(QtMsgType type, const QMessageLogContext &context, const QSt
         if (type == QtInfoMsg || type == QtDebugMsg)
             return;
     }
-    previousHandler(type, context, message);
+    previousHandler.load()(type, context, message);
 }
 
 // Collects which threads create the catalogue's messages.
@@ -384,7 +386,7 @@ void TestThreads::manyThreads()
     for (std::thread &thread : threads)
         thread.join();
     I18n::setMessageRecorder(nullptr);
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(previousHandler.load());
     exchange.clear();
     QVERIFY2(!stop, "the threads ran out of time before they were done");
 
@@ -460,7 +462,7 @@ void TestThreads::oneDownloadForThreadsTogether()
     }
     for (std::thread &thread : threads)
         thread.join();
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(previousHandler.load());
 
     QCOMPARE(downloads.load(), 1);
     for (const double result : results)

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
+
 class LogCapture
 {
 public:
@@ -29,7 +31,7 @@ public:
     }
     ~LogCapture()
     {
-        qInstallMessageHandler(m_previous);
+        qInstallMessageHandler(m_previous.load());
         instance() = nullptr;
         QLoggingCategory::setFilterRules(QString());
     }
@@ -79,9 +81,11 @@ public:
     }
 
 private:
-    static LogCapture *&instance()
+    // Qt's own threads (its HTTP thread, say) log too, so what the handler
+    // reads is atomic.
+    static std::atomic<LogCapture *> &instance()
     {
-        static LogCapture *current = nullptr;
+        static std::atomic<LogCapture *> current{nullptr};
         return current;
     }
 
@@ -93,13 +97,15 @@ private:
             self->m_entries.append({type, message});
             return;
         }
-        if (self && self->m_previous)
-            self->m_previous(type, context, message);
+        if (!self)
+            return;
+        if (const QtMessageHandler previous = self->m_previous.load())
+            previous(type, context, message);
     }
 
     mutable QMutex m_mutex;
     QList<Entry> m_entries;
-    QtMessageHandler m_previous = nullptr;
+    std::atomic<QtMessageHandler> m_previous{nullptr};
 };
 
 #endif
