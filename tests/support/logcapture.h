@@ -13,8 +13,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include <atomic>
-
 class LogCapture
 {
 public:
@@ -26,13 +24,19 @@ public:
     LogCapture()
     {
         QLoggingCategory::setFilterRules(QLatin1String(Tallimo::Names::loggingCategory) + QStringLiteral(".debug=true"));
+        QMutexLocker lock(&handlerMutex());
         instance() = this;
         m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
     ~LogCapture()
     {
-        qInstallMessageHandler(m_previous.load());
-        instance() = nullptr;
+        {
+            // Waits for a handler that a Qt thread is still in, so that it
+            // never reads this instance once it is gone.
+            QMutexLocker lock(&handlerMutex());
+            qInstallMessageHandler(m_previous);
+            instance() = nullptr;
+        }
         QLoggingCategory::setFilterRules(QString());
     }
     LogCapture(const LogCapture &) = delete;
@@ -81,31 +85,38 @@ public:
     }
 
 private:
-    // Qt's own threads (its HTTP thread, say) log too, so what the handler
-    // reads is atomic.
-    static std::atomic<LogCapture *> &instance()
+    // Qt's own threads (its HTTP thread, say) log too: the handler reads the
+    // current instance under this lock, which its constructor and destructor
+    // take as well. A handler that logs nothing itself cannot come back in.
+    static QMutex &handlerMutex()
     {
-        static std::atomic<LogCapture *> current{nullptr};
+        static QMutex mutex;
+        return mutex;
+    }
+    static LogCapture *&instance()
+    {
+        static LogCapture *current = nullptr;
         return current;
     }
 
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
+        QMutexLocker handlerLock(&handlerMutex());
         LogCapture *self = instance();
-        if (self && context.category && qstrcmp(context.category, Tallimo::Names::loggingCategory) == 0) {
+        if (!self)
+            return;
+        if (context.category && qstrcmp(context.category, Tallimo::Names::loggingCategory) == 0) {
             QMutexLocker lock(&self->m_mutex);
             self->m_entries.append({type, message});
             return;
         }
-        if (!self)
-            return;
-        if (const QtMessageHandler previous = self->m_previous.load())
-            previous(type, context, message);
+        if (self->m_previous)
+            self->m_previous(type, context, message);
     }
 
     mutable QMutex m_mutex;
     QList<Entry> m_entries;
-    std::atomic<QtMessageHandler> m_previous{nullptr};
+    QtMessageHandler m_previous = nullptr;
 };
 
 #endif
