@@ -97,13 +97,13 @@ public:
         m_slots.assign(capacity, Slot());
         for (const auto &entry : entries) {
             const std::uint64_t h = NameHashing::hashOf(entry.key);
+            const std::uint32_t tag = NameHashing::tagOf(h);
+            const QChar *text = entry.key.constData();
             const int size = int(entry.key.size());
             std::size_t i = NameHashing::slotOf(h, capacity);
-            while (m_slots[i].value
-                   && !(m_slots[i].tag == NameHashing::tagOf(h) && m_slots[i].size == size
-                        && NameHashing::sameText(m_slots[i].text, entry.key.constData(), size)))
+            while (m_slots[i].value && !holds(m_slots[i], text, size, tag))
                 i = i + 1 == capacity ? 0 : i + 1;
-            m_slots[i] = Slot{entry.key.constData(), &entry.unit, size, NameHashing::tagOf(h)};
+            m_slots[i] = Slot{text, &entry.unit, size, tag};
         }
         m_built = true;
     }
@@ -133,13 +133,14 @@ public:
     {
         const std::size_t capacity = m_slots.size();
         const std::uint64_t h = NameHashing::hashOf(name);
-        const int size = name.size();
+        const std::uint32_t tag = NameHashing::tagOf(h);
+        const int size = int(name.size());
         const QChar *text = name.constData();
         for (std::size_t i = NameHashing::slotOf(h, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
             const Slot &slot = m_slots[i];
             if (!slot.value)
                 return nullptr;
-            if (slot.tag == NameHashing::tagOf(h) && slot.size == size && NameHashing::sameText(slot.text, text, size))
+            if (holds(slot, text, size, tag))
                 return slot.value;
         }
     }
@@ -152,6 +153,12 @@ private:
         int size = 0;
         std::uint32_t tag = 0;
     };
+
+    // Whether the slot holds this key: the tag first, the text only on a match.
+    static bool holds(const Slot &slot, const QChar *text, int size, std::uint32_t tag)
+    {
+        return slot.tag == tag && slot.size == size && NameHashing::sameText(slot.text, text, size);
+    }
 
     std::vector<Slot> m_slots;
     bool m_built = false;

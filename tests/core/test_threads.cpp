@@ -255,9 +255,9 @@ bool writeStaleCache(const QString &path)
 
 // Counts the downloads that arrive; the library's other info and debug
 // messages are dropped, its warnings and errors shown.
+std::atomic<int> downloads{0};
 // Qt's own threads (its HTTP thread, say) call the handler too, so the
 // handler it hands on to is an atomic.
-std::atomic<int> downloads{0};
 std::atomic<QtMessageHandler> previousHandler{nullptr};
 
 void countDownloads(QtMsgType type, const QMessageLogContext &context, const QString &message)
