@@ -1,6 +1,14 @@
 // The currency category: one row per currency, with its fixed euro rate or
 // none (NaN) for a floating currency, whose rate the exchange-rate table
 // (src/currency) fills in.
+//
+// A fixed rate is set by law as the number of units that make one euro, to
+// six significant figures (13.7603 schillings, 1.95583 marks, 7.5345 kuna).
+// The multiplier, euros per unit, is one euro divided by that number,
+// written as a quotient of integers (1e4 / 137603 for 13.7603) so that the
+// one division gives the double nearest the exact figure; a decimal of the
+// inverse would be off from the seventh digit on, and wrong at the sixth
+// for some conversions between two of them.
 
 #include "catalogue/builders_p.h"
 #include "catalogue/catalogue_p.h"
@@ -79,37 +87,37 @@ UnitCategory buildCurrency(CategoryFactory create)
          "%1 euros", "%1 euro", "%1 euros", 1.0, Role::Default},
         // The legacy currencies of the euro area and their fixed euro rates.
         {Ats, "ATS", "Austrian Schilling", "schilling;schillings", nullptr, C::Austria,
-         "%1 schillings", "%1 schilling", "%1 schillings", 0.0726728, Role::Other},
+         "%1 schillings", "%1 schilling", "%1 schillings", 1e4 / 137603, Role::Other},
         {Bef, "BEF", "Belgian Franc", "franc;francs", nullptr, C::Belgium,
-         "%1 Belgian francs", "%1 Belgian franc", "%1 Belgian francs", 0.0247894, Role::Other},
+         "%1 Belgian francs", "%1 Belgian franc", "%1 Belgian francs", 1e4 / 403399, Role::Other},
         {Nlg, "NLG", "Netherlands Guilder", "guilder;guilders", nullptr, C::Netherlands,
-         "%1 guilders", "%1 guilder", "%1 guilders", 0.45378, Role::Other},
+         "%1 guilders", "%1 guilder", "%1 guilders", 1e5 / 220371, Role::Other},
         {Fim, "FIM", "Finnish Markka", "markka;markkas;markkaa", nullptr, C::Finland,
-         "%1 markkas", "%1 markka", "%1 markkas", 0.168188, Role::Other},
+         "%1 markkas", "%1 markka", "%1 markkas", 1e5 / 594573, Role::Other},
         {Frf, "FRF", "French Franc", "franc;francs", nullptr, C::France,
-         "%1 French francs", "%1 French franc", "%1 French francs", 0.152449, Role::Other},
+         "%1 French francs", "%1 French franc", "%1 French francs", 1e5 / 655957, Role::Other},
         {Dem, "DEM", "German Mark", "mark;marks", nullptr, C::Germany,
-         "%1 marks", "%1 mark", "%1 marks", 0.511292, Role::Other},
+         "%1 marks", "%1 mark", "%1 marks", 1e5 / 195583, Role::Other},
         {Iep, "IEP", "Irish Pound", "Irish pound;Irish pounds", nullptr, C::Ireland,
-         "%1 Irish pounds", "%1 Irish pound", "%1 Irish pounds", 1.26974, Role::Other},
+         "%1 Irish pounds", "%1 Irish pound", "%1 Irish pounds", 1e6 / 787564, Role::Other},
         {Itl, "ITL", "Italian Lira", "lira;liras", nullptr, C::Italy,
-         "%1 Italian lira", "%1 Italian lira", "%1 Italian lira", 0.000516457, Role::Other},
+         "%1 Italian lira", "%1 Italian lira", "%1 Italian lira", 1e2 / 193627, Role::Other},
         {Luf, "LUF", "Luxembourgish Franc", "franc;francs", nullptr, C::Luxembourg,
-         "%1 Luxembourgish francs", "%1 Luxembourgish franc", "%1 Luxembourgish francs", 0.0247894, Role::Other},
+         "%1 Luxembourgish francs", "%1 Luxembourgish franc", "%1 Luxembourgish francs", 1e4 / 403399, Role::Other},
         {Pte, "PTE", "Portuguese Escudo", "escudo;escudos", nullptr, C::Portugal,
-         "%1 escudos", "%1 escudo", "%1 escudos", 0.00498798, Role::Other},
+         "%1 escudos", "%1 escudo", "%1 escudos", 1e3 / 200482, Role::Other},
         {Esp, "ESP", "Spanish Peseta", "peseta;pesetas", nullptr, C::Spain,
-         "%1 pesetas", "%1 peseta", "%1 pesetas", 0.00601012, Role::Other},
+         "%1 pesetas", "%1 peseta", "%1 pesetas", 1e3 / 166386, Role::Other},
         {Grd, "GRD", "Greek Drachma", "drachma;drachmas", nullptr, C::Greece,
-         "%1 drachmas", "%1 drachma", "%1 drachmas", 0.0029347, Role::Other},
+         "%1 drachmas", "%1 drachma", "%1 drachmas", 1e3 / 340750, Role::Other},
         {Sit, "SIT", "Slovenian Tolar", "tolar;tolars;tolarjev", nullptr, C::Slovenia,
-         "%1 tolars", "%1 tolar", "%1 tolars", 0.00417293, Role::Other},
+         "%1 tolars", "%1 tolar", "%1 tolars", 1e3 / 239640, Role::Other},
         {Cyp, "CYP", "Cypriot Pound", "Cypriot pound;Cypriot pounds", nullptr, C::Cyprus,
-         "%1 Cypriot pounds", "%1 Cypriot pound", "%1 Cypriot pounds", 1.7086, Role::Other},
+         "%1 Cypriot pounds", "%1 Cypriot pound", "%1 Cypriot pounds", 1e6 / 585274, Role::Other},
         {Mtl, "MTL", "Maltese Lira", "Maltese lira", nullptr, C::Malta,
-         "%1 Maltese lira", "%1 Maltese lira", "%1 Maltese lira", 2.32937, Role::Other},
+         "%1 Maltese lira", "%1 Maltese lira", "%1 Maltese lira", 1e6 / 429300, Role::Other},
         {Skk, "SKK", "Slovak Koruna", "koruna;korunas;koruny;korun", nullptr, C::Slovakia,
-         "%1 Slovak korunas", "%1 Slovak koruna", "%1 Slovak korunas", 0.0331939, Role::Other},
+         "%1 Slovak korunas", "%1 Slovak koruna", "%1 Slovak korunas", 1e4 / 301260, Role::Other},
         // The dollar sign stands right after the code: ";USD;$;United States".
         {Usd, "USD", "United States Dollar", "dollar;dollars", "$", C::UnitedStates,
          "%1 United States dollars", "%1 United States dollar", "%1 United States dollars", floating, Role::Common},
@@ -145,9 +153,9 @@ UnitCategory buildCurrency(CategoryFactory create)
         {Nok, "NOK", "Norwegian Krone", "Norwegian krone;Norwegian kroner", nullptr, C::Norway,
          "%1 Norwegian kroner", "%1 Norwegian krone", "%1 Norwegian kroner", floating, Role::Other,
          "Norwegian Krone - unit synonyms for matching user input"},
-        // Fixed to the euro at 7.5345 kuna.
+        // Fixed to the euro at 7.5345 kuna (2022).
         {Hrk, "HRK", "Croatian Kuna", "kuna;kune", nullptr, C::Croatia,
-         "%1 kune", "%1 kuna", "%1 kune", 0.13272280841462605, Role::Other},
+         "%1 kune", "%1 kuna", "%1 kune", 1e5 / 753450, Role::Other},
         {Rub, "RUB", "Russian Ruble", "ruble;rubles;rouble;roubles", nullptr, C::RussianFederation,
          "%1 rubles", "%1 ruble", "%1 rubles", floating, Role::Other},
         {Try, "TRY", "Turkish Lira", "lira", nullptr, C::Turkey,

@@ -106,12 +106,28 @@ void TestCurrency::mostCommonUnits()
 void TestCurrency::multipliers()
 {
     // Euros per unit: the euro, the fixed euro rates, and one shared NaN for
-    // every floating currency until a table is read.
+    // every floating currency until a table is read. A fixed rate is the
+    // double nearest one euro divided by the legal rate (13.7603 schillings),
+    // not a decimal of the inverse.
     const QMap<int, double> fixed{
-        {Eur, 1.0},         {Ats, 0.0726728},  {Bef, 0.0247894}, {Nlg, 0.45378},     {Fim, 0.168188},
-        {Frf, 0.152449},    {Dem, 0.511292},   {Iep, 1.26974},   {Itl, 0.000516457}, {Luf, 0.0247894},
-        {Pte, 0.00498798},  {Esp, 0.00601012}, {Grd, 0.0029347}, {Sit, 0.00417293},  {Cyp, 1.7086},
-        {Mtl, 2.32937},     {Skk, 0.0331939},  {Hrk, 0.13272280841462605},
+        {Eur, 1.0},
+        {Ats, 0.07267283416785972},   // 13.7603
+        {Bef, 0.02478935247732394},   // 40.3399
+        {Nlg, 0.4537802160901389},    // 2.20371
+        {Fim, 0.16818792646151104},   // 5.94573
+        {Frf, 0.1524490172374104},    // 6.55957
+        {Dem, 0.5112918811962185},    // 1.95583
+        {Iep, 1.2697380784291816},    // 0.787564
+        {Itl, 0.0005164568990894864}, // 1936.27
+        {Luf, 0.02478935247732394},   // 40.3399
+        {Pte, 0.00498797897068066},   // 200.482
+        {Esp, 0.0060101210438378225}, // 166.386
+        {Grd, 0.00293470286133529},   // 340.750
+        {Sit, 0.004172926055750292},  // 239.640
+        {Cyp, 1.7086014413761759},    // 0.585274
+        {Mtl, 2.3293733985557883},    // 0.429300
+        {Skk, 0.03319391887406227},   // 30.1260
+        {Hrk, 0.13272280841462605},   // 7.53450
     };
     QVERIFY(1 / 7.5345 == 0.13272280841462605);
 
@@ -288,13 +304,19 @@ void TestCurrency::fixedRateConversion_data()
 {
     conversionColumns();
 
-    QTest::newRow("mark to euro") << 1.0 << "DEM" << "EUR" << 0.511292;
-    QTest::newRow("euro to schilling") << 1.0 << "EUR" << "ATS" << 13.760306469545691;
-    QTest::newRow("mark to franc") << 1.0 << "DEM" << "FRF" << 3.3538560436605027;
-    // 0.99999952984...: the fixed rates carry six significant digits only.
-    QTest::newRow("schillings to euro, not exactly 1") << 13.7603 << "ATS" << "EUR" << 0.0726728 * 13.7603;
+    QTest::newRow("mark to euro") << 1.0 << "DEM" << "EUR" << 0.5112918811962185;
+    // One unit below 13.7603 in the last place: the multiplier is the nearest
+    // double to 1 / 13.7603, and one divided by it rounds down.
+    QTest::newRow("euro to schilling") << 1.0 << "EUR" << "ATS" << 13.760299999999999;
+    // Through the euro, as the law converts between two of them: 6.55957 /
+    // 1.95583 is 3.3538548851..., and "3.35385" at six digits (3.35386 from
+    // decimals of the inverse rates).
+    QTest::newRow("mark to franc") << 1.0 << "DEM" << "FRF" << 3.353854885138279;
+    QTest::newRow("schillings to euro") << 13.7603 << "ATS" << "EUR" << 1.0000000000000002;
+    // 51 645.69 euros to the cent, as the law has it (51 645.70 from 0.000516457).
+    QTest::newRow("lire to euro") << 1e8 << "ITL" << "EUR" << 51645.68990894865;
     QTest::newRow("euro to kuna") << 1.0 << "EUR" << "HRK" << 7.5345;
-    QTest::newRow("to the default unit") << 100.0 << "DEM" << "" << 51.1292;
+    QTest::newRow("to the default unit") << 100.0 << "DEM" << "" << 51.12918811962185;
 }
 
 void TestCurrency::fixedRateConversion()

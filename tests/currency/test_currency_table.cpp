@@ -349,7 +349,7 @@ void TestCurrencyTable::failedDownloadUsesLastGoodRates()
     COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.2238);
     QCOMPARE(log.count(QtCriticalMsg, networkError), 1);
     // Fixed rates never needed the table.
-    COMPARE_NUMBER(Value(1.0, unit("DEM")).convertTo(Eur).number(), 0.511292);
+    COMPARE_NUMBER(Value(1.0, unit("DEM")).convertTo(Eur).number(), 1e5 / 195583);
 
     // Without a cache file, a failure leaves no rate at all.
     init();
@@ -511,7 +511,7 @@ void TestCurrencyTable::entriesThatAreSkipped()
     // legal rates never change.
     COMPARE_NUMBER(Value(1.0, unit("EUR")).convertTo(QStringLiteral("EUR")).number(), 1.0);
     COMPARE_NUMBER(multiplier("EUR"), 1.0);
-    COMPARE_NUMBER(multiplier("ATS"), 0.0726728);
+    COMPARE_NUMBER(multiplier("ATS"), 1e4 / 137603);
     COMPARE_NUMBER(multiplier("HRK"), 0.13272280841462605);
     QCOMPARE(log.messages(QtDebugMsg).filter(updated),
              (QStringList{updated + QStringLiteral(" \"United States Dollar\" 1.5"),
@@ -601,7 +601,7 @@ void TestCurrencyTable::fixedRatesWithoutTable()
 {
     ALLOW_DOWNLOADS(); // every download fails
     LogCapture log;
-    COMPARE_NUMBER(Value(1.0, unit("DEM")).convertTo(QStringLiteral("FRF")).number(), 0.511292 / 0.152449);
+    COMPARE_NUMBER(Value(1.0, unit("DEM")).convertTo(QStringLiteral("FRF")).number(), 3.353854885138279);
     COMPARE_NUMBER(Value(2.0, unit("EUR")).convertTo(QStringLiteral("HRK")).number(), 2.0 / 0.13272280841462605);
     QVERIFY(!Value(1.0, unit("EUR")).convertTo(QStringLiteral("USD")).isValid());
     // One failed download, then the back-off.
@@ -1138,6 +1138,9 @@ void TestCurrencyTable::commandLine_data()
                                       << "EEK (Estonian Kroon): the exchange-rate table of " << 600;
     QTest::newRow("fixed rates need no table")
         << QStringList{"100", "DEM", "EUR"} << none << false << 0 << "51.1292 euros\n" << QString() << 600;
+    // 6.55957 / 1.95583 = 3.3538549: decimals of the inverse rates made it 3.35386.
+    QTest::newRow("between two fixed rates")
+        << QStringList{"1", "DEM", "FRF"} << none << false << 0 << "3.35385 French francs\n" << QString() << 600;
     QTest::newRow("rates: none") << QStringList{"--rates"} << none << false << 0
                                  << "no exchange-rate table is cached\n" << QString() << 600;
     const int days = int(QDate(2026, 12, 21).daysTo(QDate::currentDate()));

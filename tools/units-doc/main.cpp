@@ -332,8 +332,12 @@ QByteArray document(bool *complete)
                     definition = QStringLiteral("the European Central Bank's daily euro reference rate");
                 } else {
                     value = number(size);
-                    definition = unit == category.defaultUnit() ? QStringLiteral("the euro")
-                                                                : QStringLiteral("the fixed euro conversion rate");
+                    // The law fixes how many units make a euro, to six
+                    // significant figures: that is the figure shown.
+                    definition = unit == category.defaultUnit()
+                        ? QStringLiteral("the euro")
+                        : QStringLiteral("1 EUR = %1 %2, the fixed euro conversion rate")
+                              .arg(QString::number(1.0 / size, 'g', 6), unit.symbol());
                 }
             } else if (isProportional(unit)) {
                 value = number(size);
