@@ -2,8 +2,11 @@
 // none (NaN) for a floating currency, whose rate the exchange-rate table
 // (src/currency) fills in.
 //
-// A fixed rate is set by law as the number of units that make one euro, to
-// six significant figures (13.7603 schillings, 1.95583 marks, 7.5345 kuna).
+// A fixed rate is set by law, when a country takes up the euro, as the number
+// of units that make one euro, to six significant figures (13.7603
+// schillings, 1.95583 marks, 7.5345 kuna). The bank's daily document stops
+// listing a currency then, so each of them is fixed here, whenever it
+// joined.
 // The multiplier, euros per unit, is one euro divided by that number,
 // written as a quotient of integers (1e4 / 137603 for 13.7603) so that the
 // one division gives the double nearest the exact figure; a decimal of the
@@ -123,14 +126,16 @@ UnitCategory buildCurrency(CategoryFactory create)
          "%1 United States dollars", "%1 United States dollar", "%1 United States dollars", floating, Role::Common},
         {Jpy, "JPY", "Japanese Yen", "yen", "\u00a5", C::Japan,
          "%1 yen", "%1 yen", "%1 yen", floating, Role::Common},
+        // Fixed to the euro at 1.95583 leva (2026).
         {Bgn, "BGN", "Bulgarian Lev", "lev;leva", nullptr, C::Bulgaria,
-         "%1 leva", "%1 lev", "%1 leva", floating, Role::Other},
+         "%1 leva", "%1 lev", "%1 leva", 1e5 / 195583, Role::Other},
         {Czk, "CZK", "Czech Koruna", "koruna;korunas", nullptr, C::CzechRepublic,
          "%1 Czech korunas", "%1 Czech koruna", "%1 Czech korunas", floating, Role::Other},
         {Dkk, "DKK", "Danish Krone", "Danish krone;Danish kroner", nullptr, C::Denmark,
          "%1 Danish kroner", "%1 Danish krone", "%1 Danish kroner", floating, Role::Other},
+        // Fixed to the euro at 15.6466 kroons (2011).
         {Eek, "EEK", "Estonian Kroon", "kroon;kroons;krooni", nullptr, C::Estonia,
-         "%1 kroons", "%1 kroon", "%1 kroons", floating, Role::Other},
+         "%1 kroons", "%1 kroon", "%1 kroons", 1e4 / 156466, Role::Other},
         {Gbp, "GBP", "British Pound", "pound;pounds;pound sterling;pounds sterling", "\u00a3", C::UnitedKingdom,
          "%1 pounds sterling", "%1 pound sterling", "%1 pounds sterling", floating, Role::Common},
         {Huf, "HUF", "Hungarian Forint", "forint", nullptr, C::Hungary,
@@ -138,10 +143,12 @@ UnitCategory buildCurrency(CategoryFactory create)
          "HUF hungarian Forint - unit synonyms for matching user input"},
         {Ils, "ILS", "Israeli New Shekel", "shekel;shekels;sheqel;sheqels;sheqalim", nullptr, C::Israel,
          "%1 shekels", "%1 shekel", "%1 shekels", floating, Role::Other},
+        // Fixed to the euro at 3.45280 litai (2015).
         {Ltl, "LTL", "Lithuanian Litas", "litas;litai;litu", nullptr, C::Lithuania,
-         "%1 litas", "%1 litas", "%1 litai", floating, Role::Other},
+         "%1 litas", "%1 litas", "%1 litai", 1e4 / 34528, Role::Other},
+        // Fixed to the euro at 0.702804 lats (2014).
         {Lvl, "LVL", "Latvian Lats", "lats;lati", nullptr, C::Latvia,
-         "%1 lati", "%1 lats", "%1 lati", floating, Role::Other},
+         "%1 lati", "%1 lats", "%1 lati", 1e6 / 702804, Role::Other},
         {Pln, "PLN", "Polish Zloty", "zloty;zlotys;zloties", nullptr, C::Poland,
          "%1 zlotys", "%1 zloty", "%1 zlotys", floating, Role::Other},
         {Ron, "RON", "Romanian Leu", "leu;lei", nullptr, C::Romania,

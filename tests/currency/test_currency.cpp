@@ -128,6 +128,10 @@ void TestCurrency::multipliers()
         {Mtl, 2.3293733985557883},    // 0.429300
         {Skk, 0.03319391887406227},   // 30.1260
         {Hrk, 0.13272280841462605},   // 7.53450
+        {Bgn, 0.5112918811962185},    // 1.95583
+        {Eek, 0.06391164853706237},   // 15.6466
+        {Ltl, 0.2896200185356812},    // 3.45280
+        {Lvl, 1.4228718106328364},    // 0.702804
     };
     QVERIFY(1 / 7.5345 == 0.13272280841462605);
 
@@ -144,7 +148,7 @@ void TestCurrency::multipliers()
                      qPrintable(unit.symbol() + QLatin1String(" is not qSNaN()")));
         }
     }
-    QCOMPARE(floating, 34);
+    QCOMPARE(floating, 30);
 }
 
 void TestCurrency::synonyms_data()
@@ -316,6 +320,12 @@ void TestCurrency::fixedRateConversion_data()
     // 51 645.69 euros to the cent, as the law has it (51 645.70 from 0.000516457).
     QTest::newRow("lire to euro") << 1e8 << "ITL" << "EUR" << 51645.68990894865;
     QTest::newRow("euro to kuna") << 1.0 << "EUR" << "HRK" << 7.5345;
+    // The currencies of the countries that took up the euro after 2008 have
+    // their legal rates too, with no table (the bank lists them no more).
+    QTest::newRow("kroons to euro") << 100.0 << "EEK" << "EUR" << 6.391164853706237;
+    QTest::newRow("euro to lats") << 1.0 << "EUR" << "LVL" << 0.702804;
+    QTest::newRow("euro to litai") << 1.0 << "EUR" << "LTL" << 3.4528;
+    QTest::newRow("lev to mark, one to one") << 1.0 << "BGN" << "DEM" << 1.0;
     QTest::newRow("to the default unit") << 100.0 << "DEM" << "" << 51.12918811962185;
 }
 

@@ -241,7 +241,7 @@ void TestCurrencyTable::freshCacheReadOncePerProcess()
     COMPARE_NUMBER(dollarInEuros(), 1.0 * (1.0 / 1.1712));
     QVERIFY(table()->conversionTableLoaded);
     COMPARE_NUMBER(multiplier("ZAR"), 1.0 / 19.8730);
-    QVERIFY(std::isnan(multiplier("EEK"))); // not published any more
+    QVERIFY(std::isnan(multiplier("RUB"))); // not published any more
     QCOMPARE(log.count(QtDebugMsg, updated), 29);
     QCOMPARE(log.count(QtDebugMsg, QStringLiteral("currency updated: \"United States Dollar\" 1.1712")), 1);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
@@ -266,7 +266,7 @@ void TestCurrencyTable::staleCacheDownloaded()
     QCOMPARE(log.count(QtInfoMsg, obtained), 1);
     QCOMPARE(log.count(QtDebugMsg, syncStarted), 1);
     QCOMPARE(cacheContent(), fixture("eurofxref-daily.xml"));
-    QVERIFY(std::isnan(multiplier("EEK"))); // the stale file was replaced before it was read
+    QVERIFY(std::isnan(multiplier("RUB"))); // the stale file was replaced before it was read
     QVERIFY(qAbs(Currency::lastConversionTableUpdate().secsTo(QDateTime::currentDateTime())) < 60);
 
     // Fresh now: the next conversion does nothing.
@@ -467,7 +467,7 @@ void TestCurrencyTable::serverFaults()
     QCOMPARE(QFileInfo(cachePath()).lastModified(), modified);
     QCOMPARE(log.count(QtInfoMsg, obtained), 0);
     // Nothing of the refused reply was applied.
-    COMPARE_NUMBER(multiplier("EEK"), 1.0 / 15.6466);
+    COMPARE_NUMBER(multiplier("RUB"), 1.0 / 37.6770);
 }
 
 void TestCurrencyTable::entriesThatAreSkipped()
@@ -528,13 +528,15 @@ void TestCurrencyTable::entriesThatAreSkipped()
 
 void TestCurrencyTable::olderDocument()
 {
-    // An old document lists currencies the bank has dropped since, and a
-    // fixed-rate one, whose constant it overrides.
+    // An old document lists a currency the bank has dropped since, and
+    // currencies that have taken up the euro since (the kuna, the lev),
+    // whose legal constants it does not change.
     qputenv(CurrencyTable::noDownloadVariable, "1");
     writeCache(fixture("eurofxref-2010-06-01.xml"), 1h);
-    COMPARE_NUMBER(Value(1.0, unit("EUR")).convertTo(QStringLiteral("EEK")).number(), 1.0 / (1.0 / 15.6466));
+    COMPARE_NUMBER(Value(1.0, unit("EUR")).convertTo(QStringLiteral("RUB")).number(), 1.0 / (1.0 / 37.6770));
     COMPARE_NUMBER(multiplier("HRK"), 0.13272280841462605);
-    COMPARE_NUMBER(multiplier("BGN"), 1.0 / 1.9558);
+    COMPARE_NUMBER(multiplier("BGN"), 1e5 / 195583);
+    COMPARE_NUMBER(multiplier("EEK"), 1e4 / 156466);
     QVERIFY(std::isnan(multiplier("ILS")));
 
     // Today's document replaces the table whole: what it does not list has
@@ -542,8 +544,9 @@ void TestCurrencyTable::olderDocument()
     writeCache(fixture("eurofxref-daily.xml"), 1h);
     table()->conversionTableLoaded = false; // as after a failed pass
     COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
-    QVERIFY(std::isnan(multiplier("EEK")));
+    QVERIFY(std::isnan(multiplier("RUB")));
     COMPARE_NUMBER(multiplier("HRK"), 0.13272280841462605);
+    COMPARE_NUMBER(multiplier("BGN"), 1e5 / 195583);
     COMPARE_NUMBER(multiplier("ILS"), 1.0 / 3.7825);
 }
 
@@ -1091,7 +1094,7 @@ void TestCurrencyTable::provenance()
     Currency::RateInfo usd = Currency::rateInfo(unit("USD"));
     QVERIFY(usd.hasRate && !usd.stale);
     QCOMPARE(usd.published, QDate(2026, 12, 21));
-    QVERIFY(!Currency::rateInfo(unit("EEK")).hasRate);
+    QVERIFY(!Currency::rateInfo(unit("RUB")).hasRate);
 
     // After a refresh: the new document's date, fetched now.
     QObject context;
@@ -1103,7 +1106,7 @@ void TestCurrencyTable::provenance()
     QCOMPARE(usd.published, QDate(2010, 6, 1));
     QVERIFY(qAbs(usd.fetched.secsTo(QDateTime::currentDateTimeUtc())) < 60);
     QVERIFY(!usd.stale);
-    QVERIFY(Currency::rateInfo(unit("EEK")).hasRate);
+    QVERIFY(Currency::rateInfo(unit("RUB")).hasRate);
 
     // Fetched two days ago, and no download since: stale.
     init();
@@ -1134,11 +1137,13 @@ void TestCurrencyTable::commandLine_data()
         << "no exchange rate for USD (United States Dollar): downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD" << 600;
     QTest::newRow("download fails") << QStringList{"100", "EUR", "JPY"} << none << true << 1 << QString()
                                     << "JPY (Japanese Yen): the download of the exchange-rate table failed" << 600;
-    QTest::newRow("not in the table") << QStringList{"100", "EEK", "EUR"} << daily << false << 1 << QString()
-                                      << "EEK (Estonian Kroon): the exchange-rate table of " << 600;
+    QTest::newRow("not in the table") << QStringList{"100", "RUB", "EUR"} << daily << false << 1 << QString()
+                                      << "RUB (Russian Ruble): the exchange-rate table of " << 600;
     QTest::newRow("fixed rates need no table")
         << QStringList{"100", "DEM", "EUR"} << none << false << 0 << "51.1292 euros\n" << QString() << 600;
     // 6.55957 / 1.95583 = 3.3538549: decimals of the inverse rates made it 3.35386.
+    QTest::newRow("a currency the bank no longer lists, fixed since")
+        << QStringList{"100", "BGN", "EUR"} << daily << false << 0 << "51.1292 euros\n" << QString() << 600;
     QTest::newRow("between two fixed rates")
         << QStringList{"1", "DEM", "FRF"} << none << false << 0 << "3.35385 French francs\n" << QString() << 600;
     QTest::newRow("rates: none") << QStringList{"--rates"} << none << false << 0
