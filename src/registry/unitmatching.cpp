@@ -399,7 +399,7 @@ namespace
 // Spellings that people type and the catalogue does not hold, each with the
 // catalogue name it stands for. The rules in MatchTables::buildAliases add
 // the regular ones (British spellings, capital L for liters, ^2 and 3 for
-// superscripts, º for °, lower-case currency codes).
+// superscripts, º for °, "bit" written out, lower-case currency codes).
 struct InputAlias {
     const char *alias;
     const char *name;
@@ -434,6 +434,33 @@ constexpr InputAlias inputAliases[] = {
     {"l / 100 km", "l/100 km"},
     {"liters/100 km", "l/100 km"},
     {"liters/100km", "l/100 km"},
+    // Everyday abbreviations of time.
+    {"hr", "h"},
+    {"hrs", "h"},
+    {"mins", "min"},
+    {"sec", "s"},
+    {"secs", "s"},
+    {"yr", "y"},
+    {"yrs", "y"},
+    // The knot's international symbol and the plural sailors write; the hour
+    // spelled as in "km/hr".
+    {"kn", "kt"},
+    {"kts", "kt"},
+    {"km/hr", "km/h"},
+    {"mi/h", "mph"},
+    {"mi/hr", "mph"},
+    // The Calorie of food labels, with a capital C, is the kilocalorie: taken
+    // as the calorie in another case, it would be a thousand times too small.
+    {"Cal", "kcal"},
+    // Medicine's microgram, the micron, the cubic centimeter of engines and
+    // syringes, and the metric ton spelled out.
+    {"mcg", "µg"},
+    {"micron", "µm"},
+    {"microns", "µm"},
+    {"cc", "cm³"},
+    {"sqft", "sq ft"},
+    {"metric ton", "t"},
+    {"metric tons", "t"},
 };
 
 // What a name holds that the spelling rules of MatchTables::buildAliases
@@ -555,6 +582,11 @@ void MatchTables::buildAliases()
         if (entry.category == VolumeCategory && name.size() <= 3 && name.endsWith(QLatin1Char('l'))
             && entry.unit.description().endsWith(QLatin1String("liters")))
             add(name.left(name.size() - 1) + QLatin1Char('L'), name);
+        // Bits with the unit written out, as IEC 80000-13 has it: "kbit",
+        // "Mbit", "Gibit".
+        if (entry.category == BinaryDataCategory && name.size() <= 3 && name.endsWith(QLatin1Char('b'))
+            && entry.unit.description().endsWith(QLatin1String("bits")))
+            add(name + QLatin1String("it"), name);
         // Currency codes in lower case: "usd".
         if (entry.category == CurrencyCategory && name.size() == 3 && name == name.toUpper()
             && name.at(0).isLetter())

@@ -282,6 +282,27 @@ void TestMatching::typedInput_data()
     row("l/100km", true, "l/100km", {LiterPer100Kilometers}, UnitMatch::Alias);
     row("L/100 km", true, "L/100 km", {LiterPer100Kilometers}, UnitMatch::Exact);
     row("the arc minute's mark stays", true, "'", {AngleMinute}, UnitMatch::Exact);
+    row("hr", true, "hr", {Hour}, UnitMatch::Alias);
+    row("hrs", true, "hrs", {Hour}, UnitMatch::Alias);
+    row("mins", true, "mins", {Minute}, UnitMatch::Alias);
+    row("sec", true, "sec", {Second}, UnitMatch::Alias);
+    row("yrs", true, "yrs", {Year}, UnitMatch::Alias);
+    row("kn", true, "kn", {Knot}, UnitMatch::Alias);
+    row("kts", true, "kts", {Knot}, UnitMatch::Alias);
+    row("km/hr", true, "km/hr", {KilometerPerHour}, UnitMatch::Alias);
+    row("mi/h", true, "mi/h", {MilePerHour}, UnitMatch::Alias);
+    row("food Calorie", true, "Cal", {Kilocalorie}, UnitMatch::Alias);
+    row("the calorie stays", true, "cal", {Calorie}, UnitMatch::Exact);
+    row("kilonewton stays", true, "kN", {MassKilonewton, Kilonewton}, UnitMatch::Exact);
+    row("mcg", true, "mcg", {Microgram}, UnitMatch::Alias);
+    row("micron", true, "micron", {Micrometer}, UnitMatch::Alias);
+    row("cc", true, "cc", {CubicCentimeter}, UnitMatch::Alias);
+    row("sqft", true, "sqft", {SquareFoot}, UnitMatch::Alias);
+    row("metric ton", true, "metric ton", {Ton}, UnitMatch::Alias);
+    row("Mbit", true, "Mbit", {Megabit}, UnitMatch::Alias);
+    row("Kibit", true, "Kibit", {Kibibit}, UnitMatch::Alias);
+    row("kbit", true, "kbit", {Kilobit}, UnitMatch::Alias);
+    row("bit stays", true, "bit", {Bit}, UnitMatch::Exact);
 }
 
 // Typed input finds the exact name first, then an input alias, then a name

@@ -129,6 +129,9 @@ void TestParsing::reads_data()
     QTest::newRow("in3") << true << "2in3" << 2.0 << CubicInch << QList<UnitId>{CubicInch};
     QTest::newRow("L/100km") << true << "5 L/100km" << 5.0 << LiterPer100Kilometers
                              << QList<UnitId>{LiterPer100Kilometers};
+    QTest::newRow("food Calories") << true << "200 Cal" << 200.0 << Kilocalorie << QList<UnitId>{Kilocalorie};
+    QTest::newRow("hours abbreviated") << true << "1.5 hrs" << 1.5 << Hour << QList<UnitId>{Hour};
+    QTest::newRow("bits written out") << true << "100 Mbit" << 100.0 << Megabit << QList<UnitId>{Megabit};
     QTest::newRow("fraction of a cup") << true << "1/2 cup" << 0.5 << Cup << QList<UnitId>{Cup};
     QTest::newRow("mixed number of cups") << true << "1 1/2 cups" << 1.5 << Cup << QList<UnitId>{Cup};
 }
