@@ -461,6 +461,11 @@ constexpr InputAlias inputAliases[] = {
     {"sqft", "sq ft"},
     {"metric ton", "t"},
     {"metric tons", "t"},
+    // The kilogram-force's usual symbol, the metric horsepower's German one
+    // (Pferdestärke), and Mach with its capital.
+    {"kgf", "kp"},
+    {"PS", "hp"},
+    {"Mach", "mach"},
 };
 
 // What a name holds that the spelling rules of MatchTables::buildAliases

@@ -303,6 +303,10 @@ void TestMatching::typedInput_data()
     row("Kibit", true, "Kibit", {Kibibit}, UnitMatch::Alias);
     row("kbit", true, "kbit", {Kilobit}, UnitMatch::Alias);
     row("bit stays", true, "bit", {Bit}, UnitMatch::Exact);
+    row("kgf", true, "kgf", {Kilopond}, UnitMatch::Alias);
+    row("PS", true, "PS", {Horsepower}, UnitMatch::Alias);
+    row("picosecond stays", true, "ps", {Picosecond}, UnitMatch::Exact);
+    row("Mach", true, "Mach", {Mach}, UnitMatch::Alias);
 }
 
 // Typed input finds the exact name first, then an input alias, then a name
