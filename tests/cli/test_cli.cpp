@@ -109,6 +109,13 @@ void TestCli::run_data()
     row("singular", "1000|m|km", 0, "1 kilometer\n", "");
     row("negative number", "-2|km|m", 0, "-2000 meters\n", "");
     row("precision", "--precision|3|10|km|mi", 0, "6.21 miles\n", "");
+    // Whole amounts exactly, and through the singular where they are one,
+    // whatever the precision; so an amount that the digits write as whole.
+    row("precision, whole amount", "-p|3|1|km|m", 0, "1000 meters\n", "");
+    row("precision, one", "-p|9|1000|m|km", 0, "1 kilometer\n", "");
+    row("written as one", "999.9999999|m|km", 0, "1 kilometer\n", "");
+    row("written as one, symbols", "-s|999.9999999|m|km", 0, "1 km\n", "");
+    row("not written as one", "-p|12|999.9999999|m|km", 0, "0.9999999999 kilometers\n", "");
     row("exponent", "1e3|m|km", 0, "1 kilometer\n", "");
     row("common units", "-s|1|ft", 0,
         "0.0003048 km\n0.3048 m\n30.48 cm\n304.8 mm\n12 in\n0.333333 yd\n0.000189394 mi\n", "");
@@ -175,6 +182,13 @@ void TestCli::run_data()
     row("mixed result, symbols", "-s|180|cm|ft+in", 0, "5 ft 10.8661 in\n", "");
     row("mixed result, whole", "72|in|ft+in", 0, "6 feet 0 inches\n", "");
     row("mixed result, negative", "-18|in|ft+in", 0, "-1 foot 6 inches\n", "");
+    // A rest written as a whole unit of the part before it is carried.
+    row("mixed result, carried", "1.9999999|h|h+min", 0, "2 hours 0 minutes\n", "", "", true);
+    row("mixed result, carried twice", "3599.9999999|s|h+min+s", 0, "1 hour 0 minutes 0 seconds\n", "", "",
+        true);
+    row("mixed result, carried, negative", "-119.9999999|min|h+min", 0, "-2 hours 0 minutes\n", "", "", true);
+    row("mixed result, not carried with more digits", "-p|9|1.9999999|h|h+min", 0, "1 hour 59.999994 minutes\n",
+        "", "", true);
     row("mixed result in the wrong order", "1|m|in+ft", 1, "",
         "tallimo: a mixed result names units of one kind from the largest down, as in ft+in, lb+oz, st+lb or "
         "h+min+s, not \"in+ft\"\n");

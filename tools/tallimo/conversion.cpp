@@ -27,19 +27,38 @@ QString plainAmount(const Value &value)
 // `value` as whole amounts of every unit but the last and the rest in the
 // last: 180 cm as ft+in is 5 ft and 10.8661 in. The parts are computed in
 // the last unit, with a margin of a few ulps so that 72 in is 6 ft, not
-// 5 ft 12 in.
-QList<Value> mixedAmount(const Converter &converter, const Value &value, const QList<Unit> &units)
+// 5 ft 12 in. A rest that the result's `precision` (significant digits)
+// would write as a whole unit of the part before it is carried into that
+// part, so that 1.9999999 h as h+min is 2 h 0 min, not 1 h 60 min.
+QList<Value> mixedAmount(const Converter &converter, const Value &value, const QList<Unit> &units, int precision)
 {
     const Unit last = units.last();
     double rest = converter.convert(value, last).number();
     const bool negative = rest < 0;
     rest = std::fabs(rest);
     QList<Value> parts;
+    QList<double> sizes; // each part's unit in the last unit
     for (int i = 0; i + 1 < units.size(); ++i) {
         const double size = converter.convert(Value(1.0, units.at(i)), last).number();
         const double whole = std::floor(rest / size * (1 + 1e-12));
         rest = std::max(0.0, rest - whole * size);
         parts.append(Value(whole, units.at(i)));
+        sizes.append(size);
+    }
+    const double written = QString::number(rest, 'g', precision).toDouble();
+    if (!parts.isEmpty() && written >= sizes.last()) {
+        rest = std::max(0.0, rest - sizes.last());
+        // 59 min and one more make an hour: the carry goes up while a part
+        // fills the one before it.
+        for (int i = int(parts.size()) - 1; i >= 0; --i) {
+            const double whole = parts.at(i).number() + 1;
+            if (i > 0 && whole * sizes.at(i) >= sizes.at(i - 1) * (1 - 1e-12)) {
+                parts[i] = Value(0.0, units.at(i));
+                continue;
+            }
+            parts[i] = Value(whole, units.at(i));
+            break;
+        }
     }
     parts.append(Value(rest, last));
     if (negative) {
@@ -55,7 +74,8 @@ QList<Value> mixedAmount(const Converter &converter, const Value &value, const Q
 
 // The results of one conversion: to the target, or to each common unit of
 // the quantity's category.
-std::optional<QList<Result>> convert(const Converter &converter, const Request &request, Failure *failure)
+std::optional<QList<Result>> convert(const Converter &converter, const Request &request, int precision,
+                                     Failure *failure)
 {
     const Value &from = request.from;
     const double number = from.number();
@@ -81,7 +101,7 @@ std::optional<QList<Result>> convert(const Converter &converter, const Request &
     } else if (request.targets.size() == 1) {
         results.append(Result{converter.convert(from, request.targets.first())});
     } else {
-        results.append(mixedAmount(converter, from, request.targets));
+        results.append(mixedAmount(converter, from, request.targets, precision));
     }
     for (const Result &result : qAsConst(results)) {
         for (const Value &part : result) {

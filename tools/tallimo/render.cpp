@@ -2,14 +2,34 @@
 
 #include <tallimo/unitcategory.h>
 
+#include <climits>
 #include <cmath>
 
 using namespace Tallimo;
 
 namespace TallimoCli
 {
+// The whole number that `number` is, or that `digits` significant digits
+// write it as without an exponent (0.9999999999 as "1"); NaN for any other.
+double writtenWhole(double number, int digits)
+{
+    const auto inIntRange = [](double whole) { return whole >= INT_MIN && whole <= INT_MAX; };
+    if (number == std::trunc(number))
+        return inIntRange(number) ? number : qQNaN();
+    const QString written = QString::number(number, 'g', digits);
+    bool ok = false;
+    const double shown = written.toDouble(&ok);
+    if (!ok || written.contains(QLatin1Char('e')) || shown != std::trunc(shown) || !inIntRange(shown))
+        return qQNaN();
+    return shown;
+}
+
 // One result as text. NaN and infinities are spelt out: the unit's
-// templates would write "nan" or "inf", or nothing for NaN.
+// templates would write "nan" or "inf", or nothing for NaN. A whole amount
+// is written exactly, whatever the precision, through the unit's
+// plural-aware text ("1 kilometer", "1000 meters"), and so is an amount that
+// the precision writes as a whole number: through the text for other
+// amounts, 0.9999999999 km would be "1 kilometers".
 QString render(const Value &value, bool symbol, int precision)
 {
     const char format = 'g';
@@ -19,6 +39,11 @@ QString render(const Value &value, bool symbol, int precision)
                                                         : value.number() > 0 ? QStringLiteral("infinity")
                                                                              : QStringLiteral("-infinity");
         return what + QLatin1Char(' ') + value.unit().symbol();
+    }
+    const double whole = writtenWhole(value.number(), precision > 0 ? precision : 6);
+    if (!std::isnan(whole)) {
+        const Value amount(whole, value.unit());
+        return symbol ? amount.toSymbolString() : amount.toString();
     }
     return symbol ? value.toSymbolString(0, format, digits) : value.toString(0, format, digits);
 }
