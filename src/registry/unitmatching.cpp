@@ -466,6 +466,22 @@ constexpr InputAlias inputAliases[] = {
     {"kgf", "kp"},
     {"PS", "hp"},
     {"Mach", "mach"},
+    // The pascal and the psi as the quotients they are.
+    {"N/m\u00b2", "Pa"},
+    {"N/m2", "Pa"},
+    {"N/m^2", "Pa"},
+    {"lbf/in\u00b2", "psi"},
+    {"lbf/in2", "psi"},
+    {"lbf/in^2", "psi"},
+    // The SI's own spellings, which drop the prefix's last vowel before "ohm".
+    {"kilohm", "kiloohm"},
+    {"kilohms", "kiloohms"},
+    {"megohm", "megaohm"},
+    {"megohms", "megaohms"},
+    {"gigohm", "gigaohm"},
+    {"gigohms", "gigaohms"},
+    {"microhm", "microohm"},
+    {"microhms", "microohms"},
 };
 
 // What a name holds that the spelling rules of MatchTables::buildAliases
@@ -473,6 +489,7 @@ constexpr InputAlias inputAliases[] = {
 struct Replaceable {
     bool meterOrLiter = false; // "ter", as in "meter" and "liter"
     bool degree = false;       // the degree sign
+    bool omega = false;        // the Greek capital omega, as in "kΩ"
     bool superscript = false;  // a superscript two or three
     bool caret = false;
 };
@@ -489,6 +506,9 @@ Replaceable replaceable(const QString &name)
             break;
         case u'\u00b0':
             found.degree = true;
+            break;
+        case u'\u03a9':
+            found.omega = true;
             break;
         case u'\u00b2':
         case u'\u00b3':
@@ -587,6 +607,13 @@ void MatchTables::buildAliases()
         if (entry.category == VolumeCategory && name.size() <= 3 && name.endsWith(QLatin1Char('l'))
             && entry.unit.description().endsWith(QLatin1String("liters")))
             add(name.left(name.size() - 1) + QLatin1Char('L'), name);
+        // The ohm's sign written out, "kOhm", or as the ohm sign U+2126,
+        // which keyboards offer beside the Greek capital omega the catalogue
+        // writes.
+        if (found.omega) {
+            add(QString(name).replace(QChar(0x03a9), QLatin1String("Ohm")), name);
+            add(QString(name).replace(QChar(0x03a9), QChar(0x2126)), name);
+        }
         // Bits with the unit written out, as IEC 80000-13 has it: "kbit",
         // "Mbit", "Gibit".
         if (entry.category == BinaryDataCategory && name.size() <= 3 && name.endsWith(QLatin1Char('b'))

@@ -307,6 +307,13 @@ void TestMatching::typedInput_data()
     row("PS", true, "PS", {Horsepower}, UnitMatch::Alias);
     row("picosecond stays", true, "ps", {Picosecond}, UnitMatch::Exact);
     row("Mach", true, "Mach", {Mach}, UnitMatch::Alias);
+    row("kOhm", true, "kOhm", {Kiloohm}, UnitMatch::Alias);
+    row("Ohm", true, "Ohm", {Ohm}, UnitMatch::Alias);
+    row("ohm sign", true, "M\u2126", {Megaohm}, UnitMatch::Alias);
+    row("kilohm", true, "kilohms", {Kiloohm}, UnitMatch::Alias);
+    row("megohm", true, "megohm", {Megaohm}, UnitMatch::Alias);
+    row("N/m2", true, "N/m2", {Pascal}, UnitMatch::Alias);
+    row("lbf/in^2", true, "lbf/in^2", {PoundForcePerSquareInch}, UnitMatch::Alias);
 }
 
 // Typed input finds the exact name first, then an input alias, then a name
