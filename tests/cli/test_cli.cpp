@@ -115,6 +115,8 @@ void TestCli::run_data()
     row("precision, one", "-p|9|1000|m|km", 0, "1 kilometer\n", "");
     row("written as one", "999.9999999|m|km", 0, "1 kilometer\n", "");
     row("written as one, symbols", "-s|999.9999999|m|km", 0, "1 km\n", "");
+    row("whole amount, symbols", "-s|1|km|mm", 0, "1000000 mm\n", "");
+    row("whole amount, symbols and precision", "-s|-p|9|1234567|m|m", 0, "1234567 m\n", "");
     row("not written as one", "-p|12|999.9999999|m|km", 0, "0.9999999999 kilometers\n", "");
     row("exponent", "1e3|m|km", 0, "1 kilometer\n", "");
     row("common units", "-s|1|ft", 0,

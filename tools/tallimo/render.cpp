@@ -27,9 +27,10 @@ double writtenWhole(double number, int digits)
 // One result as text. NaN and infinities are spelt out: the unit's
 // templates would write "nan" or "inf", or nothing for NaN. A whole amount
 // is written exactly, whatever the precision, through the unit's
-// plural-aware text ("1 kilometer", "1000 meters"), and so is an amount that
-// the precision writes as a whole number: through the text for other
-// amounts, 0.9999999999 km would be "1 kilometers".
+// plural-aware text ("1 kilometer", "1000 meters"; "1234567 m" with the
+// symbol), and so is an amount that the precision writes as a whole number:
+// through the text for other amounts, 0.9999999999 km would be
+// "1 kilometers".
 QString render(const Value &value, bool symbol, int precision)
 {
     const char format = 'g';
@@ -42,8 +43,10 @@ QString render(const Value &value, bool symbol, int precision)
     }
     const double whole = writtenWhole(value.number(), precision > 0 ? precision : 6);
     if (!std::isnan(whole)) {
+        // Ten digits write every whole number of that range without an
+        // exponent; the symbol's text has no integer form of its own.
         const Value amount(whole, value.unit());
-        return symbol ? amount.toSymbolString() : amount.toString();
+        return symbol ? amount.toSymbolString(0, format, 10) : amount.toString();
     }
     return symbol ? value.toSymbolString(0, format, digits) : value.toString(0, format, digits);
 }
