@@ -6,8 +6,7 @@
 // of units that make one euro, to six significant figures (13.7603
 // schillings, 1.95583 marks, 7.5345 kuna). The bank's daily document stops
 // listing a currency then, so each of them is fixed here, whenever it
-// joined.
-// The multiplier, euros per unit, is one euro divided by that number,
+// joined. The multiplier, euros per unit, is one euro divided by that number,
 // written as a quotient of integers (1e4 / 137603 for 13.7603) so that the
 // one division gives the double nearest the exact figure; a decimal of the
 // inverse would be off from the seventh digit on, and wrong at the sixth

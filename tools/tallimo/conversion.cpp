@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include "render.h"
 #include "request.h"
 #include "status.h"
 
@@ -27,9 +28,10 @@ QString plainAmount(const Value &value)
 // `value` as whole amounts of every unit but the last and the rest in the
 // last: 180 cm as ft+in is 5 ft and 10.8661 in. The parts are computed in
 // the last unit, with a margin of a few ulps so that 72 in is 6 ft, not
-// 5 ft 12 in. A rest that the result's `precision` (significant digits)
-// would write as a whole unit of the part before it is carried into that
-// part, so that 1.9999999 h as h+min is 2 h 0 min, not 1 h 60 min.
+// 5 ft 12 in. A rest that the result's `precision` (significant digits, -1
+// for the default) would write as a whole unit of the part before it is
+// carried into that part, so that 1.9999999 h as h+min is 2 h 0 min, not
+// 1 h 60 min.
 QList<Value> mixedAmount(const Converter &converter, const Value &value, const QList<Unit> &units, int precision)
 {
     const Unit last = units.last();
@@ -45,8 +47,7 @@ QList<Value> mixedAmount(const Converter &converter, const Value &value, const Q
         parts.append(Value(whole, units.at(i)));
         sizes.append(size);
     }
-    const double written = QString::number(rest, 'g', precision).toDouble();
-    if (!parts.isEmpty() && written >= sizes.last()) {
+    if (!parts.isEmpty() && asWritten(rest, significantDigits(precision)) >= sizes.last()) {
         rest = std::max(0.0, rest - sizes.last());
         // 59 min and one more make an hour: the carry goes up while a part
         // fills the one before it.

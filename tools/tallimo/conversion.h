@@ -19,12 +19,12 @@ struct Request;
 using Result = QList<Tallimo::Value>;
 
 // `value` as whole amounts of every unit but the last and the rest in the
-// last, as written with `precision` significant digits.
+// last, as written with `precision` significant digits (-1 for the default).
 QList<Tallimo::Value> mixedAmount(const Tallimo::Converter &converter, const Tallimo::Value &value,
                                   const QList<Tallimo::Unit> &units, int precision);
 
 // The results of one conversion, to be written with `precision` significant
-// digits; on failure (below absolute zero, out of range), `failure` says why.
+// digits (-1 for the default); on failure (below absolute zero, out of range), `failure` says why.
 std::optional<QList<Result>> convert(const Tallimo::Converter &converter, const Request &request, int precision,
                                      Failure *failure);
 } // namespace TallimoCli

@@ -9,6 +9,16 @@ using namespace Tallimo;
 
 namespace TallimoCli
 {
+int significantDigits(int precision)
+{
+    return precision > 0 ? precision : 6;
+}
+
+double asWritten(double number, int digits)
+{
+    return QString::number(number, 'g', digits).toDouble();
+}
+
 // The whole number that `number` is, or that `digits` significant digits
 // write it as without an exponent (0.9999999999 as "1"); NaN for any other.
 double writtenWhole(double number, int digits)
@@ -16,10 +26,10 @@ double writtenWhole(double number, int digits)
     const auto inIntRange = [](double whole) { return whole >= INT_MIN && whole <= INT_MAX; };
     if (number == std::trunc(number))
         return inIntRange(number) ? number : qQNaN();
-    const QString written = QString::number(number, 'g', digits);
-    bool ok = false;
-    const double shown = written.toDouble(&ok);
-    if (!ok || written.contains(QLatin1Char('e')) || shown != std::trunc(shown) || !inIntRange(shown))
+    // 'g' writes a whole number with an exponent once it has more digits
+    // than it is asked for.
+    const double shown = asWritten(number, digits);
+    if (shown != std::trunc(shown) || std::fabs(shown) >= std::pow(10.0, digits) || !inIntRange(shown))
         return qQNaN();
     return shown;
 }
@@ -41,7 +51,7 @@ QString render(const Value &value, bool symbol, int precision)
                                                                              : QStringLiteral("-infinity");
         return what + QLatin1Char(' ') + value.unit().symbol();
     }
-    const double whole = writtenWhole(value.number(), precision > 0 ? precision : 6);
+    const double whole = writtenWhole(value.number(), significantDigits(precision));
     if (!std::isnan(whole)) {
         // Ten digits write every whole number of that range without an
         // exponent; the symbol's text has no integer form of its own.

@@ -18,6 +18,12 @@ struct Style {
     int precision = -1; // significant digits; -1 for the library's default
 };
 
+// The significant digits a result is written with: `precision`, or the
+// library's six where it is -1.
+int significantDigits(int precision);
+// `number` as that many significant digits write it: 59.9999994 as 60 with six.
+double asWritten(double number, int digits);
+
 // One result as text, with NaN and infinities spelt out.
 QString render(const Tallimo::Value &value, bool symbol, int precision);
 // A mixed amount ("5 feet 10.8661 inches").
