@@ -482,6 +482,42 @@ constexpr InputAlias inputAliases[] = {
     {"gigohms", "gigaohms"},
     {"microhm", "microohm"},
     {"microhms", "microohms"},
+    // The light-year without its hyphen, and the shortenings of shop labels,
+    // recipes and timers: kilo and kgs, gm, ltr, kms, sqm, msec. Each stands
+    // for the unit's symbol, so that it serves in every language, but where
+    // the symbol names more than one unit ("g" is also standard gravity, "ms"
+    // also meters per second).
+    {"light year", "ly"},
+    {"light years", "ly"},
+    {"kilo", "kg"},
+    {"kilos", "kg"},
+    {"kgs", "kg"},
+    {"gm", "gram"},
+    {"gms", "gram"},
+    {"ltr", "l"},
+    {"ltrs", "l"},
+    {"kms", "km"},
+    {"sqm", "m\u00b2"},
+    {"msec", "millisecond"},
+    {"usec", "\u00b5s"},
+    {"\u00b5sec", "\u00b5s"},
+    {"nsec", "ns"},
+    {"US fl oz", "fl oz"},
+    // Densities per cubic centimeter and per liter with a capital L, and the
+    // kilometers per liter of fuel labels.
+    {"g/cm\u00b3", "g/ml"},
+    {"g/cm3", "g/ml"},
+    {"g/cm^3", "g/ml"},
+    {"g/cc", "g/ml"},
+    {"g/mL", "g/ml"},
+    {"g/L", "g/l"},
+    {"kg/L", "kg/l"},
+    {"km/L", "km/l"},
+    // Watt-hours written as the SI writes a product of units.
+    {"W\u00b7h", "Wh"},
+    {"kW\u00b7h", "kWh"},
+    {"MW\u00b7h", "MWh"},
+    {"GW\u00b7h", "GWh"},
 };
 
 // What a name holds that the spelling rules of MatchTables::buildAliases

@@ -147,6 +147,9 @@ void TestCli::run_data()
     row("another case, several units", "10|MM|m", 1, "",
         "tallimo: unknown unit \"MM\"\ntallimo: did you mean \"mm\" (millimeters, Length) or \"Mm\" (megameters, Length)?\n");
     row("British spelling", "10|kilometres|miles", 0, "6.21371 miles\n", "");
+    // "gm" is the gram of recipes: in another case it would be the gigameter.
+    row("gm", "100|gm|oz", 0, "3.5274 ounces\n", "", QByteArray(), true);
+    row("light years", "4.2|light|years|km", 0, "3.97351e+13 kilometers\n", "", QByteArray(), true);
     row("misspelt unit", "10|kilometr|mi", 1, "",
         "tallimo: unknown unit \"kilometr\"\ntallimo: did you mean \"kilometer\" (kilometers, Length)?\n");
     row("misspelt target", "10|km|mlies", 1, "",

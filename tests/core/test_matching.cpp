@@ -314,6 +314,23 @@ void TestMatching::typedInput_data()
     row("megohm", true, "megohm", {Megaohm}, UnitMatch::Alias);
     row("N/m2", true, "N/m2", {Pascal}, UnitMatch::Alias);
     row("lbf/in^2", true, "lbf/in^2", {PoundForcePerSquareInch}, UnitMatch::Alias);
+    row("light year", true, "light years", {LightYear}, UnitMatch::Alias);
+    row("kilo", true, "kilo", {Kilogram}, UnitMatch::Alias);
+    row("kgs", true, "kgs", {Kilogram}, UnitMatch::Alias);
+    row("gm is the gram, not the gigameter", true, "gm", {Gram}, UnitMatch::Alias);
+    row("gigameter stays", true, "Gm", {Gigameter}, UnitMatch::Exact);
+    row("ltr", true, "ltr", {Liter}, UnitMatch::Alias);
+    row("kms", true, "kms", {Kilometer}, UnitMatch::Alias);
+    row("sqm", true, "sqm", {SquareMeter}, UnitMatch::Alias);
+    row("msec", true, "msec", {Millisecond}, UnitMatch::Alias);
+    row("\u00b5sec", true, "\u00b5sec", {Microsecond}, UnitMatch::Alias);
+    row("US fl oz", true, "US fl oz", {FluidOunce}, UnitMatch::Alias);
+    row("g/cm3", true, "g/cm3", {GramPerMilliliter}, UnitMatch::Alias);
+    row("g/cm\u00b3", true, "g/cm\u00b3", {GramPerMilliliter}, UnitMatch::Alias);
+    row("g/L", true, "g/L", {GramPerLiter}, UnitMatch::Alias);
+    row("kg/L", true, "kg/L", {KilogramPerLiter}, UnitMatch::Alias);
+    row("km/L", true, "km/L", {KilometerPerLiter}, UnitMatch::Alias);
+    row("kW\u00b7h", true, "kW\u00b7h", {KilowattHour}, UnitMatch::Alias);
 }
 
 // Typed input finds the exact name first, then an input alias, then a name

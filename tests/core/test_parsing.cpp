@@ -131,6 +131,11 @@ void TestParsing::reads_data()
                              << QList<UnitId>{LiterPer100Kilometers};
     QTest::newRow("food Calories") << true << "200 Cal" << 200.0 << Kilocalorie << QList<UnitId>{Kilocalorie};
     QTest::newRow("hours abbreviated") << true << "1.5 hrs" << 1.5 << Hour << QList<UnitId>{Hour};
+    QTest::newRow("light years unhyphenated") << true << "4.2 light years" << 4.2 << LightYear
+                                              << QList<UnitId>{LightYear};
+    QTest::newRow("kilos") << true << "2 kilos" << 2.0 << Kilogram << QList<UnitId>{Kilogram};
+    QTest::newRow("gm") << true << "250gm" << 250.0 << Gram << QList<UnitId>{Gram};
+    QTest::newRow("g/cm3") << true << "7.87 g/cm3" << 7.87 << GramPerMilliliter << QList<UnitId>{GramPerMilliliter};
     QTest::newRow("bits written out") << true << "100 Mbit" << 100.0 << Megabit << QList<UnitId>{Megabit};
     QTest::newRow("fraction of a cup") << true << "1/2 cup" << 0.5 << Cup << QList<UnitId>{Cup};
     QTest::newRow("mixed number of cups") << true << "1 1/2 cups" << 1.5 << Cup << QList<UnitId>{Cup};
