@@ -484,9 +484,9 @@ constexpr InputAlias inputAliases[] = {
     {"microhms", "microohms"},
     // The light-year without its hyphen, and the shortenings of shop labels,
     // recipes and timers: kilo and kgs, gm, ltr, kms, sqm, msec. Each stands
-    // for the unit's symbol, so that it serves in every language, but where
-    // the symbol names more than one unit ("g" is also standard gravity, "ms"
-    // also meters per second).
+    // for the unit's symbol, so that it serves in every language, except
+    // where the symbol names more than one unit ("g" is also standard
+    // gravity, "ms" also meters per second): there it stands for the name.
     {"light year", "ly"},
     {"light years", "ly"},
     {"kilo", "kg"},
@@ -503,16 +503,11 @@ constexpr InputAlias inputAliases[] = {
     {"\u00b5sec", "\u00b5s"},
     {"nsec", "ns"},
     {"US fl oz", "fl oz"},
-    // Densities per cubic centimeter and per liter with a capital L, and the
-    // kilometers per liter of fuel labels.
+    // The density per cubic centimeter, which is the one per milliliter.
     {"g/cm\u00b3", "g/ml"},
     {"g/cm3", "g/ml"},
     {"g/cm^3", "g/ml"},
     {"g/cc", "g/ml"},
-    {"g/mL", "g/ml"},
-    {"g/L", "g/l"},
-    {"kg/L", "kg/l"},
-    {"km/L", "km/l"},
     // Watt-hours written as the SI writes a product of units.
     {"W\u00b7h", "Wh"},
     {"kW\u00b7h", "kWh"},
@@ -639,9 +634,11 @@ void MatchTables::buildAliases()
             add(powers, name);
             add(replaced(powers, QLatin1String("^"), QLatin1String("")), name);
         }
-        // Liters with a capital L: "mL", "dL", "hL", "kL", "ML".
-        if (entry.category == VolumeCategory && name.size() <= 3 && name.endsWith(QLatin1Char('l'))
-            && entry.unit.description().endsWith(QLatin1String("liters")))
+        // Liters with a capital L: "mL", "dL", "hL", "kL", "ML", and per
+        // liter: "g/L", "g/mL", "km/L".
+        if ((entry.category == VolumeCategory && name.size() <= 3 && name.endsWith(QLatin1Char('l'))
+             && entry.unit.description().endsWith(QLatin1String("liters")))
+            || name.endsWith(QLatin1String("/l")) || name.endsWith(QLatin1String("/ml")))
             add(name.left(name.size() - 1) + QLatin1Char('L'), name);
         // The ohm's sign written out, "kOhm", or as the ohm sign U+2126,
         // which keyboards offer beside the Greek capital omega the catalogue

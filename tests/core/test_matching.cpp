@@ -328,6 +328,7 @@ void TestMatching::typedInput_data()
     row("g/cm3", true, "g/cm3", {GramPerMilliliter}, UnitMatch::Alias);
     row("g/cm\u00b3", true, "g/cm\u00b3", {GramPerMilliliter}, UnitMatch::Alias);
     row("g/L", true, "g/L", {GramPerLiter}, UnitMatch::Alias);
+    row("g/mL", true, "g/mL", {GramPerMilliliter}, UnitMatch::Alias);
     row("kg/L", true, "kg/L", {KilogramPerLiter}, UnitMatch::Alias);
     row("km/L", true, "km/L", {KilometerPerLiter}, UnitMatch::Alias);
     row("kW\u00b7h", true, "kW\u00b7h", {KilowattHour}, UnitMatch::Alias);
