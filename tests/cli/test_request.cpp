@@ -139,6 +139,20 @@ void TestRequest::fails_data()
     QTest::newRow("unknown unit, with an offer")
         << words("10 kilometr mi") << "unknown-unit" << bad
         << QStringList{"unknown unit \"kilometr\"", "did you mean \"kilometer\" (kilometers, Length)?"};
+    // With a separator, the side that does not read is named, not the
+    // words around the separator.
+    QTest::newRow("unknown target after to")
+        << words("1 km to kilometr") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"kilometr\"", "did you mean \"kilometer\" (kilometers, Length)?"};
+    QTest::newRow("unknown target after arrow") << words("1 km -> zorkmid") << "unknown-unit" << bad
+                                                << QStringList{"unknown unit \"zorkmid\""};
+    QTest::newRow("unknown target after in, not a word after inches")
+        << words("10 km in zorkmid") << "unknown-unit" << bad << QStringList{"unknown unit \"zorkmid\""};
+    QTest::newRow("unknown unit before to")
+        << words("1 kilometr to mi") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"kilometr\"", "did you mean \"kilometer\" (kilometers, Length)?"};
+    QTest::newRow("left over after to") << words("10 km to mi extra") << "usage" << usage
+                                        << QStringList{"unexpected \"extra\" after the conversion \"10 km to mi\""};
     QTest::newRow("control characters quoted") << words("10 km zzz\x01zzz") << "unknown-unit" << bad
                                                << QStringList{"unknown unit \"zzz\\x01zzz\""};
     // Units that do not go together.

@@ -173,6 +173,33 @@ QString joined(const QStringList &words, int from, int to)
     return words.mid(from, to - from).join(QLatin1Char(' '));
 }
 
+// Why a request with a separator ("to", "in", "->") reads in no way, when the
+// words before the separator are a quantity: what is wrong with the target
+// after it ("1 km to foo": the unknown unit is "foo", not "km to"), or, when
+// no such quantity is there, what is wrong with the words before the last
+// separator ("1 foo to m": "foo"). Nothing when the words hold no separator
+// between a quantity and a target.
+std::optional<Failure> separatorFailure(const Converter &converter, const QStringList &words)
+{
+    const int n = int(words.size());
+    std::optional<Failure> headFailure;
+    for (int s = n - 2; s >= 1; --s) {
+        if (!isSeparator(words.at(s)))
+            continue;
+        Request request;
+        request.quantity = converter.parseValue(joined(words, 0, s));
+        if (request.quantity.isValid()) {
+            Failure why;
+            if (!resolveTarget(converter, joined(words, s + 1, n), &request, &why))
+                return why;
+        } else if (!headFailure
+                   && !(request.quantity.error == ParsedValue::BadUnit && request.quantity.text.isEmpty())) {
+            headFailure = parseFailure(converter, request.quantity);
+        }
+    }
+    return headFailure;
+}
+
 // The most words a target unit name has ("British thermal units per hour"
 // and a little more).
 constexpr int MaxTargetWords = 6;
@@ -246,8 +273,12 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
         }
         return request;
     }
-    // Words left over after a conversion that reads: "10 km mi extra".
+    // Words left over after a conversion that reads: "10 km mi extra". (Not
+    // where the conversion's target is a separator, "in" taken as the inch
+    // in "10 km in foo": the words after it are the target that fails.)
     for (int m = n - 1; lookForExtra && m >= 2 && m >= n - 3; --m) {
+        if (isSeparator(words.at(m - 1)))
+            continue;
         Failure ignored;
         const std::optional<Request> head = readRequest(converter, words.mid(0, m), &ignored, false);
         if (head && !head->targets.isEmpty()) {
@@ -258,6 +289,8 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
     }
     if (targetFailure)
         *failure = *targetFailure;
+    else if (const std::optional<Failure> split = separatorFailure(converter, words))
+        *failure = *split;
     else if (lastHead && !(lastHead->error == ParsedValue::BadUnit && lastHead->text.isEmpty()))
         *failure = parseFailure(converter, *lastHead);
     else
