@@ -503,6 +503,42 @@ constexpr InputAlias inputAliases[] = {
     {"\u00b5sec", "\u00b5s"},
     {"nsec", "ns"},
     {"US fl oz", "fl oz"},
+    // The gallons, pints and cups named by their country, as recipes and
+    // fuel prices name them, the oil barrel by its plain name, and cubic
+    // metric units written like the catalogue's "cu ft" and "sq m".
+    {"US gallon", "gal"},
+    {"US gallons", "gal"},
+    {"US gal", "gal"},
+    {"UK gallon", "imp gal"},
+    {"UK gallons", "imp gal"},
+    {"UK gal", "imp gal"},
+    {"imperial pint", "pt"},
+    {"imperial pints", "pt"},
+    {"imp pint", "pt"},
+    {"imp pints", "pt"},
+    {"imp pt", "pt"},
+    {"UK pint", "pt"},
+    {"UK pints", "pt"},
+    {"US cup", "cp"},
+    {"US cups", "cp"},
+    {"barrel", "bbl"},
+    {"barrels", "bbl"},
+    {"cu km", "km\u00b3"},
+    {"cu m", "m\u00b3"},
+    {"cu cm", "cm\u00b3"},
+    {"cu mm", "mm\u00b3"},
+    // The troy ounce's symbol in the bullion trade, the week shortened as
+    // calendars shorten it, the old name of the Celsius scale, the kelvin
+    // with the degree sign it lost in 1967, and miles per gallon as the
+    // quotient it is.
+    {"ozt", "t oz"},
+    {"wk", "week"},
+    {"wks", "week"},
+    {"centigrade", "\u00b0C"},
+    {"degree centigrade", "\u00b0C"},
+    {"degrees centigrade", "\u00b0C"},
+    {"\u00b0K", "K"},
+    {"mi/gal", "mpg"},
     // The density per cubic centimeter, which is the one per milliliter.
     {"g/cm\u00b3", "g/ml"},
     {"g/cm3", "g/ml"},

@@ -150,6 +150,8 @@ void TestCli::run_data()
     // "gm" is the gram of recipes: in another case it would be the gigameter.
     row("gm", "100|gm|oz", 0, "3.5274 ounces\n", "", QByteArray(), true);
     row("light years", "4.2|light|years|km", 0, "3.97351e+13 kilometers\n", "", QByteArray(), true);
+    row("gallons by their country", "1|US|gallon|to|UK|gallons", 0, "0.832674 gallons (imperial)\n", "",
+        QByteArray(), true);
     row("misspelt target after to", "10 km to mlies", 1, "",
         "tallimo: unknown unit \"mlies\"\ntallimo: did you mean \"miles\" (miles, Length)?\n");
     row("misspelt unit", "10|kilometr|mi", 1, "",

@@ -332,6 +332,18 @@ void TestMatching::typedInput_data()
     row("kg/L", true, "kg/L", {KilogramPerLiter}, UnitMatch::Alias);
     row("km/L", true, "km/L", {KilometerPerLiter}, UnitMatch::Alias);
     row("kW\u00b7h", true, "kW\u00b7h", {KilowattHour}, UnitMatch::Alias);
+    row("US gallons", true, "US gallons", {GallonUSLiquid}, UnitMatch::Alias);
+    row("UK gal", true, "UK gal", {GallonImperial}, UnitMatch::Alias);
+    row("imp pt", true, "imp pt", {PintImperial}, UnitMatch::Alias);
+    row("US cup", true, "US cup", {Cup}, UnitMatch::Alias);
+    row("barrel", true, "barrel", {OilBarrel}, UnitMatch::Alias);
+    row("cu m", true, "cu m", {CubicMeter}, UnitMatch::Alias);
+    row("cu mi stays", true, "cu mi", {CubicMile}, UnitMatch::Exact);
+    row("ozt", true, "ozt", {TroyOunce}, UnitMatch::Alias);
+    row("wk", true, "wk", {Week}, UnitMatch::Alias);
+    row("centigrade", true, "degrees centigrade", {Celsius}, UnitMatch::Alias);
+    row("\u00b0K", true, "\u00b0K", {Kelvin}, UnitMatch::Alias);
+    row("mi/gal", true, "mi/gal", {MilePerUsGallon}, UnitMatch::Alias);
 }
 
 // Typed input finds the exact name first, then an input alias, then a name

@@ -64,7 +64,8 @@ inline constexpr const char *description[] = {
     "ways is refused. Without a target, the quantity is shown in each common unit of its category.",
     "Units are named by symbol, singular or plural name, as the catalogue lists them; common spellings that it "
     "does not list are read too (L and mL, kilometre and litres, celsius, degF, deg C, ºC, ha, rpm, KB, usd, "
-    "ft^2 and ft2, cm3, L/100km, hr and mins, kn, mcg, cc, Mbit, kilo and gm, g/cm3, light year, and Cal, "
+    "ft^2 and ft2, cm3, L/100km, hr and mins, kn, mcg, cc, Mbit, kilo and gm, g/cm3, light year, US gallon, "
+    "imp pt, ozt, centigrade, and Cal, "
     "the food Calorie, which is a kilocalorie). A name written in another letter case is taken when it names one unit only, "
     "with a note on standard error (taking \"Km\" as \"km\"). An amount as tallimo writes it, such as "
     "\"1.5 kilometers\", reads back as well.",
