@@ -151,6 +151,21 @@ void TestRequest::fails_data()
     QTest::newRow("unknown unit before to")
         << words("1 kilometr to mi") << "unknown-unit" << bad
         << QStringList{"unknown unit \"kilometr\"", "did you mean \"kilometer\" (kilometers, Length)?"};
+    // A target of several words after a quantity that reads: what the
+    // target is, not a name made of the quantity's unit and the target's
+    // first word.
+    QTest::newRow("misspelt target of several words")
+        << words("1 km nautical mlies") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"nautical mlies\"",
+                       "did you mean \"nautical miles\" (nautical miles, Length)?"};
+    QTest::newRow("target of several words, other category")
+        << words("1 km square feet") << "cannot-convert" << bad
+        << QStringList{"cannot convert km (Length) to ft\u00b2 (Area)"};
+    QTest::newRow("target of several words, other category, not left over")
+        << words("1 km miles per hour") << "cannot-convert" << bad
+        << QStringList{"cannot convert km (Length) to mph (Speed)"};
+    QTest::newRow("unknown word of a sum") << words("5 ft 11 zorkmid cm") << "unknown-unit" << bad
+                                           << QStringList{"unknown unit \"zorkmid\""};
     QTest::newRow("left over after to") << words("10 km to mi extra") << "usage" << usage
                                         << QStringList{"unexpected \"extra\" after the conversion \"10 km to mi\""};
     QTest::newRow("control characters quoted") << words("10 km zzz\x01zzz") << "unknown-unit" << bad

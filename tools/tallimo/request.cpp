@@ -173,31 +173,19 @@ QString joined(const QStringList &words, int from, int to)
     return words.mid(from, to - from).join(QLatin1Char(' '));
 }
 
-// Why a request with a separator ("to", "in", "->") reads in no way, when the
-// words before the separator are a quantity: what is wrong with the target
-// after it ("1 km to foo": the unknown unit is "foo", not "km to"), or, when
-// no such quantity is there, what is wrong with the words before the last
-// separator ("1 foo to m": "foo"). Nothing when the words hold no separator
-// between a quantity and a target.
-std::optional<Failure> separatorFailure(const Converter &converter, const QStringList &words)
+// Why the quantity before the last separator ("to", "in", "->") does not
+// read, for words in which no quantity reads at all: "1 foo to m" names
+// "foo", not "foo to".
+std::optional<Failure> headFailure(const Converter &converter, const QStringList &words)
 {
-    const int n = int(words.size());
-    std::optional<Failure> headFailure;
-    for (int s = n - 2; s >= 1; --s) {
+    for (int s = int(words.size()) - 2; s >= 1; --s) {
         if (!isSeparator(words.at(s)))
             continue;
-        Request request;
-        request.quantity = converter.parseValue(joined(words, 0, s));
-        if (request.quantity.isValid()) {
-            Failure why;
-            if (!resolveTarget(converter, joined(words, s + 1, n), &request, &why))
-                return why;
-        } else if (!headFailure
-                   && !(request.quantity.error == ParsedValue::BadUnit && request.quantity.text.isEmpty())) {
-            headFailure = parseFailure(converter, request.quantity);
-        }
+        const ParsedValue head = converter.parseValue(joined(words, 0, s));
+        if (!head.isValid() && !(head.error == ParsedValue::BadUnit && head.text.isEmpty()))
+            return parseFailure(converter, head);
     }
-    return headFailure;
+    return std::nullopt;
 }
 
 // The most words a target unit name has ("British thermal units per hour"
@@ -225,8 +213,12 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
         return std::nullopt;
     }
     QList<Request> readings;
-    std::optional<Failure> targetFailure; // of the reading with the last word as the target
-    std::optional<ParsedValue> lastHead;  // the words before the last one
+    // Why the target fails after the longest quantity that reads (after its
+    // separator, where one follows it), and how many words that quantity has.
+    std::optional<Failure> targetFailure;
+    int quantityWords = 0;
+    bool separated = false;
+    std::optional<ParsedValue> lastHead; // the words before the last one
     for (int k = n - 1; k >= 1 && n - k <= MaxTargetWords + 1; --k) {
         Request request;
         request.quantity = converter.parseValue(joined(words, 0, k));
@@ -238,10 +230,13 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
             if (separator && (k + 1 >= n || !isSeparator(words.at(k))))
                 continue;
             Failure why;
-            if (resolveTarget(converter, joined(words, k + separator, n), &request, &why))
+            if (resolveTarget(converter, joined(words, k + separator, n), &request, &why)) {
                 readings.append(request);
-            else if (k == n - 1)
+            } else if (!quantityWords || quantityWords == k) {
                 targetFailure = why;
+                quantityWords = k;
+                separated = separator;
+            }
         }
     }
     if (readings.size() > 1) {
@@ -273,6 +268,12 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
         }
         return request;
     }
+    // A target that names a unit of another kind: "1 km square feet" is a
+    // length to an area, not "1 km" and an unknown "km square".
+    if (targetFailure && targetFailure->code == QLatin1String("cannot-convert")) {
+        *failure = *targetFailure;
+        return std::nullopt;
+    }
     // Words left over after a conversion that reads: "10 km mi extra". (Not
     // where the conversion's target is a separator, "in" taken as the inch
     // in "10 km in foo": the words after it are the target that fails.)
@@ -287,10 +288,19 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
             return std::nullopt;
         }
     }
-    if (targetFailure)
+    // The target after the longest quantity is what fails where it is the
+    // last word, where a separator stands before it ("1 km to mlies"), or
+    // where the words before the last one read only by taking that
+    // quantity's unit into a longer name ("1 km nautical mlies" is not an
+    // unknown "km nautical").
+    const auto swallowsQuantity = [&] {
+        return lastHead && lastHead->error == ParsedValue::BadUnit && !lastHead->text.isEmpty()
+            && lastHead->position < int(joined(words, 0, quantityWords).size());
+    };
+    if (targetFailure && (quantityWords == n - 1 || separated || swallowsQuantity()))
         *failure = *targetFailure;
-    else if (const std::optional<Failure> split = separatorFailure(converter, words))
-        *failure = *split;
+    else if (const std::optional<Failure> head = quantityWords ? std::nullopt : headFailure(converter, words))
+        *failure = *head;
     else if (lastHead && !(lastHead->error == ParsedValue::BadUnit && lastHead->text.isEmpty()))
         *failure = parseFailure(converter, *lastHead);
     else
