@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
 #include <vector>
@@ -53,7 +54,7 @@ struct MatchTables {
     std::vector<Signature> signatures; // ordered by folded length, then by name
     std::vector<int> lengthStarts;     // folded length -> its first signature; one more at the end
     QHash<QString, QString> aliases;       // input alias -> the catalogue name it stands for
-    QHash<QString, QString> foldedAliases; // case-folded input alias -> the catalogue name
+    QHash<QString, QStringList> foldedAliases; // case-folded input alias -> the catalogue names
     // Spellings of the alias table that are catalogue names themselves ("'"
     // is the arc minute): they never replace what the name finds, but in a
     // sum ("5'11\"") they offer the unit they stand for as well.

@@ -638,7 +638,12 @@ void MatchTables::buildAliases()
         if (!holds(name) || aliases.contains(alias))
             return;
         aliases.insert(alias, name);
-        foldedAliases.insert(caseFolded(alias), name); // keeps the first
+        // Aliases of several units may fold alike ("MOhm" and "mOhm"): each
+        // is a candidate, so that a text in another case names one unit
+        // only where the aliases agree.
+        QStringList &folded = foldedAliases[caseFolded(alias)];
+        if (!folded.contains(name))
+            folded.append(name);
         longest = std::max(longest, int(alias.size()));
     };
     for (const InputAlias &entry : inputAliases) {
@@ -676,11 +681,13 @@ void MatchTables::buildAliases()
              && entry.unit.description().endsWith(QLatin1String("liters")))
             || name.endsWith(QLatin1String("/l")) || name.endsWith(QLatin1String("/ml")))
             add(name.left(name.size() - 1) + QLatin1Char('L'), name);
-        // The ohm's sign written out, "kOhm", or as the ohm sign U+2126,
+        // The ohm's sign written out, "kOhm" or "Mohm" (the prefix keeps its
+        // case: "mohm" is the milliohm), or as the ohm sign U+2126,
         // which keyboards offer beside the Greek capital omega the catalogue
         // writes.
         if (found.omega) {
             add(QString(name).replace(QChar(0x03a9), QLatin1String("Ohm")), name);
+            add(QString(name).replace(QChar(0x03a9), QLatin1String("ohm")), name);
             add(QString(name).replace(QChar(0x03a9), QChar(0x2126)), name);
         }
         // Bits with the unit written out, as IEC 80000-13 has it: "kbit",
@@ -745,8 +752,10 @@ QList<UnitMatch> MatchTables::lookup(const QString &text) const
 
     forEachFolded(folded, [&](const Name &entry) { append(entry, UnitMatch::OtherCase); });
     const auto foldedAlias = foldedAliases.constFind(folded);
-    if (foldedAlias != foldedAliases.constEnd())
-        aliased(*foldedAlias, UnitMatch::OtherCase);
+    if (foldedAlias != foldedAliases.constEnd()) {
+        for (const QString &name : *foldedAlias)
+            aliased(name, UnitMatch::OtherCase);
+    }
     std::stable_sort(result.begin(), result.end(), [](const UnitMatch &a, const UnitMatch &b) {
         return a.unit.category().id() < b.unit.category().id();
     });

@@ -312,6 +312,12 @@ void TestMatching::typedInput_data()
     row("ohm sign", true, "M\u2126", {Megaohm}, UnitMatch::Alias);
     row("kilohm", true, "kilohms", {Kiloohm}, UnitMatch::Alias);
     row("megohm", true, "megohm", {Megaohm}, UnitMatch::Alias);
+    // The prefix keeps its case when the ohm is written out: "Mohm" was taken
+    // as the milliohm, a billion times too small.
+    row("Mohm", true, "Mohm", {Megaohm}, UnitMatch::Alias);
+    row("mohm", true, "mohm", {Milliohm}, UnitMatch::Alias);
+    row("ohm written out in another case, two units", true, "MOHM", {Megaohm, Milliohm}, UnitMatch::OtherCase);
+    row("ohm written out in another case, one unit", true, "KOHM", {Kiloohm}, UnitMatch::OtherCase);
     row("N/m2", true, "N/m2", {Pascal}, UnitMatch::Alias);
     row("lbf/in^2", true, "lbf/in^2", {PoundForcePerSquareInch}, UnitMatch::Alias);
     row("light year", true, "light years", {LightYear}, UnitMatch::Alias);
