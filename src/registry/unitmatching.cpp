@@ -447,6 +447,7 @@ constexpr InputAlias inputAliases[] = {
     {"kn", "kt"},
     {"kts", "kt"},
     {"km/hr", "km/h"},
+    {"kmph", "km/h"},
     {"mi/h", "mph"},
     {"mi/hr", "mph"},
     // The Calorie of food labels, with a capital C, is the kilocalorie: taken
@@ -503,6 +504,8 @@ constexpr InputAlias inputAliases[] = {
     {"\u00b5sec", "\u00b5s"},
     {"nsec", "ns"},
     {"US fl oz", "fl oz"},
+    {"floz", "fl oz"},
+    {"fl.oz", "fl oz"},
     // The gallons, pints and cups named by their country, as recipes and
     // fuel prices name them, the oil barrel by its plain name, and cubic
     // metric units written like the catalogue's "cu ft" and "sq m".
@@ -539,6 +542,8 @@ constexpr InputAlias inputAliases[] = {
     {"degrees centigrade", "\u00b0C"},
     {"\u00b0K", "K"},
     {"mi/gal", "mpg"},
+    // The millidarcy's symbol in reservoir engineering.
+    {"mD", "mDarcy"},
     // The density per cubic centimeter, which is the one per milliliter.
     {"g/cm\u00b3", "g/ml"},
     {"g/cm3", "g/ml"},
