@@ -168,6 +168,10 @@ void TestRequest::fails_data()
                                            << QStringList{"unknown unit \"zorkmid\""};
     QTest::newRow("left over after to") << words("10 km to mi extra") << "usage" << usage
                                         << QStringList{"unexpected \"extra\" after the conversion \"10 km to mi\""};
+    QTest::newRow("alias in another case for two units")
+        << words("1 MOHM ohm") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"MOHM\"",
+                       "did you mean \"M\u03a9\" (megaohms, Resistance) or \"m\u03a9\" (milliohms, Resistance)?"};
     QTest::newRow("control characters quoted") << words("10 km zzz\x01zzz") << "unknown-unit" << bad
                                                << QStringList{"unknown unit \"zzz\\x01zzz\""};
     // Units that do not go together.

@@ -21,7 +21,16 @@ QString suggestion(const Converter &converter, const QString &name, const UnitCa
     constexpr int shown = 3;
     QStringList offers;
     std::optional<UnitMatch> best;
-    for (const UnitMatch &match : converter.findUnits(name)) {
+    // The names that come close; but an alias in another case that stands
+    // for several units ("MOHM": the megaohm's "MOhm" and the milliohm's
+    // "mOhm"), which those names do not hold, offers those units.
+    QList<UnitMatch> candidates = converter.findUnits(name);
+    if (candidates.isEmpty() || candidates.first().kind != UnitMatch::OtherCase) {
+        const QList<UnitMatch> aliased = converter.lookupUnit(name);
+        if (aliased.size() > 1 && aliased.first().kind == UnitMatch::OtherCase)
+            candidates = aliased;
+    }
+    for (const UnitMatch &match : qAsConst(candidates)) {
         if (!within.isNull() && match.unit.category() != within)
             continue;
         if (best && (best->kind != match.kind || best->distance != match.distance))
