@@ -240,6 +240,10 @@ public:
      * whole sum. Amounts of different categories, or of units that convert
      * by formula, cannot be added (ParsedValue::CannotAdd).
      *
+     * A price may put its currency first, as prices are written: "$100",
+     * "€ 2.50", "CHF 100", "usd 20" (a currency's name, then one amount and
+     * nothing after it).
+     *
      * The time taken grows linearly with the length of the text.
      *
      * The templates of the current language are prepared once per language

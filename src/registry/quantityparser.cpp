@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 
 namespace Tallimo
@@ -488,6 +489,43 @@ ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
     result.names = chosen;
     return result;
 }
+// A price: a currency written before its amount, as prices are written
+// ("$100", "€ 50", "CHF 100", "usd 20"). Only a currency's name may stand
+// there, and nothing may follow the amount; otherwise nothing is read.
+std::optional<ParsedValue> readPrice(const MatchIndex &matching, const QString &text, int begin, int end,
+                                     const QLocale &locale)
+{
+    // Currency symbols and codes are short: the amount starts within a few
+    // characters, and only a currency's name can end where it starts.
+    constexpr int longestPrefix = 8;
+    for (int at = begin + 1; at < end && at - begin <= longestPrefix; ++at) {
+        Amount amount;
+        if (text.at(at - 1).isDigit() || !readAmount(text, at, end, locale, &amount))
+            continue;
+        if (skipSpaces(text, amount.end, end) != end)
+            return std::nullopt;
+        int nameEnd = at;
+        while (nameEnd > begin && text.at(nameEnd - 1).isSpace())
+            --nameEnd;
+        QList<UnitMatch> matches;
+        for (const UnitMatch &match : matching.lookup(text.mid(begin, nameEnd - begin))) {
+            if (match.unit.category().id() == CurrencyCategory)
+                matches.append(match);
+        }
+        if (!names(matches))
+            return std::nullopt;
+        if (amount.overflow)
+            return failure(ParsedValue::OutOfRange, amount.start, text.mid(amount.start, amount.end - amount.start));
+        ParsedValue result;
+        result.error = ParsedValue::NoError;
+        for (const UnitMatch &match : matches)
+            result.candidates.append(match.unit);
+        result.names = {matches.first()};
+        result.value = Value(amount.number, result.candidates.first());
+        return result;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 std::shared_ptr<const TemplateIndex> Registry::templates() const
@@ -610,6 +648,11 @@ ParsedValue Converter::parseValue(const QString &text) const
             result.value = Value(token.number, result.candidates.first());
             return result;
         }
+    }
+
+    if (d && !text.at(begin).isDigit()) {
+        if (std::optional<ParsedValue> price = readPrice(d->matching, text, begin, end, locale))
+            return *std::move(price);
     }
 
     // Amounts, each followed by a unit name.

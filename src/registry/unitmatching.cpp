@@ -542,6 +542,9 @@ constexpr InputAlias inputAliases[] = {
     {"degrees centigrade", "\u00b0C"},
     {"\u00b0K", "K"},
     {"mi/gal", "mpg"},
+    // The Deutsche Mark's own abbreviation, which would otherwise be taken
+    // as the decimeter in another case.
+    {"DM", "DEM"},
     // The millidarcy's symbol in reservoir engineering.
     {"mD", "mDarcy"},
     // The density per cubic centimeter, which is the one per milliliter.

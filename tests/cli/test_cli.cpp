@@ -150,6 +150,9 @@ void TestCli::run_data()
     // "gm" is the gram of recipes: in another case it would be the gigameter.
     row("gm", "100|gm|oz", 0, "3.5274 ounces\n", "", QByteArray(), true);
     row("light years", "4.2|light|years|km", 0, "3.97351e+13 kilometers\n", "", QByteArray(), true);
+    row("price", "\u20ac50|DEM", 0, "97.7915 marks\n", "", QByteArray(), true);
+    row("price with a code, to", "EUR 100 to ATS", 0, "1376.03 schillings\n", "", QByteArray(), true);
+    row("Deutsche Mark as DM", "100|DM|EUR", 0, "51.1292 euros\n", "", QByteArray(), true);
     row("gallons by their country", "1|US|gallon|to|UK|gallons", 0, "0.832674 gallons (imperial)\n", "",
         QByteArray(), true);
     row("misspelt target after to", "10 km to mlies", 1, "",

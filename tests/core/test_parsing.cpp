@@ -138,6 +138,15 @@ void TestParsing::reads_data()
     QTest::newRow("g/cm3") << true << "7.87 g/cm3" << 7.87 << GramPerMilliliter << QList<UnitId>{GramPerMilliliter};
     QTest::newRow("bits written out") << true << "100 Mbit" << 100.0 << Megabit << QList<UnitId>{Megabit};
     QTest::newRow("fraction of a cup") << true << "1/2 cup" << 0.5 << Cup << QList<UnitId>{Cup};
+    // Prices: the currency before its amount.
+    QTest::newRow("price, dollar sign") << true << "$100" << 100.0 << Usd << QList<UnitId>{Usd};
+    QTest::newRow("price, euro sign and space") << true << QString::fromUtf8("\u20ac 2.50") << 2.5 << Eur
+                                                << QList<UnitId>{Eur};
+    QTest::newRow("price, code") << true << "CHF 100" << 100.0 << Chf << QList<UnitId>{Chf};
+    QTest::newRow("price, code in lower case") << true << "usd 20" << 20.0 << Usd << QList<UnitId>{Usd};
+    QTest::newRow("price, negative") << true << QString::fromUtf8("\u00a3-5") << -5.0 << Gbp << QList<UnitId>{Gbp};
+    QTest::newRow("price, mixed number") << true << "$1 1/2" << 1.5 << Usd << QList<UnitId>{Usd};
+    QTest::newRow("Deutsche Mark as DM") << true << "100 DM" << 100.0 << Dem << QList<UnitId>{Dem};
     QTest::newRow("mixed number of cups") << true << "1 1/2 cups" << 1.5 << Cup << QList<UnitId>{Cup};
 }
 
@@ -198,6 +207,8 @@ void TestParsing::errors_data()
     QTest::newRow("spaces") << "   " << ParsedValue::BadNumber << 0 << "";
     QTest::newRow("word for a number") << "ten km" << ParsedValue::BadNumber << 0 << "ten";
     QTest::newRow("unit first") << "  km 10" << ParsedValue::BadNumber << 2 << "km";
+    QTest::newRow("price with text after it") << "$100 now" << ParsedValue::BadNumber << 0 << "$100";
+    QTest::newRow("price, too large") << "$1e400" << ParsedValue::OutOfRange << 1 << "1e400";
     QTest::newRow("sign alone") << "- km" << ParsedValue::BadNumber << 0 << "-";
     QTest::newRow("comma in the C locale") << "1,5 km" << ParsedValue::BadNumber << 0 << "1,5";
     QTest::newRow("no unit") << "10" << ParsedValue::BadUnit << 2 << "";

@@ -70,7 +70,8 @@ inline constexpr const char *description[] = {
     "with a note on standard error (taking \"Km\" as \"km\"). An amount as tallimo writes it, such as "
     "\"1.5 kilometers\", reads back as well.",
     "Numbers are written with a point or with the locale's decimal separator, optionally with an exponent "
-    "(\"-3.2e4\"), or as fractions and mixed numbers (\"1/2 cup\", \"1 1/2 cups\", \"¾ cup\"). A quantity "
+    "(\"-3.2e4\"), or as fractions and mixed numbers (\"1/2 cup\", \"1 1/2 cups\", \"¾ cup\"). A price may "
+    "put its currency first (\"$100\", \"€2.50\", \"CHF 100\"). A quantity "
     "may be a sum of amounts of one kind, optionally joined by \"+\" (\"5 ft 11 in\", \"5'11\\\"\", "
     "\"1 h 30 min\", \"2 m + 30 cm\"). A target of units joined by \"+\" (ft+in, lb+oz, st+lb, h+min+s) shows "
     "the result as a mixed amount: whole amounts of each unit but the last, and the rest in the last.",
