@@ -415,6 +415,10 @@ constexpr InputAlias inputAliases[] = {
     {"deg C", "°C"},
     {"deg F", "°F"},
     {"deg K", "K"},
+    // The degree sign set apart from the scale's letter, as some keyboards
+    // and habits write it.
+    {"\u00b0 C", "\u00b0C"},
+    {"\u00b0 F", "\u00b0F"},
     {"degree Celsius", "°C"},
     {"degrees Celsius", "°C"},
     {"degree Fahrenheit", "°F"},

@@ -150,6 +150,7 @@ void TestCli::run_data()
     // "gm" is the gram of recipes: in another case it would be the gigameter.
     row("gm", "100|gm|oz", 0, "3.5274 ounces\n", "", QByteArray(), true);
     row("light years", "4.2|light|years|km", 0, "3.97351e+13 kilometers\n", "", QByteArray(), true);
+    row("degree sign apart", "20|\u00b0|C|\u00b0|F", 0, "68 degrees Fahrenheit\n", "", QByteArray(), true);
     row("price", "\u20ac50|DEM", 0, "97.7915 marks\n", "", QByteArray(), true);
     row("price with a code, to", "EUR 100 to ATS", 0, "1376.03 schillings\n", "", QByteArray(), true);
     row("Deutsche Mark as DM", "100|DM|EUR", 0, "51.1292 euros\n", "", QByteArray(), true);

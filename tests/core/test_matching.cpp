@@ -350,6 +350,7 @@ void TestMatching::typedInput_data()
     row("centigrade", true, "degrees centigrade", {Celsius}, UnitMatch::Alias);
     row("\u00b0K", true, "\u00b0K", {Kelvin}, UnitMatch::Alias);
     row("mi/gal", true, "mi/gal", {MilePerUsGallon}, UnitMatch::Alias);
+    row("degree sign apart", true, "\u00b0 C", {Celsius}, UnitMatch::Alias);
     row("kmph", true, "kmph", {KilometerPerHour}, UnitMatch::Alias);
     row("floz", true, "floz", {FluidOunce}, UnitMatch::Alias);
     row("mD", true, "mD", {MilliDarcy}, UnitMatch::Alias);
