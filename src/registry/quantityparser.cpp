@@ -489,12 +489,32 @@ ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
     result.names = chosen;
     return result;
 }
+
+// What one amount in the unit of `matches` (a lookup that names() a unit)
+// reads as: the first match's unit, with the others as candidates.
+ParsedValue singleAmount(double number, const QList<UnitMatch> &matches)
+{
+    ParsedValue result;
+    result.error = ParsedValue::NoError;
+    for (const UnitMatch &match : matches)
+        result.candidates.append(match.unit);
+    result.names = {matches.first()};
+    result.value = Value(number, result.candidates.first());
+    return result;
+}
+
 // A price: a currency written before its amount, as prices are written
 // ("$100", "€ 50", "CHF 100", "usd 20"). Only a currency's name may stand
-// there, and nothing may follow the amount; otherwise nothing is read.
+// there, and nothing may follow the amount; otherwise nothing is read. A
+// text that starts with an amount ("-5", ".5 km") is no price, and is not
+// looked up: a lookup of what is not a unit's name builds the matching
+// tables.
 std::optional<ParsedValue> readPrice(const MatchIndex &matching, const QString &text, int begin, int end,
                                      const QLocale &locale)
 {
+    Amount leading;
+    if (readAmount(text, begin, end, locale, &leading))
+        return std::nullopt;
     // Currency symbols and codes are short: the amount starts within a few
     // characters, and only a currency's name can end where it starts.
     constexpr int longestPrefix = 8;
@@ -516,13 +536,7 @@ std::optional<ParsedValue> readPrice(const MatchIndex &matching, const QString &
             return std::nullopt;
         if (amount.overflow)
             return failure(ParsedValue::OutOfRange, amount.start, text.mid(amount.start, amount.end - amount.start));
-        ParsedValue result;
-        result.error = ParsedValue::NoError;
-        for (const UnitMatch &match : matches)
-            result.candidates.append(match.unit);
-        result.names = {matches.first()};
-        result.value = Value(amount.number, result.candidates.first());
-        return result;
+        return singleAmount(amount.number, matches);
     }
     return std::nullopt;
 }
@@ -650,7 +664,7 @@ ParsedValue Converter::parseValue(const QString &text) const
         }
     }
 
-    if (d && !text.at(begin).isDigit()) {
+    if (d) {
         if (std::optional<ParsedValue> price = readPrice(d->matching, text, begin, end, locale))
             return *std::move(price);
     }
@@ -680,14 +694,7 @@ ParsedValue Converter::parseValue(const QString &text) const
     if (terms.size() > 1)
         return addTerms(d->matching, terms);
 
-    const Term &term = terms.first();
-    ParsedValue result;
-    result.error = ParsedValue::NoError;
-    for (const UnitMatch &match : term.matches)
-        result.candidates.append(match.unit);
-    result.names = {term.matches.first()};
-    result.value = Value(term.amount.number, result.candidates.first());
-    return result;
+    return singleAmount(terms.first().amount.number, terms.first().matches);
 }
 
 } // namespace Tallimo
