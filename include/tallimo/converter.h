@@ -61,7 +61,8 @@ struct ParsedValue {
         BadNumber, ///< no number could be read (also for empty text)
         BadUnit,   ///< a number was read, but the rest names no unit (or is missing)
         OutOfRange, ///< a number was read, but it (or the sum of the amounts) is too large for a double
-        CannotAdd  ///< the text adds amounts that cannot be added: units of different categories, or a unit that converts by formula; #candidates holds the two units
+        CannotAdd, ///< the text adds amounts that cannot be added: units of different categories, or a unit that converts by formula; #candidates holds the two units
+        AmbiguousNumber ///< the number reads two ways in the current locale: "1.000" where the point separates thousands is 1000, or 1 with a decimal point; #text holds it
     };
 
     /** The value read; the null value unless #error is NoError. */
@@ -221,7 +222,13 @@ public:
      *
      * The number may be written in the C locale ("1.5", "-3.2e4") or with
      * the current locale's decimal separator, digits and signs ("1,5" under
-     * a Polish locale); group separators are not accepted. Everything that
+     * a Polish locale), and its thousands may be set apart by the locale's
+     * group separator ("1,000.5" in English, "1.000,5" in German; not where
+     * the locale's number options reject it). Where the point separates
+     * thousands, a number with one group of three digits after a point and
+     * no decimal part ("1.000", "12.345") reads both ways and is refused
+     * (ParsedValue::AmbiguousNumber); "1.5", "1.000,5" and "1.000.000" are
+     * not ambiguous. Everything that
      * Value::toString() and Value::toSymbolString() render in the current
      * language reads back, including templates with text before the number
      * ("Mach 2") and translated templates; that text reads back to the unit

@@ -75,6 +75,7 @@ struct NumberToken {
     bool overflow = false; // too large for a double: number is an infinity of its sign
     bool integer = false;  // digits only, after an optional sign
     bool sign = false;     // written with a sign
+    bool ambiguous = false; // "1.000" where the point also separates thousands: number is the grouped reading
 };
 
 bool isSign(QChar c, const QLocale &locale)
@@ -91,6 +92,22 @@ bool isNegative(QChar c, const QLocale &locale)
 bool isDecimalPoint(QChar c, const QLocale &locale)
 {
     return c == QLatin1Char('.') || c == locale.decimalPoint();
+}
+
+// The locale's thousands separator, unless the application asked for numbers
+// without it.
+bool isGroupSeparator(QChar c, const QLocale &locale)
+{
+    return !(locale.numberOptions() & QLocale::RejectGroupSeparator) && c == locale.groupSeparator()
+        && !(c == locale.decimalPoint());
+}
+
+// Three digits at `i` and no digit after them: a group after a thousands
+// separator.
+bool isDigitGroup(const QString &text, int i, int end)
+{
+    return i + 3 <= end && text.at(i).isDigit() && text.at(i + 1).isDigit() && text.at(i + 2).isDigit()
+        && (i + 3 == end || !text.at(i + 3).isDigit());
 }
 
 // The length of the exponent mark at `i`: "e" or "E", or the locale's own,
@@ -152,7 +169,8 @@ bool isFractionSlash(QChar c)
 
 // Reads the longest number starting at `at`: an optional sign, digits with an
 // optional decimal point (C or the locale's), an optional exponent, or
-// "inf". Digits of any script count; group separators do not. A number too
+// "inf". Digits of any script count, and thousands with the locale's
+// separator between them (not where the application rejects it). A number too
 // large for a double is read as an infinity marked as an overflow; one too
 // small, as zero. Each character is looked at once.
 bool readNumber(const QString &text, int at, int end, const QLocale &locale, NumberToken *token)
@@ -174,17 +192,37 @@ bool readNumber(const QString &text, int at, int end, const QLocale &locale, Num
         token->overflow = false;
         token->integer = false;
         token->sign = sign;
+        token->ambiguous = false;
         return true;
     }
     int digits = 0;
     bool integer = true;
+    const int firstDigit = i;
     while (i < end && text.at(i).isDigit()) {
         plain += QLatin1Char(char('0' + text.at(i).digitValue()));
         ++i;
         ++digits;
     }
-    if (i + (digits ? 0 : 1) < end && isDecimalPoint(text.at(i), locale)
-        && (digits || text.at(i + 1).isDigit())) {
+    // Thousands written with the locale's separator ("1,000", "1.000.000"):
+    // one to three digits, not led by a zero, then groups of three.
+    int groups = 0;
+    if (digits >= 1 && digits <= 3 && text.at(firstDigit).digitValue() != 0) {
+        while (i + 1 < end && isGroupSeparator(text.at(i), locale) && isDigitGroup(text, i + 1, end)) {
+            for (int k = i + 1; k < i + 4; ++k)
+                plain += QLatin1Char(char('0' + text.at(k).digitValue()));
+            i += 4;
+            digits += 3;
+            ++groups;
+        }
+    }
+    // After groups only the locale's own decimal separator follows: "1.000.5"
+    // is no number where the point separates thousands.
+    const auto decimalPointAt = [&](int k) {
+        return groups ? text.at(k) == locale.decimalPoint() : isDecimalPoint(text.at(k), locale);
+    };
+    bool fraction = false;
+    if (i + (digits ? 0 : 1) < end && decimalPointAt(i) && (digits || text.at(i + 1).isDigit())) {
+        fraction = true;
         plain += QLatin1Char('.');
         integer = false;
         ++i;
@@ -204,12 +242,12 @@ bool readNumber(const QString &text, int at, int end, const QLocale &locale, Num
             exponent += isNegative(text.at(j), locale) ? QLatin1Char('-') : QLatin1Char('+');
             j = skipDirectionMarks(text, j + 1, end);
         }
-        const int firstDigit = j;
+        const int firstExponentDigit = j;
         while (j < end && text.at(j).isDigit()) {
             exponent += QLatin1Char(char('0' + text.at(j).digitValue()));
             ++j;
         }
-        if (j > firstDigit) { // otherwise the "e" belongs to the unit ("5 em")
+        if (j > firstExponentDigit) { // otherwise the "e" belongs to the unit ("5 em")
             plain += exponent;
             integer = false;
             i = j;
@@ -230,6 +268,9 @@ bool readNumber(const QString &text, int at, int end, const QLocale &locale, Num
     token->number = number;
     token->integer = integer;
     token->sign = sign;
+    // Where the point separates thousands, one group of three after it reads
+    // as a decimal fraction as well: "1.000" is 1000 or 1.
+    token->ambiguous = groups == 1 && !fraction && isGroupSeparator(QLatin1Char('.'), locale);
     return true;
 }
 
@@ -282,6 +323,7 @@ struct Amount {
     int end = 0;
     double number = 0.0;
     bool overflow = false;
+    bool ambiguous = false; // as NumberToken::ambiguous
 };
 
 // Reads a denominator: plain digits, not zero.
@@ -307,13 +349,13 @@ bool readAmount(const QString &text, int at, int end, const QLocale &locale, Amo
     const double vulgar = vulgarFraction(text.at(withSign ? at + 1 : at));
     if (!std::isnan(vulgar)) {
         const bool negative = withSign && isNegative(text.at(at), locale);
-        *amount = Amount{at, at + (withSign ? 2 : 1), negative ? -vulgar : vulgar, false};
+        *amount = Amount{at, at + (withSign ? 2 : 1), negative ? -vulgar : vulgar, false, false};
         return true;
     }
     NumberToken token;
     if (!readNumber(text, at, end, locale, &token))
         return false;
-    *amount = Amount{at, token.end, token.number, token.overflow};
+    *amount = Amount{at, token.end, token.number, token.overflow, token.ambiguous};
     if (!token.integer)
         return true;
     const auto plus = [&](double fraction) {
@@ -536,6 +578,9 @@ std::optional<ParsedValue> readPrice(const MatchIndex &matching, const QString &
             return std::nullopt;
         if (amount.overflow)
             return failure(ParsedValue::OutOfRange, amount.start, text.mid(amount.start, amount.end - amount.start));
+        if (amount.ambiguous)
+            return failure(ParsedValue::AmbiguousNumber, amount.start,
+                           text.mid(amount.start, amount.end - amount.start));
         return singleAmount(amount.number, matches);
     }
     return std::nullopt;
@@ -649,6 +694,9 @@ ParsedValue Converter::parseValue(const QString &text) const
                 continue;
             if (token.overflow)
                 return failure(ParsedValue::OutOfRange, token.start, text.mid(token.start, token.end - token.start));
+            if (token.ambiguous)
+                return failure(ParsedValue::AmbiguousNumber, token.start,
+                               text.mid(token.start, token.end - token.start));
             ParsedValue result;
             result.error = ParsedValue::NoError;
             result.candidates = std::move(found);
@@ -684,6 +732,9 @@ ParsedValue Converter::parseValue(const QString &text) const
         }
         if (term.amount.overflow)
             return failure(ParsedValue::OutOfRange, term.amount.start,
+                           text.mid(term.amount.start, term.amount.end - term.amount.start));
+        if (term.amount.ambiguous)
+            return failure(ParsedValue::AmbiguousNumber, term.amount.start,
                            text.mid(term.amount.start, term.amount.end - term.amount.start));
         int next = end;
         if (!d || term.name == end || !readName(d->matching, text, term.name, end, locale, &term, &next))

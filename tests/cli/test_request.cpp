@@ -8,6 +8,7 @@
 
 #include <tallimo/converter.h>
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void reads();
     void fails_data();
     void fails();
+    void ambiguousNumber_data();
+    void ambiguousNumber();
     void argumentWords_data();
     void argumentWords();
     void argumentWordsAtEveryCharacter();
@@ -62,6 +65,7 @@ void TestRequest::reads_data()
     QTest::newRow("arrow") << words("10 km -> mi") << 10.0 << "km" << mi << "mi" << QStringList();
     QTest::newRow("arrow sign") << words("10 km \u2192 mi") << 10.0 << "km" << mi << "mi" << QStringList();
     QTest::newRow("negative") << words("-3.5e2 m ft") << -350.0 << "m" << QStringList{"ft"} << "ft" << QStringList();
+    QTest::newRow("thousands") << words("1,000 km mi") << 1000.0 << "km" << mi << "mi" << QStringList();
     // Names of several words, on either side.
     QTest::newRow("words in the unit") << words("212 degrees Fahrenheit C") << 212.0 << "\u00b0F"
                                        << QStringList{"\u00b0C"} << "C" << QStringList();
@@ -199,6 +203,38 @@ void TestRequest::fails()
     QCOMPARE(failure.code, code);
     QCOMPARE(failure.status, status);
     QCOMPARE(failure.messages, messages);
+}
+
+void TestRequest::ambiguousNumber_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("quantity and target") << words("1.000 km mi")
+                                         << "ambiguous number: \"1.000\", where the point also separates "
+                                            "thousands: write \"1000\" or \"1,000\"";
+    QTest::newRow("after to") << words("-12.345 m to ft")
+                              << "ambiguous number: \"-12.345\", where the point also separates thousands: write "
+                                 "\"-12345\" or \"-12,345\"";
+    QTest::newRow("no target") << words("1.000 km")
+                               << "ambiguous number: \"1.000\", where the point also separates "
+                                  "thousands: write \"1000\" or \"1,000\"";
+}
+
+// Where the point separates thousands (German), "1.000" is a thousand or
+// one: the converter names both spellings that read one way.
+void TestRequest::ambiguousNumber()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const Tallimo::Converter converter;
+    Failure failure;
+    const std::optional<Request> request = TallimoCli::readRequest(converter, words, &failure);
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(!request);
+    QCOMPARE(failure.code, QStringLiteral("ambiguous-number"));
+    QCOMPARE(failure.status, int(TallimoCli::ExitBadInput));
+    QCOMPARE(failure.messages, QStringList{message});
 }
 
 namespace

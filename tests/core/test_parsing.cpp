@@ -27,6 +27,8 @@ private Q_SLOTS:
     void reads();
     void locale_data();
     void locale();
+    void thousands_data();
+    void thousands();
     void errors_data();
     void errors();
     void sums_data();
@@ -194,6 +196,79 @@ void TestParsing::locale()
     QCOMPARE(parsed.error, ParsedValue::NoError);
     QVERIFY2(parsed.value.number() == number, qPrintable(exact(parsed.value.number())));
     QCOMPARE(parsed.value.unit().id(), Kilometer);
+}
+
+void TestParsing::thousands_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("rejectGroups"); // the locale's number options reject group separators
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ParsedValue::Error>("error");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("part"); // for an error: the text it names
+
+    const ParsedValue::Error ok = ParsedValue::NoError;
+    const ParsedValue::Error bad = ParsedValue::BadNumber;
+    const ParsedValue::Error ambiguous = ParsedValue::AmbiguousNumber;
+    // The C locale and English: a comma between thousands, a point before
+    // the decimals.
+    QTest::newRow("C: a thousand") << "C" << false << "1,000 km" << ok << 1000.0 << "";
+    QTest::newRow("C: millions, decimals") << "C" << false << "-1,234,567.25 km" << ok << -1234567.25 << "";
+    QTest::newRow("C: a price") << "C" << false << "\u20ac1,000" << ok << 1000.0 << "";
+    QTest::newRow("C: a mixed number") << "C" << false << "1,000 1/2 km" << ok << 1000.5 << "";
+    QTest::newRow("en: a thousand") << "en_US" << false << "1,000 km" << ok << 1000.0 << "";
+    QTest::newRow("C: a point and three digits") << "C" << false << "1.000 km" << ok << 1.0 << "";
+    QTest::newRow("C: a group of two") << "C" << false << "1,00 km" << bad << 0.0 << "1,00";
+    QTest::newRow("C: a group of four") << "C" << false << "1,0000 km" << bad << 0.0 << "1,0000";
+    QTest::newRow("C: four digits before the group") << "C" << false << "1000,000 km" << bad << 0.0 << "1000,000";
+    QTest::newRow("C: a leading zero") << "C" << false << "0,500 km" << bad << 0.0 << "0,500";
+    QTest::newRow("C: groups rejected") << "C" << true << "1,000 km" << bad << 0.0 << "1,000";
+    // German: a point between thousands, a comma before the decimals. A
+    // point before one group of three reads both ways.
+    QTest::newRow("de: a point and three digits") << "de_DE" << false << "1.000 km" << ambiguous << 0.0 << "1.000";
+    QTest::newRow("de: negative") << "de_DE" << false << "-12.345 km" << ambiguous << 0.0 << "-12.345";
+    QTest::newRow("de: a rendered amount") << "de_DE" << false << "1.000 kilometers" << ambiguous << 0.0 << "1.000";
+    QTest::newRow("de: a price") << "de_DE" << false << "\u20ac 1.000" << ambiguous << 0.0 << "1.000";
+    QTest::newRow("de: with decimals") << "de_DE" << false << "1.000,5 km" << ok << 1000.5 << "";
+    QTest::newRow("de: two groups") << "de_DE" << false << "1.000.000 km" << ok << 1e6 << "";
+    QTest::newRow("de: a decimal point") << "de_DE" << false << "1.5 km" << ok << 1.5 << "";
+    QTest::newRow("de: four decimals") << "de_DE" << false << "1.0000 km" << ok << 1.0 << "";
+    QTest::newRow("de: a leading zero") << "de_DE" << false << "0.500 km" << ok << 0.5 << "";
+    QTest::newRow("de: a decimal comma") << "de_DE" << false << "1,000 km" << ok << 1.0 << "";
+    QTest::newRow("de: a point after groups") << "de_DE" << false << "1.000.5 km" << bad << 0.0 << "1.000.5";
+    QTest::newRow("de: groups rejected") << "de_DE" << true << "1.000 km" << ok << 1.0 << "";
+    // French sets thousands apart with a narrow space, Arabic with its own
+    // separator; a point is no separator there.
+    QTest::newRow("fr: a narrow space") << "fr_FR" << false << "1\u202f000,5 km" << ok << 1000.5 << "";
+    QTest::newRow("fr: a point") << "fr_FR" << false << "1.000 km" << ok << 1.0 << "";
+    QTest::newRow("ar: Arabic digits") << "ar_EG" << false << "\u0661\u066c\u0660\u0660\u0660 km" << ok << 1000.0
+                                       << "";
+}
+
+// Thousands set apart with the locale's group separator, and the point that
+// reads both ways where it is that separator.
+void TestParsing::thousands()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, rejectGroups);
+    QFETCH(QString, text);
+    QFETCH(ParsedValue::Error, error);
+    QFETCH(double, number);
+    QFETCH(QString, part);
+    QLocale current(locale);
+    if (rejectGroups)
+        current.setNumberOptions(current.numberOptions() | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(current);
+
+    const ParsedValue parsed = Converter().parseValue(text);
+    QCOMPARE(parsed.error, error);
+    if (error == ParsedValue::NoError) {
+        QVERIFY2(parsed.value.number() == number, qPrintable(exact(parsed.value.number())));
+    } else {
+        QVERIFY(parsed.value.isNull());
+        QCOMPARE(parsed.text, part);
+        QCOMPARE(parsed.position, int(text.indexOf(part)));
+    }
 }
 
 void TestParsing::errors_data()

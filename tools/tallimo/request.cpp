@@ -5,6 +5,8 @@
 
 #include <tallimo/unitcategory.h>
 
+#include <QLocale>
+
 using namespace Tallimo;
 
 namespace TallimoCli
@@ -74,6 +76,16 @@ Failure parseFailure(const Converter &converter, const ParsedValue &parsed)
         return Failure{{parsed.text.isEmpty() ? QStringLiteral("out of range: the sum is too large")
                                               : QStringLiteral("out of range: %1").arg(quoted(parsed.text))},
                        ExitBadInput, QStringLiteral("out-of-range")};
+    case ParsedValue::AmbiguousNumber: {
+        // Both spellings that read one way only: without the point, and with
+        // the locale's decimal separator in its place.
+        QString decimal = parsed.text;
+        decimal.replace(QLatin1Char('.'), QLocale().decimalPoint());
+        return Failure{{QStringLiteral("ambiguous number: %1, where the point also separates thousands: write %2 or %3")
+                            .arg(quoted(parsed.text), quoted(QString(parsed.text).remove(QLatin1Char('.'))),
+                                 quoted(decimal))},
+                       ExitBadInput, QStringLiteral("ambiguous-number")};
+    }
     case ParsedValue::CannotAdd: {
         const Unit a = parsed.candidates.value(0);
         const Unit b = parsed.candidates.value(1);

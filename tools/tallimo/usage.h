@@ -69,8 +69,9 @@ inline constexpr const char *description[] = {
     "the food Calorie, which is a kilocalorie). A name written in another letter case is taken when it names one unit only, "
     "with a note on standard error (taking \"Km\" as \"km\"). An amount as tallimo writes it, such as "
     "\"1.5 kilometers\", reads back as well.",
-    "Numbers are written with a point or with the locale's decimal separator, optionally with an exponent "
-    "(\"-3.2e4\"), or as fractions and mixed numbers (\"1/2 cup\", \"1 1/2 cups\", \"¾ cup\"). A price may "
+    "Numbers are written with a point or with the locale's decimal separator, optionally with the locale's "
+    "thousands separator (\"1,000.5\"; where the point separates thousands, \"1.000\" reads two ways and "
+    "is refused) and an exponent (\"-3.2e4\"), or as fractions and mixed numbers (\"1/2 cup\", \"1 1/2 cups\", \"¾ cup\"). A price may "
     "put its currency first (\"$100\", \"€2.50\", \"CHF 100\"). A quantity "
     "may be a sum of amounts of one kind, optionally joined by \"+\" (\"5 ft 11 in\", \"5'11\\\"\", "
     "\"1 h 30 min\", \"2 m + 30 cm\"). A target of units joined by \"+\" (ft+in, lb+oz, st+lb, h+min+s) shows "
