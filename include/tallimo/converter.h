@@ -223,8 +223,9 @@ public:
      * The number may be written in the C locale ("1.5", "-3.2e4") or with
      * the current locale's decimal separator, digits and signs ("1,5" under
      * a Polish locale), and its thousands may be set apart by the locale's
-     * group separator ("1,000.5" in English, "1.000,5" in German; not where
-     * the locale's number options reject it). Where the point separates
+     * group separator ("1,000.5" in English, "1.000,5" in German, "1'000" or
+     * "1’000" in Swiss German; not where the locale's number options reject
+     * it). Where the point separates
      * thousands, a number with one group of three digits after a point and
      * no decimal part ("1.000", "12.345") reads both ways and is refused
      * (ParsedValue::AmbiguousNumber); "1.5", "1.000,5" and "1.000.000" are

@@ -95,11 +95,16 @@ bool isDecimalPoint(QChar c, const QLocale &locale)
 }
 
 // The locale's thousands separator, unless the application asked for numbers
-// without it.
+// without it. Where it is the right single quotation mark (Swiss "1’000"),
+// the apostrophe that keyboards type for it counts too.
 bool isGroupSeparator(QChar c, const QLocale &locale)
 {
-    return !(locale.numberOptions() & QLocale::RejectGroupSeparator) && c == locale.groupSeparator()
-        && !(c == locale.decimalPoint());
+    if (locale.numberOptions() & QLocale::RejectGroupSeparator)
+        return false;
+    const QString group(locale.groupSeparator());
+    const QChar separator = group.isEmpty() ? QChar() : group.at(0);
+    const bool typed = c == QLatin1Char('\'') && separator == QChar(0x2019);
+    return (c == separator || typed) && !(c == locale.decimalPoint());
 }
 
 // Three digits at `i` and no digit after them: a group after a thousands

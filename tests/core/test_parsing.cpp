@@ -241,6 +241,13 @@ void TestParsing::thousands_data()
     // separator; a point is no separator there.
     QTest::newRow("fr: a narrow space") << "fr_FR" << false << "1\u202f000,5 km" << ok << 1000.5 << "";
     QTest::newRow("fr: a point") << "fr_FR" << false << "1.000 km" << ok << 1.0 << "";
+    // Swiss German sets thousands apart with a right single quotation mark,
+    // which people type as an apostrophe; elsewhere the apostrophe is the
+    // foot ("1'000 km" a sum of a foot and no kilometers).
+    QTest::newRow("de_CH: the quotation mark") << "de_CH" << false << "1\u2019000.5 km" << ok << 1000.5 << "";
+    QTest::newRow("de_CH: an apostrophe") << "de_CH" << false << "1'000'000 m" << ok << 1e6 << "";
+    QTest::newRow("de_CH: feet and inches") << "de_CH" << false << "5'11\" " << ok << 71.0 << "";
+    QTest::newRow("C: a foot") << "C" << false << "1'000 km" << ok << 0.3048 / 1000 << "";
     QTest::newRow("ar: Arabic digits") << "ar_EG" << false << "\u0661\u066c\u0660\u0660\u0660 km" << ok << 1000.0
                                        << "";
 }
