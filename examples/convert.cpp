@@ -53,7 +53,9 @@ int main(int argc, char **argv)
 
     const ParsedValue parsed = converter.parseValue(quantity);
     if (!parsed.isValid()) {
-        const char *what = parsed.error == ParsedValue::BadNumber ? "number" : "unit";
+        const bool number = parsed.error == ParsedValue::BadNumber || parsed.error == ParsedValue::AmbiguousNumber
+            || parsed.error == ParsedValue::OutOfRange;
+        const char *what = number ? "number" : "unit";
         std::fprintf(stderr, "cannot read the %s at position %d of \"%s\": \"%s\"\n", what, parsed.position,
                      text(quantity).constData(), text(parsed.text).constData());
         if (parsed.error == ParsedValue::BadUnit && !parsed.text.isEmpty())
