@@ -200,6 +200,9 @@ void TestCli::run_data()
     row("mixed result, carried twice", "3599.9999999|s|h+min+s", 0, "1 hour 0 minutes 0 seconds\n", "", "",
         true);
     row("mixed result, carried, negative", "-119.9999999|min|h+min", 0, "-2 hours 0 minutes\n", "", "", true);
+    // A foot is 12.000000000000002 inches in doubles: a rest written "12" fills it.
+    row("mixed result, carried into a part a little over its size", "71.9999999|in|ft+in", 0, "6 feet 0 inches\n",
+        "");
     row("mixed result, not carried with more digits", "-p|9|1.9999999|h|h+min", 0, "1 hour 59.999994 minutes\n",
         "", "", true);
     row("mixed result in the wrong order", "1|m|in+ft", 1, "",

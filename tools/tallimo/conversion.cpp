@@ -47,7 +47,9 @@ QList<Value> mixedAmount(const Converter &converter, const Value &value, const Q
         parts.append(Value(whole, units.at(i)));
         sizes.append(size);
     }
-    if (!parts.isEmpty() && asWritten(rest, significantDigits(precision)) >= sizes.last()) {
+    // The same margin as above: a foot is 12.000000000000002 inches, and a
+    // rest written "12" fills it.
+    if (!parts.isEmpty() && asWritten(rest, significantDigits(precision)) >= sizes.last() * (1 - 1e-12)) {
         rest = std::max(0.0, rest - sizes.last());
         // 59 min and one more make an hour: the carry goes up while a part
         // fills the one before it.
