@@ -8,6 +8,7 @@
 
 #include "core/localizedstring_p.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <clocale>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void initTestCase();
     void reads_data();
     void reads();
+    void thousandsReadTwoWays();
 };
 
 void TestGermanInput::initTestCase()
@@ -32,6 +34,8 @@ void TestGermanInput::initTestCase()
     I18n::setLocaleDirectory(TALLIMO_BUILD_LOCALE_DIR);
     qputenv("LANGUAGE", "de");
     textdomain(textdomain(nullptr));
+    // And German numbers: a decimal comma, a point between thousands.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // The catalogue's names are those of the language current when it is built.
     QCOMPARE(Converter().unit(Hour).description(), QStringLiteral("Stunden"));
 }
@@ -56,6 +60,10 @@ void TestGermanInput::reads_data()
     QTest::newRow("Stundenkilometer") << "100 Stundenkilometer" << 100.0 << KilometerPerHour;
     // The Swedish krona keeps its code.
     QTest::newRow("SEK") << "30 SEK" << 30.0 << Sek;
+    // German numbers, with a name and as the catalogue renders amounts.
+    QTest::newRow("decimal comma") << "2,5 Stunden" << 2.5 << Hour;
+    QTest::newRow("thousands") << "1.000,5 km" << 1000.5 << Kilometer;
+    QTest::newRow("thousands, rendered") << "1.000.000 Meter" << 1e6 << Meter;
 }
 
 void TestGermanInput::reads()
@@ -68,6 +76,18 @@ void TestGermanInput::reads()
     QCOMPARE(parsed.value.unit().id(), unit);
     QVERIFY(parsed.value.number() == amount);
     QCOMPARE(parsed.candidates.size(), 1);
+}
+
+// "1.000" is a thousand to a German reader and one with a decimal point:
+// refused, whether it reads as a rendered amount or with a unit's name.
+void TestGermanInput::thousandsReadTwoWays()
+{
+    for (const char *text : {"1.000 Kilometer", "1.000 km", "12.345 Std"}) {
+        const ParsedValue parsed = Converter().parseValue(QString::fromUtf8(text));
+        QCOMPARE(parsed.error, ParsedValue::AmbiguousNumber);
+        QCOMPARE(parsed.position, 0);
+        QCOMPARE(parsed.text, QString::fromUtf8(text).section(QLatin1Char(' '), 0, 0));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGermanInput)
