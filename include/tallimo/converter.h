@@ -225,20 +225,20 @@ public:
      * a Polish locale), and its thousands may be set apart by the locale's
      * group separator ("1,000.5" in English, "1.000,5" in German, "1'000" or
      * "1’000" in Swiss German; not where the locale's number options reject
-     * it). Where the point separates
-     * thousands, a number with one group of three digits after a point and
-     * no decimal part ("1.000", "12.345") reads both ways and is refused
-     * (ParsedValue::AmbiguousNumber); "1.5", "1.000,5" and "1.000.000" are
-     * not ambiguous. Everything that
-     * Value::toString() and Value::toSymbolString() render in the current
-     * language reads back, including templates with text before the number
-     * ("Mach 2") and translated templates; that text reads back to the unit
-     * that rendered it. Otherwise the text after the number (spaces around
-     * it ignored) is a unit name, looked up as lookupUnit() does: the exact
-     * name, else an input alias, else the one unit that has the name in
-     * another letter case. Where several units render the same text or share
-     * the name, the one with the lowest CategoryId is taken and the others
-     * are listed in ParsedValue::candidates.
+     * it). Where the point separates thousands, a number with one group of
+     * three digits after a point and no decimal part ("1.000", "12.345")
+     * reads both ways and is refused (ParsedValue::AmbiguousNumber); "1.5",
+     * "1.000,5" and "1.000.000" are not ambiguous.
+     *
+     * Everything that Value::toString() and Value::toSymbolString() render
+     * in the current language reads back, including templates with text
+     * before the number ("Mach 2") and translated templates; that text reads
+     * back to the unit that rendered it. Otherwise the text after the number
+     * (spaces around it ignored) is a unit name, looked up as lookupUnit()
+     * does: the exact name, else an input alias, else the one unit that has
+     * the name in another letter case. Where several units render the same
+     * text or share the name, the one with the lowest CategoryId is taken
+     * and the others are listed in ParsedValue::candidates.
      *
      * The amount may also be a fraction or a mixed number ("1/2 cup",
      * "1 1/2 cups", "¾ cup", "1½ cups"), and the text may be a sum of

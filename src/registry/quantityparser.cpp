@@ -101,10 +101,8 @@ bool isGroupSeparator(QChar c, const QLocale &locale)
 {
     if (locale.numberOptions() & QLocale::RejectGroupSeparator)
         return false;
-    const QString group(locale.groupSeparator());
-    const QChar separator = group.isEmpty() ? QChar() : group.at(0);
-    const bool typed = c == QLatin1Char('\'') && separator == QChar(0x2019);
-    return (c == separator || typed) && !(c == locale.decimalPoint());
+    const bool typed = c == QLatin1Char('\'') && QChar(0x2019) == locale.groupSeparator();
+    return (typed || c == locale.groupSeparator()) && !(c == locale.decimalPoint());
 }
 
 // Three digits at `i` and no digit after them: a group after a thousands
@@ -319,6 +317,16 @@ ParsedValue failure(ParsedValue::Error error, int position, const QString &text)
     result.position = position;
     result.text = text;
     return result;
+}
+
+// Why a number that reads from `start` to `end` cannot be taken: too large
+// for a double, or read two ways; nothing otherwise.
+std::optional<ParsedValue> numberFailure(const QString &text, int start, int end, bool overflow, bool ambiguous)
+{
+    if (!overflow && !ambiguous)
+        return std::nullopt;
+    return failure(overflow ? ParsedValue::OutOfRange : ParsedValue::AmbiguousNumber, start,
+                   text.mid(start, end - start));
 }
 
 // An amount: a number, a fraction ("1/2", "½"), or a mixed number
@@ -581,11 +589,9 @@ std::optional<ParsedValue> readPrice(const MatchIndex &matching, const QString &
         }
         if (!names(matches))
             return std::nullopt;
-        if (amount.overflow)
-            return failure(ParsedValue::OutOfRange, amount.start, text.mid(amount.start, amount.end - amount.start));
-        if (amount.ambiguous)
-            return failure(ParsedValue::AmbiguousNumber, amount.start,
-                           text.mid(amount.start, amount.end - amount.start));
+        if (std::optional<ParsedValue> bad =
+                numberFailure(text, amount.start, amount.end, amount.overflow, amount.ambiguous))
+            return bad;
         return singleAmount(amount.number, matches);
     }
     return std::nullopt;
@@ -697,11 +703,9 @@ ParsedValue Converter::parseValue(const QString &text) const
                                           : d->scanTemplates(rendered);
             if (found.isEmpty())
                 continue;
-            if (token.overflow)
-                return failure(ParsedValue::OutOfRange, token.start, text.mid(token.start, token.end - token.start));
-            if (token.ambiguous)
-                return failure(ParsedValue::AmbiguousNumber, token.start,
-                               text.mid(token.start, token.end - token.start));
+            if (std::optional<ParsedValue> bad =
+                    numberFailure(text, token.start, token.end, token.overflow, token.ambiguous))
+                return *std::move(bad);
             ParsedValue result;
             result.error = ParsedValue::NoError;
             result.candidates = std::move(found);
@@ -735,12 +739,9 @@ ParsedValue Converter::parseValue(const QString &text) const
             // "1,5" where the locale's decimal separator is a point, or the like.
             return failure(ParsedValue::BadNumber, begin, word(text, begin, end));
         }
-        if (term.amount.overflow)
-            return failure(ParsedValue::OutOfRange, term.amount.start,
-                           text.mid(term.amount.start, term.amount.end - term.amount.start));
-        if (term.amount.ambiguous)
-            return failure(ParsedValue::AmbiguousNumber, term.amount.start,
-                           text.mid(term.amount.start, term.amount.end - term.amount.start));
+        if (std::optional<ParsedValue> bad = numberFailure(text, term.amount.start, term.amount.end,
+                                                           term.amount.overflow, term.amount.ambiguous))
+            return *std::move(bad);
         int next = end;
         if (!d || term.name == end || !readName(d->matching, text, term.name, end, locale, &term, &next))
             return failure(ParsedValue::BadUnit, term.name, text.mid(term.name, end - term.name));
