@@ -189,11 +189,11 @@ public:
     void addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members = {},
                    PrefixOffset from = Yotta, PrefixOffset to = Yocto);
 
-    // The built category, every unit registered; its name index is made
-    // here, after the last registration.
+    // The built category, every unit registered; its names are indexed when
+    // one is first looked for.
     UnitCategory category() const
     {
-        m_data->indexNames();
+        m_data->finishBulkRegistration();
         return m_category;
     }
 

@@ -32,7 +32,9 @@ constexpr std::size_t alignment = 8;
 // stays reachable (a leak checker counts it as held, not lost).
 struct Piece {
     Piece *next;
+    std::size_t size;
 };
+static_assert(sizeof(Piece) % alignment == 0, "pieces start aligned");
 Piece *pieces = nullptr;
 std::mutex piecesMutex;
 
@@ -41,6 +43,7 @@ void *newPiece(std::size_t size)
     auto *piece = static_cast<Piece *>(std::malloc(sizeof(Piece) + size));
     if (!piece)
         throw std::bad_alloc();
+    piece->size = size;
     const std::lock_guard<std::mutex> lock(piecesMutex);
     piece->next = pieces;
     pieces = piece;
@@ -48,8 +51,18 @@ void *newPiece(std::size_t size)
 }
 
 // What a scope writes into: the free part of its current piece, and the
-// pieces it has written, whose texts a part may refer to.
+// pieces whose texts a part may refer to: those of earlier scopes, which
+// live as long as the process, and its own.
 struct Pool {
+    Pool()
+    {
+        const std::lock_guard<std::mutex> lock(piecesMutex);
+        for (const Piece *piece = pieces; piece; piece = piece->next) {
+            const auto *text = reinterpret_cast<const char *>(piece + 1);
+            written.emplace_back(text, text + piece->size);
+        }
+    }
+
     char *next = nullptr;
     char *end = nullptr;
     std::vector<std::pair<const char *, const char *>> written;

@@ -47,8 +47,8 @@ QString fromUtf8(const char *text);
 // QString(text, size).
 QString copy(const QChar *text, int size);
 // whole.mid(offset, size), for 0 < size and offset + size <= whole.size():
-// where `whole` is a text of this scope's pool, a string over that part of
-// it, which takes no room for the characters.
+// where `whole` is a text of the pool (of this scope or an earlier one), a
+// string over that part of it, which takes no room for the characters.
 QString part(const QString &whole, int offset, int size);
 
 // A byte string of `size` bytes that `fill(char *)` writes, followed by a

@@ -81,9 +81,27 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
     UnitPrivate *data = Internal::Access::data(unit);
     if (!data)
         return;
+    data->category = this;
+    if (bulkRegistration) {
+        idMap.append(data->id, unit);
+        units.push_back(unit);
+        m_namesPending.store(true, std::memory_order_relaxed);
+        return;
+    }
+    // One at a time: the names of units registered in bulk go first, as
+    // they were registered first.
+    appendPendingNames();
     if (nameIndex.isBuilt())
         nameIndex.clear(); // lookups go to nameMap from now on
-    data->category = this;
+    appendNames(unit);
+    idMap.insert(data->id, unit);
+    units.push_back(unit);
+    m_namedUnits = units.size();
+}
+
+void UnitCategoryPrivate::appendNames(const Unit &unit)
+{
+    const UnitPrivate *data = Internal::Access::data(unit);
     // Each piece between semicolons, empty ones skipped.
     const QChar *const synonyms = data->synonyms.constData();
     const int size = int(data->synonyms.size());
@@ -93,26 +111,50 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
             ++end;
         if (end > start) {
             const QString name = nameOf(*data, start, end - start);
-            if (bulkRegistration)
+            if (bulkRegistration || m_namedUnits < units.size())
                 nameMap.append(name, unit);
             else
                 nameMap.insert(name, unit);
         }
         start = end + 1;
     }
-    if (bulkRegistration)
-        idMap.append(data->id, unit);
-    else
-        idMap.insert(data->id, unit);
-    units.push_back(unit);
+}
+
+void UnitCategoryPrivate::appendPendingNames()
+{
+    if (m_namedUnits == units.size())
+        return;
+    // The names share the pooled texts of the units' synonyms where the
+    // catalogue's build wrote them there.
+    const TextPool::Scope texts;
+    for (; m_namedUnits < units.size(); ++m_namedUnits)
+        appendNames(units[m_namedUnits]);
+    m_namesPending.store(false, std::memory_order_relaxed);
+}
+
+void UnitCategoryPrivate::indexPendingNames() const
+{
+    const std::lock_guard<std::mutex> lock(m_namesMutex);
+    if (!m_namesPending.load(std::memory_order_relaxed))
+        return;
+    auto *self = const_cast<UnitCategoryPrivate *>(this);
+    self->appendPendingNames();
+    self->nameIndex.build(nameMap.entries());
+    m_namesPending.store(false, std::memory_order_release);
+}
+
+void UnitCategoryPrivate::finishBulkRegistration()
+{
+    // Conversions look identifiers up: their few entries are put in order
+    // now. Names are looked up through the hash index, made on first use.
+    idMap.putInOrder();
+    bulkRegistration = false;
 }
 
 void UnitCategoryPrivate::indexNames()
 {
-    // Conversions look identifiers up: their few entries are put in order
-    // now. Names are looked up through the hash index.
-    idMap.putInOrder();
-    bulkRegistration = false;
+    finishBulkRegistration();
+    appendPendingNames();
     nameIndex.build(nameMap.entries());
 }
 
@@ -217,7 +259,10 @@ QList<Unit> UnitCategory::mostCommonUnits() const
 
 QStringList UnitCategory::allUnits() const
 {
-    return d ? QStringList(d->nameMap.keys()) : QStringList();
+    if (!d)
+        return QStringList();
+    d->ensureNames();
+    return QStringList(d->nameMap.keys());
 }
 
 bool UnitCategory::hasUnit(const QString &name) const

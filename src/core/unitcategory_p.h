@@ -11,6 +11,7 @@
 #include <QSharedData>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <vector>
@@ -44,17 +45,31 @@ public:
     void addCommonUnit(const Unit &unit);
     void addUnit(const Unit &unit);
 
-    // From now on until indexNames(), units are registered in bulk: their
-    // names and identifiers are appended, and put in order only when
-    // something asks for the order. Lookups wait for indexNames(). What a
-    // category's builder does.
+    // From now on until indexNames() or finishBulkRegistration(), units are
+    // registered in bulk: their identifiers are appended and put in order
+    // only when something asks for the order, and their names wait until
+    // something looks for a name. What a category's builder does.
     void beginBulkRegistration() { bulkRegistration = true; }
-    // Builds the hash index of nameMap; called once the builder has
-    // registered every unit. A later registration clears it again.
+    // Ends a bulk registration and builds the hash index of nameMap now. A
+    // later registration clears the index again.
     void indexNames();
+    // Ends a bulk registration; nameMap and its hash index are made when a
+    // name is first looked for (ensureNames()). Most processes look names up
+    // in a few categories only, and the names take half of the catalogue's
+    // build. What a category's builder does.
+    void finishBulkRegistration();
+    // Puts the names of units registered in bulk into nameMap and indexes
+    // them, once; every reader of nameMap or nameIndex calls it first. Safe
+    // from any thread: the catalogue's categories are shared.
+    void ensureNames() const
+    {
+        if (m_namesPending.load(std::memory_order_acquire))
+            indexPendingNames();
+    }
     // The unit under `name` in nameMap, or null when there is none.
     const Unit *findName(const QString &name) const
     {
+        ensureNames();
         if (nameIndex.isBuilt())
             return nameIndex.find(name);
         return nameMap.find(name);
@@ -88,6 +103,16 @@ public:
     bool bulkRegistration = false;
 
 private:
+    // Appends the names of the units registered in bulk since the last call.
+    void appendPendingNames();
+    void indexPendingNames() const;
+    void appendNames(const Unit &unit);
+
+    // Units registered in bulk whose names are not in nameMap yet: those of
+    // units[m_namedUnits] on.
+    std::size_t m_namedUnits = 0;
+    mutable std::atomic<bool> m_namesPending{false};
+    mutable std::mutex m_namesMutex;
     mutable std::mutex m_listsMutex;
     mutable QList<Unit> m_unitList;
     mutable QList<Unit> m_mostCommonUnitList;

@@ -110,7 +110,7 @@ Conversion Converter::conversion(const Unit &from, const Unit &to) const
 
 UnitCategory Converter::categoryForUnit(const QString &unit) const
 {
-    return d ? d->categoryByUnitName.value(unit) : UnitCategory();
+    return d ? d->names().value(unit) : UnitCategory();
 }
 
 Unit Converter::unit(const QString &unitString) const

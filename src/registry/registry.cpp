@@ -136,8 +136,11 @@ CurrencyCategoryPrivate *Registry::currencyTable() const
 void CatalogueNames::build(const QMap<CategoryId, UnitCategory> &categories)
 {
     std::size_t count = 0;
-    for (const UnitCategory &category : categories)
-        count += Internal::Access::data(category)->nameMap.entries().size();
+    for (const UnitCategory &category : categories) {
+        const UnitCategoryPrivate *data = Internal::Access::data(category);
+        data->ensureNames();
+        count += data->nameMap.entries().size();
+    }
     // About two thirds full: a hit takes one or two probes.
     const std::size_t capacity = count + count / 2 + 1;
     m_slots.assign(capacity, Slot());
@@ -188,9 +191,14 @@ void CatalogueIds::build(const QMap<CategoryId, UnitCategory> &categories)
                   m_units.end());
 }
 
+const CatalogueNames &Registry::names() const
+{
+    std::call_once(m_namesBuilt, [this] { m_names.build(categories); });
+    return m_names;
+}
+
 void Registry::buildIndexes()
 {
-    names.build(categories);
     unitById.build(categories);
     matching.setCategories(&categories);
 }

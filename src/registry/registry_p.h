@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Tallimo
@@ -114,7 +115,7 @@ public:
     // The same, as the reference that Converter handles share.
     static const QExplicitlySharedDataPointer<Registry> &shared();
     // What Converter::unit answers, without a handle copy: null for none.
-    const Unit *findUnit(const QString &name) const { return names.findUnit(name); }
+    const Unit *findUnit(const QString &name) const { return names().findUnit(name); }
     const Unit *findUnit(UnitId id) const { return unitById.find(id); }
 
     // What Converter::convert answers (the handle adds only its null check).
@@ -122,8 +123,13 @@ public:
     static Value convert(const Value &value, UnitId toUnit);
     static Value convert(const Value &value, const Unit &toUnit);
 
-    // Fills the indexes from `categories`; called once, after every builder ran.
+    // Fills the indexes from `categories`; called once, after every builder
+    // ran. The table of every name waits for the first lookup by name, which
+    // is when the categories index their names.
     void buildIndexes();
+    // The first category and valid unit under each name; also what
+    // Converter::categoryForUnit answers (value()).
+    const CatalogueNames &names() const;
 
     // The currency category's data: the exchange-rate table.
     CurrencyCategoryPrivate *currencyTable() const;
@@ -140,9 +146,7 @@ public:
     std::shared_ptr<const TemplateIndex> templateIndex() const;
 
     QMap<CategoryId, UnitCategory> categories;
-    CatalogueNames names;                            // first category and valid unit under each name
-    const CatalogueNames &categoryByUnitName = names; // first category holding each name (value())
-    CatalogueIds unitById;                            // first valid unit under each identifier
+    CatalogueIds unitById; // first valid unit under each identifier
     MatchIndex matching;
 
 private:
@@ -151,6 +155,9 @@ private:
     std::shared_ptr<const TemplateIndex> templates(bool mayScan) const;
     // Builds and keeps the index of `language`; under templatesMutex.
     std::shared_ptr<const TemplateIndex> indexTemplates(const QByteArray &language) const;
+
+    mutable std::once_flag m_namesBuilt;
+    mutable CatalogueNames m_names;
 
     mutable QMutex templatesMutex;
     mutable QHash<QByteArray, std::shared_ptr<const TemplateIndex>> templatesByLanguage;

@@ -189,8 +189,11 @@ void MatchTables::build(const QMap<CategoryId, UnitCategory> &categories)
 void MatchTables::collectNames(const QMap<CategoryId, UnitCategory> &categories)
 {
     std::size_t count = 0;
-    for (const UnitCategory &category : categories)
-        count += std::size_t(Internal::Access::data(category)->nameMap.size());
+    for (const UnitCategory &category : categories) {
+        const UnitCategoryPrivate *data = Internal::Access::data(category);
+        data->ensureNames();
+        count += std::size_t(data->nameMap.size());
+    }
     names.reserve(count);
     UnitOrder order;
     for (const UnitCategory &category : categories) {

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void lookupIsExact_data();
     void lookupIsExact();
     void registrationAfterIndexing();
+    void bulkRegistrationAsOneAtATime_data();
     void bulkRegistrationAsOneAtATime();
     void registryNamesWithOrWithoutIndexes();
     void nameHashAsQHash();
@@ -116,11 +117,20 @@ void TestNameIndex::registrationAfterIndexing()
     QVERIFY(!category.hasUnit(QStringLiteral("miles")));
 }
 
+void TestNameIndex::bulkRegistrationAsOneAtATime_data()
+{
+    QTest::addColumn<bool>("deferred");
+    QTest::newRow("indexed at the end") << false;
+    QTest::newRow("indexed on the first lookup") << true;
+}
+
 // A builder registers in bulk and puts names and identifiers in order at the
-// end; the answers are those of registering one unit at a time, where a
-// later unit under a name or identifier takes the earlier one's place.
+// end, or leaves the names for the first lookup; the answers are those of
+// registering one unit at a time, where a later unit under a name or
+// identifier takes the earlier one's place.
 void TestNameIndex::bulkRegistrationAsOneAtATime()
 {
+    QFETCH(bool, deferred);
     const QList<Unit> units{
         makeUnit(LengthCategory, Meter, 1.0, "m", "meter", "meters", QStringLiteral("meter;m;metre")),
         makeUnit(LengthCategory, Mile, 1609.344, "mi", "mile", "miles", QStringLiteral("mile;m;mi")),
@@ -135,7 +145,14 @@ void TestNameIndex::bulkRegistrationAsOneAtATime()
         single.addUnit(unit);
         Internal::Access::data(bulk)->addUnit(unit);
     }
-    Internal::Access::data(bulk)->indexNames();
+    if (deferred) {
+        Internal::Access::data(bulk)->finishBulkRegistration();
+        QVERIFY(!Internal::Access::data(bulk)->nameIndex.isBuilt());
+        QVERIFY(bulk.unit(QStringLiteral("mile")) == units.at(1));
+    } else {
+        Internal::Access::data(bulk)->indexNames();
+    }
+    QVERIFY(Internal::Access::data(bulk)->nameIndex.isBuilt());
     QCOMPARE(bulk.allUnits(), single.allUnits());
     QCOMPARE(bulk.allUnits(),
              QStringList({QStringLiteral("\""), QStringLiteral("foot"), QStringLiteral("ft"), QStringLiteral("in"),
@@ -165,6 +182,21 @@ void TestNameIndex::bulkRegistrationAsOneAtATime()
     for (const QString &name : single.allUnits())
         QVERIFY2(bulk.unit(name) == single.unit(name), qPrintable(name));
     QVERIFY(bulk.unit(QStringLiteral("m")) == yard);
+
+    // The same registration before any lookup: the waiting names go first.
+    UnitCategory waiting = makeCategory(LengthCategory, "Length");
+    UnitCategoryPrivate *waitingData = Internal::Access::data(waiting);
+    waitingData->beginBulkRegistration();
+    for (const Unit &unit : units)
+        waitingData->addUnit(unit);
+    if (deferred)
+        waitingData->finishBulkRegistration();
+    else
+        waitingData->indexNames();
+    waiting.addUnit(yard);
+    QCOMPARE(waiting.allUnits(), single.allUnits());
+    for (const QString &name : single.allUnits())
+        QVERIFY2(waiting.unit(name) == single.unit(name), qPrintable(name));
 }
 
 // The registry's name table answers alike for categories registered in bulk

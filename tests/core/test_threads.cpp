@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -351,6 +352,7 @@ void TestThreads::manyThreads()
     std::atomic<int> refreshes{0};
     std::vector<Outcome> outcomes(threadCount);
     std::vector<const void *> registries(threadCount, nullptr);
+    std::vector<char> firstLookups(threadCount, 0);
     std::vector<std::thread> threads;
 
     for (int t = 0; t < threadCount; ++t) {
@@ -358,6 +360,10 @@ void TestThreads::manyThreads()
             barrier.arriveAndWait();
             const Converter converter; // the first of the process, on every thread at once
             registries[t] = Internal::Access::data(converter.category(LengthCategory));
+            // Names are indexed when first looked for: by every thread at once.
+            firstLookups[t] = converter.category(LengthCategory).unit(QStringLiteral("mi")).id() == Mile
+                && converter.unit(QStringLiteral("km")).id() == Kilometer
+                && converter.categoryForUnit(QStringLiteral("kWh")).id() == EnergyCategory;
             if (t < converterThreads) {
                 outcomes[t] = convertAll(converter, t, &exchange, stop);
             } else if (t < converterThreads + currencyThreads) {
@@ -395,6 +401,7 @@ void TestThreads::manyThreads()
     QCOMPARE(int(recordingThreads.size()), 1);
     for (const void *registry : registries)
         QCOMPARE(registry, registries.front());
+    QCOMPARE(std::count(firstLookups.begin(), firstLookups.end(), 1), std::ptrdiff_t(threadCount));
 
     // Every result equals the single-threaded one.
     const Converter converter;
