@@ -284,6 +284,13 @@ BENCHMARK_CAPTURE(freshProcess, registryBuild, "registry")
 // installed where the library looks for them (scripts/bench.sh installs them).
 BENCHMARK_CAPTURE(freshProcess, registryBuildGerman, "registry-de")
     ->Apply(asFreshProcesses);
+// The first Converter and its first lookup by name, `unit("km")`: the names
+// are put in the categories' tables and indexed when first looked for, so
+// this is what a process that looks a unit up by name waits for first.
+BENCHMARK_CAPTURE(freshProcess, registryBuildAndLookup, "lookup")
+    ->Apply(asFreshProcesses);
+BENCHMARK_CAPTURE(freshProcess, registryBuildAndLookupGerman, "lookup-de")
+    ->Apply(asFreshProcesses);
 
 // ---------------------------------------------------------------------------
 // What bounds the figures above on this machine.
@@ -466,9 +473,18 @@ int child(int argc, char **argv, const char *what)
     const size_t heapBefore = heapInUse();
     const unsigned long long allocationsBefore = AllocCount::count();
     const Clock::time_point start = Clock::now();
-    if (std::strcmp(what, "registry") == 0 || std::strcmp(what, "hold") == 0) {
+    // "registry": the first Converter; "lookup": the same and the first
+    // lookup by name, which indexes the names; "hold": the registry with its
+    // names indexed, held at the end.
+    const bool lookup = std::strcmp(what, "lookup") == 0;
+    const bool hold = std::strcmp(what, "hold") == 0;
+    if (std::strcmp(what, "registry") == 0 || lookup || hold) {
         const Converter converter;
+        if (lookup && !converter.unit(QStringLiteral("km")).isValid())
+            return 1;
         const Clock::time_point end = Clock::now();
+        if (hold && !converter.unit(QStringLiteral("km")).isValid())
+            return 1;
         const size_t heapAfter = heapInUse();
         if (german && !registryIsGerman()) {
             std::fprintf(stderr, "tallimo-bench: the German catalogue is not installed\n");
@@ -477,7 +493,7 @@ int child(int argc, char **argv, const char *what)
         std::printf("%lld %lld %llu\n", static_cast<long long>((end - start).count()),
                     static_cast<long long>(heapAfter - heapBefore), AllocCount::count() - allocationsBefore);
         std::fflush(stdout);
-        if (std::strcmp(what, "hold") == 0)
+        if (hold)
             _exit(0); // ends with the registry held, for a heap profiler's last snapshot
         return 0;
     }

@@ -206,6 +206,10 @@ def render(summary, baseline):
                      f"{ins / 1e6:.2f} M / {allocs:.0f}" if ins and allocs else "—",
                      f"UDUNITS-2: {now(fresh.format('udunitsLoad'), 'allocs') or 0:.0f} allocations", "",
                      "(where the time goes)", ""])
+        both = now(fresh.format(name.replace("registryBuild", "registryBuildAndLookup")))
+        rows.append(["3", f"Registry build and the first lookup by name, `unit(\"km\")`, {label}: the names indexed",
+                     "", ns_text(both), f"UDUNITS-2 database load: {ns_text(udl)}",
+                     f"{udl / both:.1f}× faster" if both and udl else "—", "(reported)", ""])
 
     # 4. The command line against GNU units.
     cli = summary["cli"]
@@ -227,7 +231,7 @@ def render(summary, baseline):
     for label, key in (("no catalogue (English)", ""), ("German catalogue active", "_de")):
         heap, heap_before = summary.get(f"registry_heap_bytes{key}"), (baseline or {}).get(f"registry_heap_bytes{key}")
         extra = summary.get(f"registry_heap_extra_bytes{key}") or 0
-        rows.append(["5", f"Heap held by the built registry, {label}, every catalogue installed"
+        rows.append(["5", f"Heap held by the built registry, its names indexed, {label}, every catalogue installed"
                      " (massif; malloc's own overhead not counted)",
                      f"{heap_before / 1024:.0f} KiB" if heap_before else "—",
                      f"{heap / 1024:.0f} KiB (+{extra / 1024:.0f} KiB overhead)" if heap else "—", "", "",

@@ -36,6 +36,11 @@ struct Piece {
 };
 static_assert(sizeof(Piece) % alignment == 0, "pieces start aligned");
 Piece *pieces = nullptr;
+// The free end of the piece that the last scope to end was writing: the
+// next scope goes on writing there, so that the short scopes that index a
+// category's names do not each take a piece for a few texts.
+char *spareNext = nullptr;
+char *spareEnd = nullptr;
 std::mutex piecesMutex;
 
 void *newPiece(std::size_t size)
@@ -60,6 +65,16 @@ struct Pool {
         for (const Piece *piece = pieces; piece; piece = piece->next) {
             const auto *text = reinterpret_cast<const char *>(piece + 1);
             written.emplace_back(text, text + piece->size);
+        }
+        std::swap(next, spareNext);
+        std::swap(end, spareEnd);
+    }
+    ~Pool()
+    {
+        const std::lock_guard<std::mutex> lock(piecesMutex);
+        if (end - next > spareEnd - spareNext) {
+            spareNext = next;
+            spareEnd = end;
         }
     }
 
