@@ -20,6 +20,7 @@ private Q_SLOTS:
     void copiesAndBytes();
     void stringsBehaveAsTheirOwn();
     void partsOfPooledTexts();
+    void laterAndNestedScopes();
     void outsideAScope();
 };
 
@@ -129,6 +130,39 @@ void TestTextPool::partsOfPooledTexts()
     QCOMPARE(pooled, QStringLiteral("kilometer;kilometers;km"));
     QCOMPARE(parts[0].toUtf8(), QByteArray("kilometer"));
     QCOMPARE(qHash(parts[1]), qHash(QStringLiteral("kilometers")));
+}
+
+// A later scope goes on where an earlier one stopped and takes parts of its
+// texts without copies; nested scopes write apart. No text overwrites another.
+void TestTextPool::laterAndNestedScopes()
+{
+    QString first;
+    {
+        const TextPool::Scope scope;
+        first = TextPool::fromUtf8("meter;meters;m");
+    }
+    QStringList texts;
+    QString part;
+    {
+        const TextPool::Scope outer;
+        part = TextPool::part(first, 6, 6);
+        texts << TextPool::fromUtf8("gram;grams;g");
+        {
+            const TextPool::Scope inner;
+            texts << TextPool::fromUtf8("second;seconds;s") << TextPool::copy(first.constData(), 5);
+        }
+        texts << TextPool::fromUtf8("liter;liters;l");
+    }
+    {
+        const TextPool::Scope later;
+        texts << TextPool::fromUtf8("joule;joules;J");
+    }
+    QCOMPARE(part, QStringLiteral("meters"));
+    QVERIFY(part.constData() == first.constData() + 6); // refers to the earlier scope's text
+    QCOMPARE(first, QStringLiteral("meter;meters;m"));
+    QCOMPARE(texts, QStringList({QStringLiteral("gram;grams;g"), QStringLiteral("second;seconds;s"),
+                                 QStringLiteral("meter"), QStringLiteral("liter;liters;l"),
+                                 QStringLiteral("joule;joules;J")}));
 }
 
 void TestTextPool::outsideAScope()
