@@ -486,12 +486,13 @@ int child(int argc, char **argv, const char *what)
         if (hold && !converter.unit(QStringLiteral("km")).isValid())
             return 1;
         const size_t heapAfter = heapInUse();
+        const unsigned long long allocations = AllocCount::count() - allocationsBefore;
         if (german && !registryIsGerman()) {
             std::fprintf(stderr, "tallimo-bench: the German catalogue is not installed\n");
             return 3;
         }
         std::printf("%lld %lld %llu\n", static_cast<long long>((end - start).count()),
-                    static_cast<long long>(heapAfter - heapBefore), AllocCount::count() - allocationsBefore);
+                    static_cast<long long>(heapAfter - heapBefore), allocations);
         std::fflush(stdout);
         if (hold)
             _exit(0); // ends with the registry held, for a heap profiler's last snapshot
