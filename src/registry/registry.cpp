@@ -193,8 +193,20 @@ void CatalogueIds::build(const QMap<CategoryId, UnitCategory> &categories)
 
 const CatalogueNames &Registry::names() const
 {
-    std::call_once(m_namesBuilt, [this] { m_names.build(categories); });
+    // Every lookup by name passes here: one load once the table is built
+    // (std::call_once would set its thread-local state at every call).
+    if (!m_namesBuilt.load(std::memory_order_acquire))
+        buildNames();
     return m_names;
+}
+
+void Registry::buildNames() const
+{
+    const std::lock_guard<std::mutex> lock(m_namesMutex);
+    if (m_namesBuilt.load(std::memory_order_relaxed))
+        return;
+    m_names.build(categories);
+    m_namesBuilt.store(true, std::memory_order_release);
 }
 
 void Registry::buildIndexes()

@@ -16,6 +16,7 @@
 #include <QSharedData>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -156,7 +157,10 @@ private:
     // Builds and keeps the index of `language`; under templatesMutex.
     std::shared_ptr<const TemplateIndex> indexTemplates(const QByteArray &language) const;
 
-    mutable std::once_flag m_namesBuilt;
+    void buildNames() const;
+
+    mutable std::atomic<bool> m_namesBuilt{false};
+    mutable std::mutex m_namesMutex;
     mutable CatalogueNames m_names;
 
     mutable QMutex templatesMutex;
