@@ -2,7 +2,11 @@
 
 #include "core/textpool_p.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace Tallimo
 {
@@ -93,29 +97,31 @@ double seriesMultiplier(const PrefixSeries &series, PrefixOffset offset)
     return powerOfTen(series.power * prefixes[offset].exponent + series.exponent);
 }
 
-UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member,
-                      SeriesScratch &scratch)
+namespace
+{
+const char *qualifierOf(const PrefixSeries &series)
+{
+    return series.power == 2 ? "square " : series.power == 3 ? "cubic " : "";
+}
+
+const char *superscriptOf(const PrefixSeries &series)
+{
+    return series.power == 2 ? "\u00b2" : series.power == 3 ? "\u00b3" : "";
+}
+
+void composeSymbol(const PrefixSeries &series, PrefixOffset offset, std::string &symbol)
+{
+    symbol.assign(prefixes[offset].symbol).append(series.symbol).append(superscriptOf(series));
+}
+
+// A member's synonyms, joined by ';': its names by the series rule and the
+// member's own, from its singular, plural and symbol.
+void composeSynonyms(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member,
+                     const char *singular, const char *plural, const char *symbol, std::string &synonyms)
 {
     const Prefix &prefix = prefixes[offset];
-    const char *qualifier = series.power == 2 ? "square " : series.power == 3 ? "cubic " : "";
-    const char *superscript = series.power == 2 ? "\u00b2" : series.power == 3 ? "\u00b3" : "";
-    const char power = char('0' + series.power);
-
-    // The singular and the plural are read from the templates, which hold
-    // them after "%1 ".
-    UnitTexts texts;
-    texts.realTemplate = concatenated({amountPrefix, qualifier, prefix.name, series.plural});
-    texts.singularTemplate = concatenated({amountPrefix, qualifier, prefix.name, series.singular});
-    texts.pluralTemplate = texts.realTemplate;
-    const char *const plural = texts.realTemplate.constData() + amountPrefixSize;
-    const char *const singular = texts.singularTemplate.constData() + amountPrefixSize;
-    std::string &symbol = scratch.symbol;
-    symbol.assign(prefix.symbol).append(series.symbol).append(superscript);
-    texts.symbol = SourceText(symbol.c_str());
-    texts.description = SourceText(texts.realTemplate, amountPrefixSize);
-
-    // The synonyms, joined by ';' as they are appended.
-    std::string &synonyms = scratch.synonyms;
+    const char *qualifier = qualifierOf(series);
+    const char *superscript = superscriptOf(series);
     synonyms.clear();
     const auto add = [&synonyms](std::initializer_list<const char *> parts) {
         if (!synonyms.empty())
@@ -135,21 +141,113 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
         add({qualifier, prefix.name, series.formerPlural});
     if (member)
         addIfAny(member->synonymsAfterPlural);
-    add({symbol.c_str()});
+    add({symbol});
     // Micro's symbol has an ASCII spelling with "u" for the micro sign.
     if (offset == Micro)
         add({"u", series.symbol, superscript});
     if (series.power != 1) {
-        const char digit[2] = {power, '\0'};
+        const char digit[2] = {char('0' + series.power), '\0'};
         add({prefix.symbol, series.symbol, "/-", digit});
         add({prefix.symbol, series.symbol, "^", digit});
         add({prefix.symbol, series.symbol, digit});
     }
     if (member)
         addIfAny(member->synonymsLast);
-    texts.synonyms = SourceText(synonyms.c_str());
+}
+
+constexpr char synonymsContext[] = "unit synonyms for matching user input";
+} // namespace
+
+UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member,
+                      SeriesScratch &scratch, bool withSynonyms)
+{
+    const Prefix &prefix = prefixes[offset];
+    const char *qualifier = qualifierOf(series);
+
+    // The singular and the plural are read from the templates, which hold
+    // them after "%1 ".
+    UnitTexts texts;
+    texts.realTemplate = concatenated({amountPrefix, qualifier, prefix.name, series.plural});
+    texts.singularTemplate = concatenated({amountPrefix, qualifier, prefix.name, series.singular});
+    texts.pluralTemplate = texts.realTemplate;
+    const char *const plural = texts.realTemplate.constData() + amountPrefixSize;
+    const char *const singular = texts.singularTemplate.constData() + amountPrefixSize;
+    composeSymbol(series, offset, scratch.symbol);
+    texts.symbol = SourceText(scratch.symbol.c_str());
+    texts.description = SourceText(texts.realTemplate, amountPrefixSize);
+    if (withSynonyms) {
+        composeSynonyms(series, offset, member, singular, plural, scratch.symbol.c_str(), scratch.synonyms);
+        texts.synonyms = SourceText(scratch.synonyms.c_str());
+    }
     return texts;
 }
+
+// The synonyms a builder leaves for the first lookup by name: each unit's
+// recipe, composed and translated then as the build would have done it, in
+// the language the build captured.
+class CategoryBuilder::LaterSynonyms : public DeferredSynonyms
+{
+public:
+    explicit LaterSynonyms(std::shared_ptr<const I18n::KeptTranslations> translations)
+        : m_translations(std::move(translations))
+    {
+    }
+
+    // Room for `count` more rows or series members.
+    void reserveRows(std::size_t count) { reserveMore(m_rows, count); }
+    void reserveMembers(std::size_t count) { reserveMore(m_members, count); }
+
+    void addRow(UnitPrivate *unit, const char *synonyms) { m_rows.push_back(Row{unit, synonyms}); }
+    void addSeries(const PrefixSeries &series) { m_series.push_back(series); }
+    // A member of the series added last.
+    void addMember(UnitPrivate *unit, PrefixOffset offset, const SeriesMember *member)
+    {
+        m_members.push_back(Member{unit, std::uint32_t(m_series.size() - 1), offset,
+                                   member ? *member : SeriesMember{offset, Role::Other}, member != nullptr});
+    }
+
+    void fill() override
+    {
+        for (const Row &row : m_rows)
+            row.unit->synonyms = m_translations->lumoi18ndcString(synonymsContext, row.synonyms);
+        std::string singular, plural, symbol, synonyms;
+        for (const Member &m : m_members) {
+            const PrefixSeries &series = m_series[m.series];
+            const Prefix &prefix = prefixes[m.offset];
+            const char *qualifier = qualifierOf(series);
+            singular.assign(qualifier).append(prefix.name).append(series.singular);
+            plural.assign(qualifier).append(prefix.name).append(series.plural);
+            composeSymbol(series, m.offset, symbol);
+            composeSynonyms(series, m.offset, m.hasMember ? &m.member : nullptr, singular.c_str(), plural.c_str(),
+                            symbol.c_str(), synonyms);
+            m.unit->synonyms = m_translations->lumoi18ndcString(synonymsContext, synonyms.c_str());
+        }
+    }
+
+private:
+    template<class T>
+    static void reserveMore(std::vector<T> &list, std::size_t count)
+    {
+        if (list.capacity() < list.size() + count)
+            list.reserve(std::max(list.size() + count, 2 * list.capacity()));
+    }
+
+    struct Row {
+        UnitPrivate *unit;
+        const char *synonyms; // a literal of the unit table
+    };
+    struct Member {
+        UnitPrivate *unit;
+        std::uint32_t series;
+        PrefixOffset offset;
+        SeriesMember member;
+        bool hasMember;
+    };
+    std::shared_ptr<const I18n::KeptTranslations> m_translations;
+    std::vector<Row> m_rows;
+    std::vector<PrefixSeries> m_series; // copies: a builder's series are its locals
+    std::vector<Member> m_members;
+};
 
 CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory create)
     : m_header(header)
@@ -163,6 +261,27 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
     m_category = Internal::Access::category(m_data);
     m_data->beginBulkRegistration();
     m_symbolTemplate = lumoi18ndc(I18n::domain, header.symbolStringContext, "%1 %2");
+    // Only lookups by name read the synonyms: they wait for the first one
+    // where the translations of the build's scope can be kept for it.
+    if (TextPool::active()) {
+        if (std::shared_ptr<const I18n::KeptTranslations> kept = I18n::KeptTranslations::ofScope())
+            m_later = std::make_unique<LaterSynonyms>(std::move(kept));
+    }
+}
+
+CategoryBuilder::~CategoryBuilder() = default;
+
+UnitCategory CategoryBuilder::category()
+{
+    m_data->finishBulkRegistration();
+    if (m_later)
+        m_data->deferSynonyms(std::move(m_later));
+    return m_category;
+}
+
+void CategoryBuilder::deferRowSynonyms(UnitPrivate *unit, const char *synonyms)
+{
+    m_later->addRow(unit, synonyms);
 }
 
 RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
@@ -176,7 +295,7 @@ RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
     return RenderedTexts{
         lumoi18ndcString(I18n::domain, m_header.symbolContext, texts.symbol.constData()),
         lumoi18ndcString(I18n::domain, "unit description in lists", texts.description.constData()),
-        lumoi18ndcString(I18n::domain, "unit synonyms for matching user input", texts.synonyms.constData()),
+        lumoi18ndcString(I18n::domain, synonymsContext, texts.synonyms.constData()),
         lumoi18ndc(I18n::domain, realContext, texts.realTemplate),
         lumoi18ndcp(I18n::domain, integerContext, texts.singularTemplate, plural),
     };
@@ -200,6 +319,8 @@ void CategoryBuilder::registerUnit(UnitPrivate *data, Role role)
 
 void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
 {
+    if (m_later)
+        m_later->reserveRows(rows.size());
     for (const UnitRow &row : rows)
         add(row);
 }
@@ -208,7 +329,13 @@ void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_lis
                                 PrefixOffset from, PrefixOffset to)
 {
     SeriesScratch scratch;
-    scratch.synonyms.reserve(256);
+    const bool later = m_later != nullptr;
+    if (later) {
+        m_later->addSeries(series);
+        m_later->reserveMembers(std::size_t(to - from + 1));
+    } else {
+        scratch.synonyms.reserve(256);
+    }
     for (int i = from; i <= to; ++i) {
         const auto offset = static_cast<PrefixOffset>(i);
         const SeriesMember *member = nullptr;
@@ -216,8 +343,10 @@ void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_lis
             if (m.offset == offset)
                 member = &m;
         }
-        add(static_cast<UnitId>(series.first + i), seriesMultiplier(series, offset),
-            member ? member->role : Role::Other, seriesTexts(series, offset, member, scratch));
+        UnitPrivate *unit = add(static_cast<UnitId>(series.first + i), seriesMultiplier(series, offset),
+                                member ? member->role : Role::Other, seriesTexts(series, offset, member, scratch, !later));
+        if (later)
+            m_later->addMember(unit, offset, member);
     }
 }
 

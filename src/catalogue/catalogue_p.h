@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -134,8 +135,9 @@ struct SeriesScratch {
     std::string synonyms;
 };
 
+// A member's texts; its synonyms only `withSynonyms` (otherwise left empty).
 UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member,
-                      SeriesScratch &scratch);
+                      SeriesScratch &scratch, bool withSynonyms = true);
 double seriesMultiplier(const PrefixSeries &series, PrefixOffset offset);
 // The double nearest 10^exponent, for -72 <= exponent <= 72, from its decimal literal.
 double powerOfTen(int exponent);
@@ -157,29 +159,40 @@ class CategoryBuilder
 public:
     // The category's data is a plain UnitCategoryPrivate unless `create` is given.
     explicit CategoryBuilder(const CategoryHeader &header, CategoryFactory create = nullptr);
+    ~CategoryBuilder();
+    CategoryBuilder(const CategoryBuilder &) = delete;
+    CategoryBuilder &operator=(const CategoryBuilder &) = delete;
 
     // A unit of kind Kind (a linear UnitPrivate unless given) from its texts;
     // `extra` follows the common constructor arguments of the kind.
     template<class Kind = UnitPrivate, class... Extra>
-    void add(UnitId id, double multiplier, Role role, const UnitTexts &texts, Extra &&...extra)
+    Kind *add(UnitId id, double multiplier, Role role, const UnitTexts &texts, Extra &&...extra)
     {
-        addRendered<Kind>(id, multiplier, role, render(texts), std::forward<Extra>(extra)...);
+        return addRendered<Kind>(id, multiplier, role, render(texts), std::forward<Extra>(extra)...);
     }
 
     // A unit whose texts the category composes itself, with contexts of its
     // own; it still gets the category's symbol-string message.
     template<class Kind = UnitPrivate, class... Extra>
-    void addRendered(UnitId id, double multiplier, Role role, const RenderedTexts &r, Extra &&...extra)
+    Kind *addRendered(UnitId id, double multiplier, Role role, const RenderedTexts &r, Extra &&...extra)
     {
-        registerUnit(new Kind(m_header.id, id, multiplier, r.symbol, r.description, r.synonyms, m_symbolTemplate,
-                              r.realTemplate, r.integerTemplate, std::forward<Extra>(extra)...),
-                     role);
+        auto *unit = new Kind(m_header.id, id, multiplier, r.symbol, r.description, r.synonyms, m_symbolTemplate,
+                              r.realTemplate, r.integerTemplate, std::forward<Extra>(extra)...);
+        registerUnit(unit, role);
+        return unit;
     }
 
+    // A unit of the table; its synonyms wait for the first lookup by name
+    // where they can.
     template<class Kind = UnitPrivate, class... Extra>
     void add(const UnitRow &row, Extra &&...extra)
     {
-        add<Kind>(row.id, row.multiplier, row.role, plainTexts(row), std::forward<Extra>(extra)...);
+        UnitTexts texts = plainTexts(row);
+        if (m_later)
+            texts.synonyms = SourceText();
+        Kind *unit = add<Kind>(row.id, row.multiplier, row.role, texts, std::forward<Extra>(extra)...);
+        if (m_later)
+            deferRowSynonyms(unit, row.synonyms);
     }
 
     void add(std::initializer_list<UnitRow> rows);
@@ -189,22 +202,24 @@ public:
     void addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members = {},
                    PrefixOffset from = Yotta, PrefixOffset to = Yocto);
 
-    // The built category, every unit registered; its names are indexed when
-    // one is first looked for.
-    UnitCategory category() const
-    {
-        m_data->finishBulkRegistration();
-        return m_category;
-    }
+    // The built category, every unit registered; its names (and the
+    // synonyms left for them) are made when one is first looked for.
+    UnitCategory category();
 
 private:
+    class LaterSynonyms;
+
     RenderedTexts render(const UnitTexts &texts) const;
     void registerUnit(UnitPrivate *data, Role role);
+    void deferRowSynonyms(UnitPrivate *unit, const char *synonyms);
 
     CategoryHeader m_header;
     UnitCategory m_category;
     UnitCategoryPrivate *m_data;
     LumoLocalizedString m_symbolTemplate;
+    // The synonyms left for the first lookup by name; null where they are
+    // translated now.
+    std::unique_ptr<LaterSynonyms> m_later;
 };
 
 } // namespace Catalogue

@@ -5,6 +5,7 @@
 #include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
 #include "core/mocatalogue_p.h"
+#include "core/textpool_p.h"
 
 #include <QByteArray>
 
@@ -55,6 +56,8 @@ __thread int catalogueScope __attribute__((tls_model("initial-exec"))) = NoScope
 // The catalogue a scope that reads its catalogue directly looks its texts up
 // in, where there is one; read by every look-up inside the scope.
 __thread const I18n::MoCatalogue *scopeCatalogue __attribute__((tls_model("initial-exec"))) = nullptr;
+// The innermost scope itself, for the translations kept beyond it.
+thread_local const I18n::CatalogueScope *innermostScope = nullptr;
 
 // Whether gettext has a catalogue of the domain for the current language: a
 // catalogue answers the empty message with its header entry (which msgfmt
@@ -151,7 +154,7 @@ std::vector<QByteArray> directoryNames(const QByteArray &name)
 // text then has the same translation, or the same lack of one, either way.
 // (Where the name is an alias, gettext tries the directories of the alias's
 // value instead, which the header tells apart.)
-std::unique_ptr<I18n::MoCatalogue> directCatalogue(const char *header)
+std::shared_ptr<const I18n::MoCatalogue> directCatalogue(const char *header)
 {
     const char *codeset = bind_textdomain_codeset(I18n::domain, nullptr);
     const char *directory = bindtextdomain(I18n::domain, nullptr);
@@ -341,6 +344,7 @@ QByteArray languageKey()
 CatalogueScope::CatalogueScope(Lookups lookups)
     : m_outer(catalogueScope)
     , m_outerCatalogue(scopeCatalogue)
+    , m_outerScope(innermostScope)
 {
     const char *header = nullptr;
     const bool hasCatalogue = domainHasCatalogue(&header);
@@ -348,12 +352,42 @@ CatalogueScope::CatalogueScope(Lookups lookups)
     if (hasCatalogue && lookups == ReadCatalogueFile)
         m_catalogue = directCatalogue(header);
     scopeCatalogue = m_catalogue.get();
+    innermostScope = this;
 }
 
 CatalogueScope::~CatalogueScope()
 {
     catalogueScope = m_outer;
     scopeCatalogue = m_outerCatalogue;
+    innermostScope = m_outerScope;
+}
+
+std::shared_ptr<const KeptTranslations> KeptTranslations::ofScope()
+{
+    if (!innermostScope || Gettext::messageRecorderIsSet())
+        return nullptr;
+    if (catalogueScope == HasCatalogue && !innermostScope->m_catalogue)
+        return nullptr;
+    if (!innermostScope->m_kept) {
+        auto kept = std::make_shared<KeptTranslations>();
+        kept->m_catalogue = innermostScope->m_catalogue; // null where the scope found none
+        innermostScope->m_kept = std::move(kept);
+    }
+    return innermostScope->m_kept;
+}
+
+QString KeptTranslations::lumoi18ndcString(const char *context, const char *text) const
+{
+    if (*text == '\0')
+        return QString();
+    if (!m_catalogue)
+        return TextPool::fromUtf8(text);
+    const char *translation;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        translation = m_catalogue->find(context, context ? std::strlen(context) : 0, text);
+    }
+    return TextPool::fromUtf8(translation ? translation : text);
 }
 
 bool CatalogueScope::readsCatalogueFile() const

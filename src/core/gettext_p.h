@@ -16,6 +16,8 @@ bool noCatalogueInScope();
 // language as UTF-8, or `text` itself where there is none: what
 // LumoLocalizedString's lookup answers for the same texts.
 const char *translated(const char *domain, const char *context, const char *text);
+// Whether a message recorder is set (I18n::setMessageRecorder).
+bool messageRecorderIsSet();
 } // namespace Gettext
 } // namespace I18n
 } // namespace Tallimo

@@ -138,6 +138,11 @@ void setMessageRecorder(MessageRecorder r)
 {
     recorder.store(r, std::memory_order_relaxed);
 }
+
+bool Gettext::messageRecorderIsSet()
+{
+    return recorder.load(std::memory_order_relaxed) != nullptr;
+}
 } // namespace I18n
 
 } // namespace Tallimo

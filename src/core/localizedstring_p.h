@@ -17,6 +17,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <mutex>
 
 namespace Tallimo
 {
@@ -144,6 +145,7 @@ void setMessageRecorder(MessageRecorder recorder);
 // same answers, without gettext's costs per look-up. For the registry's
 // build, whose 1500 look-ups pay for opening the file.
 class MoCatalogue;
+class KeptTranslations;
 class CatalogueScope
 {
 public:
@@ -157,9 +159,35 @@ public:
     bool readsCatalogueFile() const;
 
 private:
+    friend class KeptTranslations;
     int m_outer;
     const MoCatalogue *m_outerCatalogue;
-    std::unique_ptr<MoCatalogue> m_catalogue;
+    const CatalogueScope *m_outerScope;
+    std::shared_ptr<const MoCatalogue> m_catalogue;
+    mutable std::shared_ptr<const KeptTranslations> m_kept; // made on the first ofScope()
+};
+
+// The translations of the innermost CatalogueScope of this thread, kept so
+// that a text can be translated after the scope has ended, on any thread,
+// exactly as inside it: in the scope's language, whatever the language is
+// by then. What lets the registry's build leave texts that only a lookup
+// by name reads until a name is first looked for.
+class KeptTranslations
+{
+public:
+    // Null where the texts must be translated now: no scope lives on this
+    // thread, the scope looks its texts up through gettext (which answers
+    // in the language of the moment), or a message recorder is set (it
+    // lists the texts as they are made).
+    static std::shared_ptr<const KeptTranslations> ofScope();
+
+    // What lumoi18ndcString(domain, context, text) gave inside the scope,
+    // for the library's own domain: pooled where a TextPool::Scope lives.
+    QString lumoi18ndcString(const char *context, const char *text) const;
+
+private:
+    std::shared_ptr<const MoCatalogue> m_catalogue; // null: the scope found no catalogue
+    mutable std::mutex m_mutex;                      // the catalogue's look-ups keep a cache
 };
 } // namespace I18n
 

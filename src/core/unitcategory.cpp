@@ -120,6 +120,14 @@ void UnitCategoryPrivate::appendNames(const Unit &unit)
     }
 }
 
+DeferredSynonyms::~DeferredSynonyms() = default;
+
+void UnitCategoryPrivate::deferSynonyms(std::unique_ptr<DeferredSynonyms> synonyms)
+{
+    m_deferredSynonyms = std::move(synonyms);
+    m_namesPending.store(true, std::memory_order_relaxed);
+}
+
 void UnitCategoryPrivate::appendPendingNames()
 {
     if (m_namedUnits == units.size())
@@ -127,6 +135,10 @@ void UnitCategoryPrivate::appendPendingNames()
     // The names share the pooled texts of the units' synonyms where the
     // catalogue's build wrote them there.
     const TextPool::Scope texts;
+    if (m_deferredSynonyms) {
+        m_deferredSynonyms->fill();
+        m_deferredSynonyms.reset();
+    }
     for (; m_namedUnits < units.size(); ++m_namedUnits)
         appendNames(units[m_namedUnits]);
     m_namesPending.store(false, std::memory_order_relaxed);

@@ -13,11 +13,22 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace Tallimo
 {
+
+// Synonyms that a builder leaves for later: fill() gives each unit it was
+// made for its synonyms, once, when the category's names are first needed
+// (inside a TextPool::Scope, under the category's lock).
+class DeferredSynonyms
+{
+public:
+    virtual ~DeferredSynonyms();
+    virtual void fill() = 0;
+};
 
 // The shared data of a category: its texts and its lookup tables. The tables
 // are filled by the category's builder and read-only afterwards.
@@ -58,6 +69,9 @@ public:
     // in a few categories only, and the names take half of the catalogue's
     // build. What a category's builder does.
     void finishBulkRegistration();
+    // Units registered in bulk whose synonyms `synonyms` fills when the
+    // names are first needed; their names wait for them.
+    void deferSynonyms(std::unique_ptr<DeferredSynonyms> synonyms);
     // Puts the names of units registered in bulk into nameMap and indexes
     // them, once; every reader of nameMap or nameIndex calls it first. Safe
     // from any thread: the catalogue's categories are shared.
@@ -111,6 +125,7 @@ private:
     // Units registered in bulk whose names are not in nameMap yet: those of
     // units[m_namedUnits] on.
     std::size_t m_namedUnits = 0;
+    std::unique_ptr<DeferredSynonyms> m_deferredSynonyms;
     mutable std::atomic<bool> m_namesPending{false};
     mutable std::mutex m_namesMutex;
     mutable std::mutex m_listsMutex;

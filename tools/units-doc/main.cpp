@@ -13,6 +13,7 @@
 #include "core/names_p.h"
 #include "core/qtcompat_p.h"
 #include "core/unit_p.h"
+#include "core/unitcategory_p.h"
 
 #include <tallimo/converter.h>
 #include <tallimo/identifiers.h>
@@ -306,6 +307,8 @@ QByteArray document(bool *complete)
 
     const Converter converter;
     for (const UnitCategory &category : converter.categories()) {
+        // The units' synonyms are made with the category's names.
+        Internal::Access::data(category)->ensureNames();
         const QList<Unit> units = category.units();
         Unit reference;
         for (const Unit &unit : units) {

@@ -1,0 +1,135 @@
+// The catalogue's names (and the synonyms they are cut from) are made when a
+// name is first looked for: in the language the catalogue was built in, here
+// German, even when the language has changed since, and by many threads at
+// once (run under ThreadSanitizer by scripts/test.sh).
+
+#include "support/identifiers.h"
+
+#include <tallimo/converter.h>
+
+#include "core/localizedstring_p.h"
+
+#include <QTest>
+
+#include <clocale>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <libintl.h>
+
+using namespace Tallimo;
+
+class TestFirstLookups : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void firstLookupsOnManyThreads();
+};
+
+namespace
+{
+constexpr int threadCount = 8;
+
+// Names of several categories: German, English, French, and none.
+const char *const names[] = {"Stunden", "km",   "Kilometer", "Quadratmeter", "Fuß",  "cbm",   "Grad Celsius",
+                             "hours",   "MiB",  "Mebibyte",  "Kilowattstunden", "kWh", "heures", "kilowatt-heures",
+                             "Zoll",    "Yard", "Pascal",    "Euro",         "nichts"};
+
+// What the lookups of one thread give: each name's unit, and the names of a
+// category the thread starts with.
+struct Outcome {
+    std::vector<int> units;
+    QStringList categoryNames;
+};
+
+Outcome lookUp(const Converter &converter, int thread)
+{
+    Outcome outcome;
+    const QList<UnitCategory> categories = converter.categories();
+    outcome.categoryNames = categories.at(thread * 3 % categories.size()).allUnits();
+    const int count = int(sizeof names / sizeof names[0]);
+    outcome.units.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int at = (i + thread) % count;
+        outcome.units[std::size_t(at)] = int(converter.unit(QString::fromUtf8(names[at])).id());
+    }
+    return outcome;
+}
+
+// Releases every waiting thread once the last one has arrived.
+class Barrier
+{
+public:
+    explicit Barrier(int count)
+        : m_count(count)
+    {
+    }
+    void arriveAndWait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (--m_count == 0) {
+            m_condition.notify_all();
+            return;
+        }
+        m_condition.wait(lock, [this] { return m_count == 0; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    int m_count;
+};
+} // namespace
+
+void TestFirstLookups::initTestCase()
+{
+    // gettext ignores LANGUAGE in the plain C locale.
+    QVERIFY(std::setlocale(LC_MESSAGES, "C.UTF-8"));
+    I18n::setLocaleDirectory(TALLIMO_BUILD_LOCALE_DIR);
+    qputenv("LANGUAGE", "de");
+    textdomain(textdomain(nullptr));
+    // Built in German, looked up by identifier only: no name is made yet.
+    QCOMPARE(Converter().unit(Hour).description(), QStringLiteral("Stunden"));
+    // French from now on.
+    qputenv("LANGUAGE", "fr");
+    textdomain(textdomain(nullptr));
+}
+
+void TestFirstLookups::firstLookupsOnManyThreads()
+{
+    Barrier barrier(threadCount);
+    std::vector<Outcome> outcomes(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            const Converter converter;
+            barrier.arriveAndWait();
+            outcomes[std::size_t(t)] = lookUp(converter, t);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+
+    // The German names, the English ones that German keeps, no French one.
+    const Outcome &first = outcomes.front();
+    const std::vector<int> expected{Hour,         Kilometer, Kilometer,    SquareMeter, Foot,     CubicMeter,
+                                    Celsius,      Hour,      Mebibyte,     Mebibyte,    KilowattHour,
+                                    KilowattHour, InvalidUnit, InvalidUnit, Inch,       Yard,     Pascal,
+                                    Eur,          InvalidUnit};
+    QCOMPARE(first.units, expected);
+    for (int t = 0; t < threadCount; ++t) {
+        const Outcome &outcome = outcomes[std::size_t(t)];
+        QCOMPARE(outcome.units, first.units);
+        QCOMPARE(outcome.categoryNames, lookUp(Converter(), t).categoryNames);
+        QVERIFY(!outcome.categoryNames.isEmpty());
+    }
+    // The units' texts are still the build's.
+    QCOMPARE(Converter().unit(QStringLiteral("Stunden")).description(), QStringLiteral("Stunden"));
+}
+
+QTEST_GUILESS_MAIN(TestFirstLookups)
+#include "test_first_lookups.moc"
