@@ -8,6 +8,7 @@
 #include <tallimo/converter.h>
 
 #include "core/localizedstring_p.h"
+#include "core/unit_p.h"
 
 #include <QTest>
 
@@ -92,8 +93,11 @@ void TestFirstLookups::initTestCase()
     I18n::setLocaleDirectory(TALLIMO_BUILD_LOCALE_DIR);
     qputenv("LANGUAGE", "de");
     textdomain(textdomain(nullptr));
-    // Built in German, looked up by identifier only: no name is made yet.
+    // Built in German, looked up by identifier only: no name is made yet,
+    // nor the synonyms of the prefix series and the tables' rows.
     QCOMPARE(Converter().unit(Hour).description(), QStringLiteral("Stunden"));
+    for (const UnitId id : {Kilometer, SquareMeter, Hour, Foot})
+        QVERIFY(Internal::Access::data(Converter().unit(id))->synonyms.isEmpty());
     // French from now on.
     qputenv("LANGUAGE", "fr");
     textdomain(textdomain(nullptr));
