@@ -198,6 +198,10 @@ public:
     void reserveMembers(std::size_t count) { reserveMore(m_members, count); }
 
     void addRow(UnitPrivate *unit, const char *synonyms) { m_rows.push_back(Row{unit, synonyms}); }
+    void addRecipe(UnitPrivate *unit, SynonymsRecipe recipe, const void *data)
+    {
+        m_recipes.push_back(Recipe{unit, recipe, data});
+    }
     void addSeries(const PrefixSeries &series) { m_series.push_back(series); }
     // A member of the series added last.
     void addMember(UnitPrivate *unit, PrefixOffset offset, const SeriesMember *member)
@@ -208,6 +212,8 @@ public:
 
     void fill() override
     {
+        for (const Recipe &recipe : m_recipes)
+            recipe.unit->synonyms = recipe.make(*m_translations, *recipe.unit, recipe.data);
         for (const Row &row : m_rows)
             row.unit->synonyms = m_translations->lumoi18ndcString(synonymsContext, row.synonyms);
         std::string singular, plural, symbol, synonyms;
@@ -236,6 +242,11 @@ private:
         UnitPrivate *unit;
         const char *synonyms; // a literal of the unit table
     };
+    struct Recipe {
+        UnitPrivate *unit;
+        SynonymsRecipe make;
+        const void *data;
+    };
     struct Member {
         UnitPrivate *unit;
         std::uint32_t series;
@@ -244,6 +255,7 @@ private:
         bool hasMember;
     };
     std::shared_ptr<const I18n::KeptTranslations> m_translations;
+    std::vector<Recipe> m_recipes;
     std::vector<Row> m_rows;
     std::vector<PrefixSeries> m_series; // copies: a builder's series are its locals
     std::vector<Member> m_members;
@@ -284,6 +296,11 @@ void CategoryBuilder::deferRowSynonyms(UnitPrivate *unit, const char *synonyms)
     m_later->addRow(unit, synonyms);
 }
 
+void CategoryBuilder::deferSynonyms(UnitPrivate *unit, SynonymsRecipe recipe, const void *data)
+{
+    m_later->addRecipe(unit, recipe, data);
+}
+
 RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
 {
     // Every unit's templates share these contexts (literals: copies take no
@@ -319,6 +336,7 @@ void CategoryBuilder::registerUnit(UnitPrivate *data, Role role)
 
 void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
 {
+    m_data->reserveUnits(rows.size());
     if (m_later)
         m_later->reserveRows(rows.size());
     for (const UnitRow &row : rows)
@@ -329,6 +347,7 @@ void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_lis
                                 PrefixOffset from, PrefixOffset to)
 {
     SeriesScratch scratch;
+    m_data->reserveUnits(std::size_t(to - from + 1));
     const bool later = m_later != nullptr;
     if (later) {
         m_later->addSeries(series);

@@ -202,6 +202,17 @@ public:
     void addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members = {},
                    PrefixOffset from = Yotta, PrefixOffset to = Yocto);
 
+    // Whether the synonyms of a unit about to be added can wait for the
+    // first lookup by name: deferSynonyms() then takes them.
+    bool defersSynonyms() const { return m_later != nullptr; }
+    // What makes a unit's synonyms later, from `data`: as the build would
+    // have rendered them, through `translations`.
+    using SynonymsRecipe = QString (*)(const I18n::KeptTranslations &translations, const UnitPrivate &unit,
+                                       const void *data);
+    // The synonyms of `unit`, made by `recipe` from `data` (which outlives
+    // the category) when a name is first looked for.
+    void deferSynonyms(UnitPrivate *unit, SynonymsRecipe recipe, const void *data);
+
     // The built category, every unit registered; its names (and the
     // synonyms left for them) are made when one is first looked for.
     UnitCategory category();

@@ -44,15 +44,17 @@ struct CurrencyRow {
     const char *synonymsContext = nullptr;
 };
 
-RenderedTexts currencyTexts(const CurrencyRow &row)
+QByteArray synonymsContext(const CurrencyRow &row)
 {
-    const QByteArray context = row.synonymsContext
-        ? QByteArray(row.synonymsContext)
-        : QByteArray(row.code) + ' ' + row.name + " - unit synonyms for matching user input";
-    const QString description = lumoi18ndcString(I18n::domain, "currency name", row.name);
+    return row.synonymsContext ? QByteArray(row.synonymsContext)
+                               : QByteArray(row.code) + ' ' + row.name + " - unit synonyms for matching user input";
+}
 
-    // What names the currency besides its translated synonyms: its code, its
-    // sign and its country (Qt's English name, not translated), and its name.
+// The translated synonyms, then what names the currency besides them: its
+// code, its sign and its country (Qt's English name, not translated), and
+// its name.
+QString currencySynonyms(const QString &translated, const CurrencyRow &row, const QString &description)
+{
     QString signOrCountry;
     if (row.sign)
         signOrCountry = QString::fromUtf8(row.sign);
@@ -61,10 +63,27 @@ RenderedTexts currencyTexts(const CurrencyRow &row)
             signOrCountry += QLatin1Char(';');
         signOrCountry += QtCompat::countryName(row.country);
     }
-    const QString synonyms = lumoi18ndcString(I18n::domain, context.constData(), row.synonyms)
-        + QLatin1Char(';') + QLatin1String(row.code) + QLatin1Char(';') + signOrCountry + QLatin1Char(';')
-        + description;
+    return translated + QLatin1Char(';') + QLatin1String(row.code) + QLatin1Char(';') + signOrCountry
+        + QLatin1Char(';') + description;
+}
 
+// The synonyms of a currency whose build left them for the first lookup.
+QString laterSynonyms(const I18n::KeptTranslations &translations, const UnitPrivate &unit, const void *data)
+{
+    const auto &row = *static_cast<const CurrencyRow *>(data);
+    return currencySynonyms(translations.lumoi18ndcString(synonymsContext(row).constData(), row.synonyms), row,
+                            unit.description);
+}
+
+// The currency's texts; its synonyms only `withSynonyms`.
+RenderedTexts currencyTexts(const CurrencyRow &row, bool withSynonyms)
+{
+    const QString description = lumoi18ndcString(I18n::domain, "currency name", row.name);
+    QString synonyms;
+    if (withSynonyms) {
+        synonyms = currencySynonyms(lumoi18ndcString(I18n::domain, synonymsContext(row).constData(), row.synonyms),
+                                    row, description);
+    }
     return RenderedTexts{
         QString::fromLatin1(row.code),
         description,
@@ -82,9 +101,10 @@ UnitCategory buildCurrency(CategoryFactory create)
 
     // Floating currencies have no rate until the exchange-rate table has been
     // read; they all share one NaN.
-    const double floating = qSNaN();
+    // Static: the rows outlive the build for the synonyms it leaves for later.
+    static const double floating = qSNaN();
     using C = QLocale;
-    const CurrencyRow rows[] = {
+    static const CurrencyRow rows[] = {
         {Eur, "EUR", "Euro", "euro;euros", "\u20ac", C::AnyCountry,
          "%1 euros", "%1 euro", "%1 euros", 1.0, Role::Default},
         // The legacy currencies of the euro area and their fixed euro rates.
@@ -206,8 +226,12 @@ UnitCategory buildCurrency(CategoryFactory create)
     };
     static_assert(sizeof(rows) / sizeof(rows[0]) == 52, "the catalogue holds 52 currencies");
 
-    for (const CurrencyRow &row : rows)
-        currency.addRendered(row.id, row.multiplier, row.role, currencyTexts(row));
+    for (const CurrencyRow &row : rows) {
+        const bool later = currency.defersSynonyms();
+        UnitPrivate *unit = currency.addRendered(row.id, row.multiplier, row.role, currencyTexts(row, !later));
+        if (later)
+            currency.deferSynonyms(unit, laterSynonyms, &row);
+    }
     return currency.category();
 }
 

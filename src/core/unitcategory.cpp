@@ -122,6 +122,13 @@ void UnitCategoryPrivate::appendNames(const Unit &unit)
 
 DeferredSynonyms::~DeferredSynonyms() = default;
 
+void UnitCategoryPrivate::reserveUnits(std::size_t count)
+{
+    if (units.capacity() < units.size() + count)
+        units.reserve(std::max(units.size() + count, 2 * units.capacity()));
+    idMap.reserveMore(count);
+}
+
 void UnitCategoryPrivate::deferSynonyms(std::unique_ptr<DeferredSynonyms> synonyms)
 {
     m_deferredSynonyms = std::move(synonyms);

@@ -61,6 +61,9 @@ public:
     // only when something asks for the order, and their names wait until
     // something looks for a name. What a category's builder does.
     void beginBulkRegistration() { bulkRegistration = true; }
+    // Room for `count` more units registered in bulk: their handles are
+    // copied when the arrays grow.
+    void reserveUnits(std::size_t count);
     // Ends a bulk registration and builds the hash index of nameMap now. A
     // later registration clears the index again.
     void indexNames();

@@ -126,6 +126,13 @@ public:
     }
 
     // Adds without keeping the order.
+    // Room for `count` more entries (growing at least twofold).
+    void reserveMore(std::size_t count)
+    {
+        if (m_entries.capacity() < m_entries.size() + count)
+            m_entries.reserve(std::max(m_entries.size() + count, 2 * m_entries.capacity()));
+    }
+
     void append(const Key &key, const Unit &unit)
     {
         m_entries.push_back(Entry{key, unit});
