@@ -156,6 +156,7 @@ void composeSynonyms(const PrefixSeries &series, PrefixOffset offset, const Seri
 }
 
 constexpr char synonymsContext[] = "unit synonyms for matching user input";
+constexpr char descriptionContext[] = "unit description in lists";
 } // namespace
 
 UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member,
@@ -182,22 +183,35 @@ UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const Ser
     return texts;
 }
 
-// The synonyms a builder leaves for the first lookup by name: each unit's
-// recipe, composed and translated then as the build would have done it, in
-// the language the build captured.
-class CategoryBuilder::LaterSynonyms : public DeferredSynonyms
+// The descriptions and synonyms a builder leaves for the first to ask: each
+// unit's recipe, composed and translated then as the build would have done
+// it, in the language the build captured.
+class CategoryBuilder::LaterTexts : public DeferredTexts
 {
 public:
-    explicit LaterSynonyms(std::shared_ptr<const I18n::KeptTranslations> translations)
+    explicit LaterTexts(std::shared_ptr<const I18n::KeptTranslations> translations)
         : m_translations(std::move(translations))
     {
     }
 
     // Room for `count` more rows or series members.
-    void reserveRows(std::size_t count) { reserveMore(m_rows, count); }
-    void reserveMembers(std::size_t count) { reserveMore(m_members, count); }
+    void reserveRows(std::size_t count)
+    {
+        reserveMore(m_rows, count);
+        reserveMore(m_descriptions, count);
+    }
+    void reserveMembers(std::size_t count)
+    {
+        reserveMore(m_members, count);
+        reserveMore(m_descriptions, count);
+    }
 
     void addRow(UnitPrivate *unit, const char *synonyms) { m_rows.push_back(Row{unit, synonyms}); }
+    // A description: a literal, or a text of the pool.
+    void addDescription(UnitPrivate *unit, const char *context, const char *text)
+    {
+        m_descriptions.push_back(Description{unit, context, text});
+    }
     void addRecipe(UnitPrivate *unit, SynonymsRecipe recipe, const void *data)
     {
         m_recipes.push_back(Recipe{unit, recipe, data});
@@ -212,6 +226,9 @@ public:
 
     void fill() override
     {
+        // The descriptions first: a recipe may read them.
+        for (const Description &d : m_descriptions)
+            d.unit->description = m_translations->lumoi18ndcString(d.context, d.text);
         for (const Recipe &recipe : m_recipes)
             recipe.unit->synonyms = recipe.make(*m_translations, *recipe.unit, recipe.data);
         for (const Row &row : m_rows)
@@ -242,6 +259,11 @@ private:
         UnitPrivate *unit;
         const char *synonyms; // a literal of the unit table
     };
+    struct Description {
+        UnitPrivate *unit;
+        const char *context;
+        const char *text;
+    };
     struct Recipe {
         UnitPrivate *unit;
         SynonymsRecipe make;
@@ -255,6 +277,7 @@ private:
         bool hasMember;
     };
     std::shared_ptr<const I18n::KeptTranslations> m_translations;
+    std::vector<Description> m_descriptions;
     std::vector<Recipe> m_recipes;
     std::vector<Row> m_rows;
     std::vector<PrefixSeries> m_series; // copies: a builder's series are its locals
@@ -277,7 +300,7 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
     // where the translations of the build's scope can be kept for it.
     if (TextPool::active()) {
         if (std::shared_ptr<const I18n::KeptTranslations> kept = I18n::KeptTranslations::ofScope())
-            m_later = std::make_unique<LaterSynonyms>(std::move(kept));
+            m_later = std::make_unique<LaterTexts>(std::move(kept));
     }
 }
 
@@ -287,13 +310,19 @@ UnitCategory CategoryBuilder::category()
 {
     m_data->finishBulkRegistration();
     if (m_later)
-        m_data->deferSynonyms(std::move(m_later));
+        m_data->deferTexts(std::move(m_later));
     return m_category;
 }
 
-void CategoryBuilder::deferRowSynonyms(UnitPrivate *unit, const char *synonyms)
+void CategoryBuilder::deferRowTexts(UnitPrivate *unit, const UnitRow &row)
 {
-    m_later->addRow(unit, synonyms);
+    m_later->addDescription(unit, descriptionContext, row.description ? row.description : row.plural);
+    m_later->addRow(unit, row.synonyms);
+}
+
+void CategoryBuilder::deferDescription(UnitPrivate *unit, const char *context, const char *text)
+{
+    m_later->addDescription(unit, context, text);
 }
 
 void CategoryBuilder::deferSynonyms(UnitPrivate *unit, SynonymsRecipe recipe, const void *data)
@@ -311,7 +340,7 @@ RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
     const QByteArray &plural = texts.pluralTemplate == texts.realTemplate ? texts.realTemplate : texts.pluralTemplate;
     return RenderedTexts{
         lumoi18ndcString(I18n::domain, m_header.symbolContext, texts.symbol.constData()),
-        lumoi18ndcString(I18n::domain, "unit description in lists", texts.description.constData()),
+        lumoi18ndcString(I18n::domain, descriptionContext, texts.description.constData()),
         lumoi18ndcString(I18n::domain, synonymsContext, texts.synonyms.constData()),
         lumoi18ndc(I18n::domain, realContext, texts.realTemplate),
         lumoi18ndcp(I18n::domain, integerContext, texts.singularTemplate, plural),
@@ -362,10 +391,17 @@ void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_lis
             if (m.offset == offset)
                 member = &m;
         }
-        UnitPrivate *unit = add(static_cast<UnitId>(series.first + i), seriesMultiplier(series, offset),
-                                member ? member->role : Role::Other, seriesTexts(series, offset, member, scratch, !later));
+        UnitTexts texts = seriesTexts(series, offset, member, scratch, !later);
+        // The description is the plural in the real template, a text of the pool.
+        const char *description = later ? texts.description.constData() : nullptr;
         if (later)
+            texts.description = SourceText();
+        UnitPrivate *unit = add(static_cast<UnitId>(series.first + i), seriesMultiplier(series, offset),
+                                member ? member->role : Role::Other, texts);
+        if (later) {
+            m_later->addDescription(unit, descriptionContext, description);
             m_later->addMember(unit, offset, member);
+        }
     }
 }
 

@@ -182,17 +182,17 @@ public:
         return unit;
     }
 
-    // A unit of the table; its synonyms wait for the first lookup by name
-    // where they can.
+    // A unit of the table; its description and synonyms wait for the first
+    // to ask where they can.
     template<class Kind = UnitPrivate, class... Extra>
     void add(const UnitRow &row, Extra &&...extra)
     {
         UnitTexts texts = plainTexts(row);
         if (m_later)
-            texts.synonyms = SourceText();
+            texts.description = texts.synonyms = SourceText();
         Kind *unit = add<Kind>(row.id, row.multiplier, row.role, texts, std::forward<Extra>(extra)...);
         if (m_later)
-            deferRowSynonyms(unit, row.synonyms);
+            deferRowTexts(unit, row);
     }
 
     void add(std::initializer_list<UnitRow> rows);
@@ -202,9 +202,13 @@ public:
     void addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members = {},
                    PrefixOffset from = Yotta, PrefixOffset to = Yocto);
 
-    // Whether the synonyms of a unit about to be added can wait for the
-    // first lookup by name: deferSynonyms() then takes them.
-    bool defersSynonyms() const { return m_later != nullptr; }
+    // Whether the description and synonyms of a unit about to be added can
+    // wait for the first to ask: deferDescription() and deferSynonyms() then
+    // take them.
+    bool defersTexts() const { return m_later != nullptr; }
+    // The description of `unit`: `text` (a literal, or a text of the pool)
+    // translated in `context` when first asked for.
+    void deferDescription(UnitPrivate *unit, const char *context, const char *text);
     // What makes a unit's synonyms later, from `data`: as the build would
     // have rendered them, through `translations`.
     using SynonymsRecipe = QString (*)(const I18n::KeptTranslations &translations, const UnitPrivate &unit,
@@ -218,11 +222,11 @@ public:
     UnitCategory category();
 
 private:
-    class LaterSynonyms;
+    class LaterTexts;
 
     RenderedTexts render(const UnitTexts &texts) const;
     void registerUnit(UnitPrivate *data, Role role);
-    void deferRowSynonyms(UnitPrivate *unit, const char *synonyms);
+    void deferRowTexts(UnitPrivate *unit, const UnitRow &row);
 
     CategoryHeader m_header;
     UnitCategory m_category;
@@ -230,7 +234,7 @@ private:
     LumoLocalizedString m_symbolTemplate;
     // The synonyms left for the first lookup by name; null where they are
     // translated now.
-    std::unique_ptr<LaterSynonyms> m_later;
+    std::unique_ptr<LaterTexts> m_later;
 };
 
 } // namespace Catalogue

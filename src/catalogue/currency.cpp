@@ -67,7 +67,8 @@ QString currencySynonyms(const QString &translated, const CurrencyRow &row, cons
         + QLatin1Char(';') + description;
 }
 
-// The synonyms of a currency whose build left them for the first lookup.
+// The synonyms of a currency whose build left them for later, after its
+// description.
 QString laterSynonyms(const I18n::KeptTranslations &translations, const UnitPrivate &unit, const void *data)
 {
     const auto &row = *static_cast<const CurrencyRow *>(data);
@@ -75,12 +76,15 @@ QString laterSynonyms(const I18n::KeptTranslations &translations, const UnitPriv
                             unit.description);
 }
 
-// The currency's texts; its synonyms only `withSynonyms`.
-RenderedTexts currencyTexts(const CurrencyRow &row, bool withSynonyms)
+constexpr char descriptionContext[] = "currency name";
+
+// The currency's texts; its description and synonyms only `withLaterTexts`.
+RenderedTexts currencyTexts(const CurrencyRow &row, bool withLaterTexts)
 {
-    const QString description = lumoi18ndcString(I18n::domain, "currency name", row.name);
+    QString description;
     QString synonyms;
-    if (withSynonyms) {
+    if (withLaterTexts) {
+        description = lumoi18ndcString(I18n::domain, descriptionContext, row.name);
         synonyms = currencySynonyms(lumoi18ndcString(I18n::domain, synonymsContext(row).constData(), row.synonyms),
                                     row, description);
     }
@@ -227,10 +231,12 @@ UnitCategory buildCurrency(CategoryFactory create)
     static_assert(sizeof(rows) / sizeof(rows[0]) == 52, "the catalogue holds 52 currencies");
 
     for (const CurrencyRow &row : rows) {
-        const bool later = currency.defersSynonyms();
+        const bool later = currency.defersTexts();
         UnitPrivate *unit = currency.addRendered(row.id, row.multiplier, row.role, currencyTexts(row, !later));
-        if (later)
+        if (later) {
+            currency.deferDescription(unit, descriptionContext, row.name);
             currency.deferSynonyms(unit, laterSynonyms, &row);
+        }
     }
     return currency.category();
 }

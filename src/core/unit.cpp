@@ -90,7 +90,12 @@ QString Unit::symbol() const
 
 QString Unit::description() const
 {
-    return d ? d->description : QString();
+    if (!d)
+        return QString();
+    // A catalogue unit's description may wait for the first to ask.
+    if (d->category)
+        d->category->ensureTexts();
+    return d->description;
 }
 
 qreal Unit::toDefault(qreal value) const

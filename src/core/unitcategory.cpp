@@ -120,7 +120,7 @@ void UnitCategoryPrivate::appendNames(const Unit &unit)
     }
 }
 
-DeferredSynonyms::~DeferredSynonyms() = default;
+DeferredTexts::~DeferredTexts() = default;
 
 void UnitCategoryPrivate::reserveUnits(std::size_t count)
 {
@@ -129,10 +129,28 @@ void UnitCategoryPrivate::reserveUnits(std::size_t count)
     idMap.reserveMore(count);
 }
 
-void UnitCategoryPrivate::deferSynonyms(std::unique_ptr<DeferredSynonyms> synonyms)
+void UnitCategoryPrivate::deferTexts(std::unique_ptr<DeferredTexts> texts)
 {
-    m_deferredSynonyms = std::move(synonyms);
+    m_deferredTexts = std::move(texts);
+    m_textsPending.store(true, std::memory_order_relaxed);
     m_namesPending.store(true, std::memory_order_relaxed);
+}
+
+void UnitCategoryPrivate::fillTexts()
+{
+    if (!m_deferredTexts)
+        return;
+    // The texts go into the pool, as the build's own do.
+    const TextPool::Scope texts;
+    m_deferredTexts->fill();
+    m_deferredTexts.reset();
+    m_textsPending.store(false, std::memory_order_release);
+}
+
+void UnitCategoryPrivate::fillPendingTexts() const
+{
+    const std::lock_guard<std::mutex> lock(m_namesMutex);
+    const_cast<UnitCategoryPrivate *>(this)->fillTexts();
 }
 
 void UnitCategoryPrivate::appendPendingNames()
@@ -141,11 +159,8 @@ void UnitCategoryPrivate::appendPendingNames()
         return;
     // The names share the pooled texts of the units' synonyms where the
     // catalogue's build wrote them there.
+    fillTexts();
     const TextPool::Scope texts;
-    if (m_deferredSynonyms) {
-        m_deferredSynonyms->fill();
-        m_deferredSynonyms.reset();
-    }
     for (; m_namedUnits < units.size(); ++m_namedUnits)
         appendNames(units[m_namedUnits]);
     m_namesPending.store(false, std::memory_order_relaxed);

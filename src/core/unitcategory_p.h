@@ -20,13 +20,14 @@
 namespace Tallimo
 {
 
-// Synonyms that a builder leaves for later: fill() gives each unit it was
-// made for its synonyms, once, when the category's names are first needed
-// (inside a TextPool::Scope, under the category's lock).
-class DeferredSynonyms
+// Texts that a builder leaves for later: fill() gives each unit it was made
+// for its description and synonyms, once, when the category's names or a
+// unit's description are first asked for (inside a TextPool::Scope, under
+// the category's lock).
+class DeferredTexts
 {
 public:
-    virtual ~DeferredSynonyms();
+    virtual ~DeferredTexts();
     virtual void fill() = 0;
 };
 
@@ -72,9 +73,16 @@ public:
     // in a few categories only, and the names take half of the catalogue's
     // build. What a category's builder does.
     void finishBulkRegistration();
-    // Units registered in bulk whose synonyms `synonyms` fills when the
-    // names are first needed; their names wait for them.
-    void deferSynonyms(std::unique_ptr<DeferredSynonyms> synonyms);
+    // Units registered in bulk whose descriptions and synonyms `texts` fills
+    // when first needed; their names wait for them.
+    void deferTexts(std::unique_ptr<DeferredTexts> texts);
+    // Gives the units their deferred texts, once; Unit::description() and
+    // the names call it first. Safe from any thread.
+    void ensureTexts() const
+    {
+        if (m_textsPending.load(std::memory_order_acquire))
+            fillPendingTexts();
+    }
     // Puts the names of units registered in bulk into nameMap and indexes
     // them, once; every reader of nameMap or nameIndex calls it first. Safe
     // from any thread: the catalogue's categories are shared.
@@ -123,12 +131,15 @@ private:
     // Appends the names of the units registered in bulk since the last call.
     void appendPendingNames();
     void indexPendingNames() const;
+    void fillPendingTexts() const;
+    void fillTexts(); // under m_namesMutex, or while registering
     void appendNames(const Unit &unit);
 
     // Units registered in bulk whose names are not in nameMap yet: those of
     // units[m_namedUnits] on.
     std::size_t m_namedUnits = 0;
-    std::unique_ptr<DeferredSynonyms> m_deferredSynonyms;
+    std::unique_ptr<DeferredTexts> m_deferredTexts;
+    mutable std::atomic<bool> m_textsPending{false};
     mutable std::atomic<bool> m_namesPending{false};
     mutable std::mutex m_namesMutex;
     mutable std::mutex m_listsMutex;

@@ -1,7 +1,8 @@
 // The catalogue's names (and the synonyms they are cut from) are made when a
-// name is first looked for: in the language the catalogue was built in, here
-// German, even when the language has changed since, and by many threads at
-// once (run under ThreadSanitizer by scripts/test.sh).
+// name is first looked for, and many units' descriptions when first asked
+// for: in the language the catalogue was built in, here German, even when
+// the language has changed since, and by many threads at once (run under
+// ThreadSanitizer by scripts/test.sh).
 
 #include "support/identifiers.h"
 
@@ -43,13 +44,24 @@ const char *const names[] = {"Stunden", "km",   "Kilometer", "Quadratmeter", "Fu
 // What the lookups of one thread give: each name's unit, and the names of a
 // category the thread starts with.
 struct Outcome {
+    QStringList descriptions;
     std::vector<int> units;
     QStringList categoryNames;
 };
 
+// Units whose descriptions a thread asks for, some of them first.
+const UnitId described[] = {Kilometer, Foot, Hour, SquareMeter, Eur, Mebibyte, Celsius, KilowattHour};
+
 Outcome lookUp(const Converter &converter, int thread)
 {
     Outcome outcome;
+    const int units = int(sizeof described / sizeof described[0]);
+    for (int i = 0; i < units; ++i)
+        outcome.descriptions << QString();
+    for (int i = 0; i < units; ++i) {
+        const int at = (i + thread) % units;
+        outcome.descriptions[at] = converter.unit(described[at]).description();
+    }
     const QList<UnitCategory> categories = converter.categories();
     outcome.categoryNames = categories.at(thread * 3 % categories.size()).allUnits();
     const int count = int(sizeof names / sizeof names[0]);
@@ -94,10 +106,15 @@ void TestFirstLookups::initTestCase()
     qputenv("LANGUAGE", "de");
     textdomain(textdomain(nullptr));
     // Built in German, looked up by identifier only: no name is made yet,
-    // nor the synonyms of the prefix series and the tables' rows.
-    QCOMPARE(Converter().unit(Hour).description(), QStringLiteral("Stunden"));
-    for (const UnitId id : {Kilometer, SquareMeter, Hour, Foot})
-        QVERIFY(Internal::Access::data(Converter().unit(id))->synonyms.isEmpty());
+    // nor the descriptions and synonyms of the prefix series, the tables'
+    // rows and the currencies.
+    const Converter converter;
+    for (const UnitId id : {Kilometer, SquareMeter, Hour, Foot, Eur}) {
+        const UnitPrivate *data = Internal::Access::data(converter.unit(id));
+        QVERIFY(data->description.isEmpty());
+        QVERIFY(data->synonyms.isEmpty());
+    }
+    QCOMPARE(converter.unit(Hour).symbol(), QStringLiteral("Std."));
     // French from now on.
     qputenv("LANGUAGE", "fr");
     textdomain(textdomain(nullptr));
@@ -125,9 +142,12 @@ void TestFirstLookups::firstLookupsOnManyThreads()
                                     KilowattHour, InvalidUnit, InvalidUnit, Inch,       Yard,     Pascal,
                                     Eur,          InvalidUnit};
     QCOMPARE(first.units, expected);
+    QCOMPARE(first.descriptions.mid(0, 4), QStringList({QStringLiteral("Kilometer"), QStringLiteral("Fuß"),
+                                                        QStringLiteral("Stunden"), QStringLiteral("Quadratmeter")}));
     for (int t = 0; t < threadCount; ++t) {
         const Outcome &outcome = outcomes[std::size_t(t)];
         QCOMPARE(outcome.units, first.units);
+        QCOMPARE(outcome.descriptions, first.descriptions);
         QCOMPARE(outcome.categoryNames, lookUp(Converter(), t).categoryNames);
         QVERIFY(!outcome.categoryNames.isEmpty());
     }
