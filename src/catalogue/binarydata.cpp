@@ -1,8 +1,10 @@
 #include "catalogue/builders_p.h"
 #include "catalogue/catalogue_p.h"
 #include "catalogue/kinds_p.h"
+#include "core/textpool_p.h"
 
 #include <cstring>
+#include <string>
 
 namespace Tallimo
 {
@@ -66,14 +68,18 @@ constexpr DataUnit dataUnits[] = {
 
 // Every data unit is named alike: the plural adds an "s", and unlike the SI
 // series the symbol stands first among the names.
-UnitTexts dataUnitTexts(const DataUnit &unit)
+UnitTexts dataUnitTexts(const DataUnit &unit, bool withSynonyms)
 {
     // The plural is read from the real template, which holds it after "%1 ".
     constexpr int amountPrefixSize = 3;
     const auto amount = [&unit](const char *ending) {
-        QByteArray text;
-        text.reserve(amountPrefixSize + int(std::strlen(unit.singular) + std::strlen(ending)));
-        return text.append("%1 ").append(unit.singular).append(ending);
+        const std::size_t singular = std::strlen(unit.singular);
+        const std::size_t rest = std::strlen(ending);
+        return TextPool::bytes(int(amountPrefixSize + singular + rest), [&](char *out) {
+            std::memcpy(out, "%1 ", amountPrefixSize);
+            std::memcpy(out + amountPrefixSize, unit.singular, singular);
+            std::memcpy(out + amountPrefixSize + singular, ending, rest);
+        });
     };
     UnitTexts texts;
     texts.realTemplate = amount("s");
@@ -82,8 +88,17 @@ UnitTexts dataUnitTexts(const DataUnit &unit)
     const char *const plural = texts.realTemplate.constData() + amountPrefixSize;
     texts.symbol = SourceText(unit.symbol);
     texts.description = SourceText(texts.realTemplate, amountPrefixSize);
-    texts.synonyms = SourceText(QByteArray(unit.symbol).append(';').append(unit.singular).append(';').append(plural));
+    if (withSynonyms)
+        texts.synonyms = SourceText(QByteArray(unit.symbol).append(';').append(unit.singular).append(';').append(plural));
     return texts;
+}
+
+// The synonyms of a data unit whose build left them for later.
+QString laterSynonyms(const I18n::KeptTranslations &translations, const UnitPrivate &, const void *data)
+{
+    const auto &unit = *static_cast<const DataUnit *>(data);
+    const std::string synonyms = std::string(unit.symbol) + ';' + unit.singular + ';' + unit.singular + 's';
+    return translations.lumoi18ndcString(synonymsContext, synonyms.c_str());
 }
 } // namespace
 
@@ -93,10 +108,20 @@ UnitCategory buildBinaryData()
                           "%1 value, %2 unit symbol (binary data)"});
 
     for (const DataUnit &unit : dataUnits) {
-        if (unit.size == Size::PowerOfTwo)
-            data.add<BinaryPowerOfTwoUnitPrivate>(unit.id, unit.multiplier, unit.role, dataUnitTexts(unit));
-        else
-            data.add(unit.id, unit.multiplier, unit.role, dataUnitTexts(unit));
+        // The description is the plural in the real template, a text of the
+        // pool where the texts can wait.
+        const bool later = data.defersTexts();
+        UnitTexts texts = dataUnitTexts(unit, !later);
+        const char *description = later ? texts.description.constData() : nullptr;
+        if (later)
+            texts.description = SourceText();
+        UnitPrivate *made = unit.size == Size::PowerOfTwo
+            ? data.add<BinaryPowerOfTwoUnitPrivate>(unit.id, unit.multiplier, unit.role, texts)
+            : data.add(unit.id, unit.multiplier, unit.role, texts);
+        if (later) {
+            data.deferDescription(made, descriptionContext, description);
+            data.deferSynonyms(made, laterSynonyms, &unit);
+        }
     }
     return data.category();
 }

@@ -155,8 +155,6 @@ void composeSynonyms(const PrefixSeries &series, PrefixOffset offset, const Seri
         addIfAny(member->synonymsLast);
 }
 
-constexpr char synonymsContext[] = "unit synonyms for matching user input";
-constexpr char descriptionContext[] = "unit description in lists";
 } // namespace
 
 UnitTexts seriesTexts(const PrefixSeries &series, PrefixOffset offset, const SeriesMember *member,

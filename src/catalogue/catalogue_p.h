@@ -26,6 +26,10 @@ namespace Tallimo
 namespace Catalogue
 {
 
+// The contexts of every unit's description and synonyms.
+constexpr char descriptionContext[] = "unit description in lists";
+constexpr char synonymsContext[] = "unit synonyms for matching user input";
+
 // How a unit is registered: every unit is registered once, in table order.
 enum class Role { Other, Common, Default };
 

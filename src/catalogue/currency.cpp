@@ -76,7 +76,7 @@ QString laterSynonyms(const I18n::KeptTranslations &translations, const UnitPriv
                             unit.description);
 }
 
-constexpr char descriptionContext[] = "currency name";
+constexpr char currencyNameContext[] = "currency name";
 
 // The currency's texts; its description and synonyms only `withLaterTexts`.
 RenderedTexts currencyTexts(const CurrencyRow &row, bool withLaterTexts)
@@ -84,7 +84,7 @@ RenderedTexts currencyTexts(const CurrencyRow &row, bool withLaterTexts)
     QString description;
     QString synonyms;
     if (withLaterTexts) {
-        description = lumoi18ndcString(I18n::domain, descriptionContext, row.name);
+        description = lumoi18ndcString(I18n::domain, currencyNameContext, row.name);
         synonyms = currencySynonyms(lumoi18ndcString(I18n::domain, synonymsContext(row).constData(), row.synonyms),
                                     row, description);
     }
@@ -234,7 +234,7 @@ UnitCategory buildCurrency(CategoryFactory create)
         const bool later = currency.defersTexts();
         UnitPrivate *unit = currency.addRendered(row.id, row.multiplier, row.role, currencyTexts(row, !later));
         if (later) {
-            currency.deferDescription(unit, descriptionContext, row.name);
+            currency.deferDescription(unit, currencyNameContext, row.name);
             currency.deferSynonyms(unit, laterSynonyms, &row);
         }
     }
