@@ -208,6 +208,7 @@ public:
     // A description: a literal, or a text of the pool.
     void addDescription(UnitPrivate *unit, const char *context, const char *text)
     {
+        unit->textsLater.store(true, std::memory_order_relaxed);
         m_descriptions.push_back(Description{unit, context, text});
     }
     void addRecipe(UnitPrivate *unit, SynonymsRecipe recipe, const void *data)
@@ -243,6 +244,9 @@ public:
                             symbol.c_str(), synonyms);
             m.unit->synonyms = m_translations->lumoi18ndcString(synonymsContext, synonyms.c_str());
         }
+        // Every unit with a text left for later has a description here.
+        for (const Description &d : m_descriptions)
+            d.unit->textsLater.store(false, std::memory_order_release);
     }
 
 private:

@@ -93,7 +93,7 @@ QString Unit::description() const
     if (!d)
         return QString();
     // A catalogue unit's description may wait for the first to ask.
-    if (d->category)
+    if (d->textsLater.load(std::memory_order_acquire))
         d->category->ensureTexts();
     return d->description;
 }

@@ -66,6 +66,11 @@ public:
     LumoLocalizedString realTemplate;
     LumoLocalizedString integerTemplate;
     UnitCategoryPrivate *category = nullptr; // set at registration; not owning
+    // Whether the description (and synonyms) wait for the category to make
+    // them (UnitCategoryPrivate::ensureTexts): set by the catalogue's
+    // builder, cleared once they are made. Only then is the category asked,
+    // which the catalogue keeps for as long as its units are in use.
+    std::atomic<bool> textsLater{false};
     // Set when the catalogue is built, for each of its units: the catalogue
     // holds the unit for as long as any value exists. (A unit's category
     // pointer may outlive a caller's own category, so it is not asked.)
