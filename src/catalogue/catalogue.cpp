@@ -2,7 +2,6 @@
 
 #include "core/textpool_p.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -250,13 +249,6 @@ public:
     }
 
 private:
-    template<class T>
-    static void reserveMore(std::vector<T> &list, std::size_t count)
-    {
-        if (list.capacity() < list.size() + count)
-            list.reserve(std::max(list.size() + count, 2 * list.capacity()));
-    }
-
     struct Row {
         UnitPrivate *unit;
         const char *synonyms; // a literal of the unit table

@@ -111,7 +111,9 @@ void UnitCategoryPrivate::appendNames(const Unit &unit)
             ++end;
         if (end > start) {
             const QString name = nameOf(*data, start, end - start);
-            if (bulkRegistration || m_namedUnits < units.size())
+            // A unit registered in bulk (its names made late) appends; one
+            // registered alone inserts in order.
+            if (m_namedUnits < units.size())
                 nameMap.append(name, unit);
             else
                 nameMap.insert(name, unit);
@@ -124,8 +126,7 @@ DeferredTexts::~DeferredTexts() = default;
 
 void UnitCategoryPrivate::reserveUnits(std::size_t count)
 {
-    if (units.capacity() < units.size() + count)
-        units.reserve(std::max(units.size() + count, 2 * units.capacity()));
+    Tallimo::reserveMore(units, count);
     idMap.reserveMore(count);
 }
 

@@ -13,6 +13,15 @@
 namespace Tallimo
 {
 
+// Room in `list` for `count` more elements, growing at least twofold, as
+// appending would: for a caller that knows how many a run of appends adds.
+template<class T>
+void reserveMore(std::vector<T> &list, std::size_t count)
+{
+    if (list.capacity() < list.size() + count)
+        list.reserve(std::max(list.size() + count, 2 * list.capacity()));
+}
+
 namespace UnitTableOrder
 {
 // Names in the order of QString's operator<: by UTF-16 code unit, a prefix
@@ -127,11 +136,7 @@ public:
 
     // Adds without keeping the order.
     // Room for `count` more entries (growing at least twofold).
-    void reserveMore(std::size_t count)
-    {
-        if (m_entries.capacity() < m_entries.size() + count)
-            m_entries.reserve(std::max(m_entries.size() + count, 2 * m_entries.capacity()));
-    }
+    void reserveMore(std::size_t count) { Tallimo::reserveMore(m_entries, count); }
 
     void append(const Key &key, const Unit &unit)
     {

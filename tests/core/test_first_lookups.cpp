@@ -4,6 +4,7 @@
 // the language has changed since, and by many threads at once (run under
 // ThreadSanitizer by scripts/test.sh).
 
+#include "support/barrier.h"
 #include "support/identifiers.h"
 
 #include <tallimo/converter.h>
@@ -14,8 +15,6 @@
 #include <QTest>
 
 #include <clocale>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -72,30 +71,6 @@ Outcome lookUp(const Converter &converter, int thread)
     }
     return outcome;
 }
-
-// Releases every waiting thread once the last one has arrived.
-class Barrier
-{
-public:
-    explicit Barrier(int count)
-        : m_count(count)
-    {
-    }
-    void arriveAndWait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (--m_count == 0) {
-            m_condition.notify_all();
-            return;
-        }
-        m_condition.wait(lock, [this] { return m_count == 0; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_condition;
-    int m_count;
-};
 } // namespace
 
 void TestFirstLookups::initTestCase()

@@ -10,6 +10,7 @@
 // HTTPS server, which always serves the same document. Every result must
 // equal what the same work gives on one thread afterwards.
 
+#include "support/barrier.h"
 #include "support/ratesserver.h"
 
 #include "core/localizedstring_p.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -77,30 +77,6 @@ struct Outcome {
     std::vector<Result> results;
     QStringList texts;
     int brokenTrades = 0; // handles taken from a slot that did not hold together
-};
-
-// Releases every waiting thread once the last one has arrived.
-class Barrier
-{
-public:
-    explicit Barrier(int count)
-        : m_count(count)
-    {
-    }
-    void arriveAndWait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (--m_count == 0) {
-            m_condition.notify_all();
-            return;
-        }
-        m_condition.wait(lock, [this] { return m_count == 0; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_condition;
-    int m_count;
 };
 
 // A value, its unit and its category, as one thread made them.
