@@ -163,18 +163,28 @@ std::shared_ptr<const I18n::MoCatalogue> directCatalogue(const char *header)
     const QByteArray name = onlyLanguageName();
     if (name.isEmpty() || name.contains('/'))
         return nullptr;
+    const auto catalogueFile = [directory](const QByteArray &candidate) -> QByteArray {
+        return QByteArray(directory) + '/' + candidate + "/LC_MESSAGES/" + I18n::domain + ".mo";
+    };
+    const std::vector<QByteArray> candidates = directoryNames(name);
     QByteArray found;
-    for (const QByteArray &candidate : directoryNames(name)) {
-        const QByteArray path = QByteArray(directory) + '/' + candidate + "/LC_MESSAGES/" + I18n::domain + ".mo";
-        struct stat status;
-        if (stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-            continue;
-        if (!found.isEmpty())
+    if (candidates.size() == 1) {
+        // A plain language name has one directory: opening its file is what
+        // tells whether it is there (a system call less).
+        found = catalogueFile(candidates.front());
+    } else {
+        for (const QByteArray &candidate : candidates) {
+            const QByteArray path = catalogueFile(candidate);
+            struct stat status;
+            if (stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+                continue;
+            if (!found.isEmpty())
+                return nullptr;
+            found = path;
+        }
+        if (found.isEmpty())
             return nullptr;
-        found = path;
     }
-    if (found.isEmpty())
-        return nullptr;
     std::unique_ptr<I18n::MoCatalogue> catalogue = I18n::MoCatalogue::open(found);
     const char *fileHeader = catalogue ? catalogue->find("") : nullptr;
     if (!fileHeader || std::strcmp(fileHeader, header) != 0 || !strcasestr(fileHeader, "charset=UTF-8"))

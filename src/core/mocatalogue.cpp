@@ -205,18 +205,29 @@ const char *MoCatalogue::find(const char *context, std::size_t contextSize, cons
     }
     // A unit's texts take turns among a few contexts: their parts of the
     // hash are kept (with a copy of each, since a caller's buffer may hold
-    // another context later), the oldest making way.
+    // another context later), the oldest making way. Most look-ups share the
+    // context of the one before, which is tried first.
     std::uint32_t h = 0;
     const ContextHash *known = nullptr;
-    for (const ContextHash &entry : m_contextHashes) {
-        if (entry.size == contextSize && std::memcmp(entry.context, context, contextSize) == 0)
-            known = &entry;
+    const auto holds = [context, contextSize](const ContextHash &entry) {
+        return entry.size == contextSize && std::memcmp(entry.context, context, contextSize) == 0;
+    };
+    if (holds(m_contextHashes[m_lastContextHash])) {
+        known = &m_contextHashes[m_lastContextHash];
+    } else {
+        for (std::size_t i = 0; i < std::size(m_contextHashes) && !known; ++i) {
+            if (holds(m_contextHashes[i])) {
+                known = &m_contextHashes[i];
+                m_lastContextHash = i;
+            }
+        }
     }
     if (known) {
         h = known->hash;
     } else {
         h = continuedHash(continuedHash(0, context, contextSize), '\004');
         if (contextSize <= sizeof(ContextHash::context)) {
+            m_lastContextHash = m_nextContextHash;
             ContextHash &entry = m_contextHashes[m_nextContextHash];
             m_nextContextHash = (m_nextContextHash + 1) % std::size(m_contextHashes);
             std::memcpy(entry.context, context, contextSize);
@@ -233,7 +244,10 @@ const char *MoCatalogue::find(const char *context, std::size_t contextSize, cons
 // "singular\0plural", whose singular is the key.
 bool MoCatalogue::KeyParts::matches(const char *original, std::uint32_t length) const
 {
-    if (length < contextSize + (contextSize ? 1 : 0) + textSize)
+    // Most probes meet another key: its length, or the byte where this key
+    // would end, mostly tells it apart without comparing the texts.
+    const std::size_t size = contextSize + (contextSize ? 1 : 0) + textSize;
+    if (length < size || (length > size && original[size] != '\0'))
         return false;
     if (contextSize) {
         if (std::memcmp(original, context, contextSize) != 0 || original[contextSize] != '\004')

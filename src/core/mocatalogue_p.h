@@ -82,6 +82,7 @@ private:
     };
     mutable ContextHash m_contextHashes[4];
     mutable std::size_t m_nextContextHash = 0;
+    mutable std::size_t m_lastContextHash = 0;
 };
 
 } // namespace I18n
