@@ -7,6 +7,7 @@
 
 #include "catalogue/builders_p.h"
 #include "core/localizedstring_p.h"
+#include "core/textpool_p.h"
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
 
@@ -180,6 +181,7 @@ public:
     template<class Kind = UnitPrivate, class... Extra>
     Kind *addRendered(UnitId id, double multiplier, Role role, const RenderedTexts &r, Extra &&...extra)
     {
+        static_assert(alignof(Kind) <= TextPool::Internal::objectAlignment, "the pool aligns the units it keeps");
         auto *unit = new Kind(m_header.id, id, multiplier, r.symbol, r.description, r.synonyms, m_symbolTemplate,
                               r.realTemplate, r.integerTemplate, std::forward<Extra>(extra)...);
         registerUnit(unit, role);

@@ -41,6 +41,9 @@ Piece *pieces = nullptr;
 // category's names do not each take a piece for a few texts.
 char *spareNext = nullptr;
 char *spareEnd = nullptr;
+// The objects the ended scopes placed in the pieces, and those released.
+std::size_t placedObjects = 0;
+std::size_t releasedObjects = 0;
 std::mutex piecesMutex;
 
 void *newPiece(std::size_t size)
@@ -72,6 +75,7 @@ struct Pool {
     ~Pool()
     {
         const std::lock_guard<std::mutex> lock(piecesMutex);
+        placedObjects += objects;
         if (end - next > spareEnd - spareNext) {
             spareNext = next;
             spareEnd = end;
@@ -80,6 +84,7 @@ struct Pool {
 
     char *next = nullptr;
     char *end = nullptr;
+    std::size_t objects = 0;
     std::vector<std::pair<const char *, const char *>> written;
 
     bool holds(const void *text) const
@@ -297,6 +302,37 @@ QByteArray finishBytes(char *data, int size)
 {
     data[size] = '\0';
     return QtCompat::unownedBytes(data - QtCompat::unownedHeaderSize, size);
+}
+
+static_assert(objectAlignment == alignment, "objects start where texts do");
+
+void *reserveObject(std::size_t size)
+{
+    Pool *pool = current;
+    if (!pool)
+        return nullptr;
+    ++pool->objects;
+    return pool->allocate(size);
+}
+
+bool releaseObject(const void *data)
+{
+    const auto *at = static_cast<const char *>(data);
+    const std::lock_guard<std::mutex> lock(piecesMutex);
+    for (const Piece *piece = pieces; piece; piece = piece->next) {
+        const auto *start = reinterpret_cast<const char *>(piece + 1);
+        if (at >= start && at < start + piece->size) {
+            ++releasedObjects;
+            return true;
+        }
+    }
+    return false;
+}
+
+ObjectCounts objectCounts()
+{
+    const std::lock_guard<std::mutex> lock(piecesMutex);
+    return ObjectCounts{placedObjects, releasedObjects};
 }
 } // namespace Internal
 

@@ -65,6 +65,21 @@ namespace Internal
 // the string once the bytes are written.
 char *reserveBytes(int size);
 QByteArray finishBytes(char *data, int size);
+// Room for an object of `size` bytes, aligned to objectAlignment, in the
+// pool of this thread's scope; null when there is none. The room is never
+// given back: the object's operator delete calls releaseObject(), which
+// tells the pool's objects (true) from the heap's blocks (false), which it
+// then frees itself.
+constexpr std::size_t objectAlignment = 8;
+void *reserveObject(std::size_t size);
+bool releaseObject(const void *data);
+// How many objects the scopes that have ended placed in the pool, and how
+// many of them have been released since (a teardown check compares them).
+struct ObjectCounts {
+    std::size_t placed;
+    std::size_t released;
+};
+ObjectCounts objectCounts();
 } // namespace Internal
 
 template<class Fill>

@@ -1,7 +1,9 @@
 #include "core/unit_p.h"
+#include "core/textpool_p.h"
 #include "core/unitcategory_p.h"
 
 #include <limits>
+#include <new>
 #include <typeinfo>
 
 #include <QDebug>
@@ -27,6 +29,19 @@ UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, con
 }
 
 UnitPrivate::~UnitPrivate() = default;
+
+void *UnitPrivate::operator new(std::size_t size)
+{
+    if (void *kept = TextPool::Internal::reserveObject(size))
+        return kept;
+    return ::operator new(size);
+}
+
+void UnitPrivate::operator delete(void *data, std::size_t size)
+{
+    if (!TextPool::Internal::releaseObject(data))
+        ::operator delete(data, size);
+}
 
 qreal UnitPrivate::toDefault(qreal value) const
 {

@@ -31,6 +31,13 @@ public:
     UnitPrivate(const UnitPrivate &) = delete;
     UnitPrivate &operator=(const UnitPrivate &) = delete;
 
+    // The catalogue's units are made while a TextPool::Scope lives: they are
+    // written into the pool one after the other, as its texts are, instead of
+    // taking a heap block each (half of the build's allocations). Their
+    // room is kept when they go; any other unit's is the heap's.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *data, std::size_t size);
+
     virtual qreal toDefault(qreal value) const;
     virtual qreal fromDefault(qreal value) const;
     // Whether toDefault and fromDefault are the plain unit's, multiplier() *

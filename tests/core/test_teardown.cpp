@@ -4,7 +4,8 @@
 // a unit in main, so at exit the catalogue's own reference goes first and
 // the survivor, destroyed after it, holds the last one. The program watches
 // the private data of every category and unit being freed, through global
-// operator delete replaced here, and checks:
+// operator delete replaced here (units kept in the text pool are counted
+// by the pool as they are released instead), and checks:
 //   - when the catalogue's own reference has gone, nothing is freed yet
 //     (the survivor keeps it all alive);
 //   - after every static destructor has run, all of it has been freed.
@@ -12,6 +13,7 @@
 //
 // A plain program rather than a QtTest: what it checks happens after main.
 
+#include "core/textpool_p.h"
 #include "core/unit_p.h"
 
 #include <tallimo/converter.h>
@@ -71,7 +73,8 @@ void afterEverything()
 {
     if (watchedCount == 0)
         fail("nothing was watched");
-    if (freedCount != watchedCount)
+    const TextPool::Internal::ObjectCounts pooled = TextPool::Internal::objectCounts();
+    if (pooled.released != pooled.placed || freedCount + int(pooled.released) != watchedCount)
         fail("the catalogue was not released after the last value went");
     std::printf("teardown: all %d categories and units released after main\n", watchedCount);
     std::fflush(stdout);
@@ -83,7 +86,7 @@ const bool registered = (std::atexit(afterEverything), true);
 struct BeforeSurvivor {
     ~BeforeSurvivor()
     {
-        if (freedCount != 0)
+        if (freedCount != 0 || TextPool::Internal::objectCounts().released != 0)
             fail("the catalogue was released while a value still held it");
     }
 };
