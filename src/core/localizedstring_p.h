@@ -72,6 +72,7 @@ private:
     friend LumoLocalizedString lumoi18ndcp(const char *, const char *, const char *, const char *);
     friend LumoLocalizedString lumoi18ndc(const char *, const QByteArray &, const QByteArray &);
     friend LumoLocalizedString lumoi18ndcp(const char *, const QByteArray &, const QByteArray &, const QByteArray &);
+    friend class UnitMessage;
     LumoLocalizedString(const char *domain, QByteArray context, QByteArray text, QByteArray plural);
 
     QString translatedText() const;

@@ -2,6 +2,7 @@
 #include "core/textpool_p.h"
 #include "core/unitcategory_p.h"
 
+#include <cstring>
 #include <limits>
 #include <new>
 #include <typeinfo>
@@ -22,10 +23,24 @@ UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, con
     , symbol(symbol)
     , description(description)
     , synonyms(synonyms)
-    , symbolTemplate(symbolTemplate)
-    , realTemplate(realTemplate)
-    , integerTemplate(integerTemplate)
+    , m_symbolTemplate(symbolTemplate)
+    , m_realTemplate(realTemplate)
+    , m_integerTemplate(integerTemplate)
 {
+}
+
+UnitMessage::UnitMessage(const LumoLocalizedString &message)
+    : m_context(message.m_context)
+    , m_text(message.m_text)
+    , m_plural(message.m_plural)
+{
+    Q_ASSERT(message.m_arguments.isEmpty() && !message.m_hasCount);
+    Q_ASSERT(!message.m_domain || std::strcmp(message.m_domain, I18n::domain) == 0);
+}
+
+LumoLocalizedString UnitMessage::message() const
+{
+    return LumoLocalizedString(I18n::domain, m_context, m_text, m_plural);
 }
 
 UnitPrivate::~UnitPrivate() = default;
@@ -141,13 +156,13 @@ QString UnitPrivate::render(qreal value, int fieldWidth, char format, int precis
 {
     int whole = 0;
     if (precision <= 0 && wholeInt(value, &whole))
-        return integerTemplate.render(whole);
-    return realTemplate.render(value, fieldWidth, format, precision, fillChar);
+        return integerTemplate().render(whole);
+    return realTemplate().render(value, fieldWidth, format, precision, fillChar);
 }
 
 QString UnitPrivate::renderSymbol(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
-    return symbolTemplate.render(value, fieldWidth, format, precision, fillChar, symbol);
+    return symbolTemplate().render(value, fieldWidth, format, precision, fillChar, symbol);
 }
 
 bool UnitPrivate::same(const UnitPrivate *a, const UnitPrivate *b)

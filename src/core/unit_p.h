@@ -17,6 +17,25 @@ namespace Tallimo
 class UnitCategoryPrivate;
 class Value;
 
+// One of a unit's message templates, kept as its texts alone. A unit's
+// messages are of the library's domain and carry no arguments until they
+// are rendered, so their context, text and plural (literals or pooled
+// texts, whose copies take no reference) are the whole message, which is
+// made again where it is used: a third of the size of a kept message, and
+// a unit has three.
+class UnitMessage
+{
+public:
+    // From a message of the library's domain without arguments.
+    UnitMessage(const LumoLocalizedString &message);
+    LumoLocalizedString message() const;
+
+private:
+    QByteArray m_context;
+    QByteArray m_text;
+    QByteArray m_plural;
+};
+
 // The shared data of a unit. A plain UnitPrivate is a linear unit: one unit
 // is `multiplier` reference units of its category. Formula-based kinds derive
 // from it and replace the two conversions.
@@ -69,9 +88,18 @@ public:
     QString symbol;
     QString description;
     QString synonyms;
-    LumoLocalizedString symbolTemplate;
-    LumoLocalizedString realTemplate;
-    LumoLocalizedString integerTemplate;
+    // The value and symbol ("%1 %2"), a real amount ("%1 kilometers") and an
+    // integer amount with its plural forms ("%1 kilometer").
+    LumoLocalizedString symbolTemplate() const { return m_symbolTemplate.message(); }
+    LumoLocalizedString realTemplate() const { return m_realTemplate.message(); }
+    LumoLocalizedString integerTemplate() const { return m_integerTemplate.message(); }
+
+private:
+    UnitMessage m_symbolTemplate;
+    UnitMessage m_realTemplate;
+    UnitMessage m_integerTemplate;
+
+public:
     UnitCategoryPrivate *category = nullptr; // set at registration; not owning
     // Whether the description (and synonyms) wait for the category to make
     // them (UnitCategoryPrivate::ensureTexts): set by the catalogue's

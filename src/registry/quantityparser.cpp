@@ -47,17 +47,18 @@ int onlyMarker(const QString &text)
 // that the template index holds for the unit.
 bool rendersAs(const UnitPrivate &unit, const QString &marker, const QString &rendered)
 {
-    if (unit.realTemplate.fillsAs(&marker, 1, rendered))
+    if (unit.realTemplate().fillsAs(&marker, 1, rendered))
         return true;
-    const bool twoForms = unit.integerTemplate.rendersSourceText();
+    const LumoLocalizedString integer = unit.integerTemplate();
+    const bool twoForms = integer.rendersSourceText();
     for (const long count : pluralProbes) {
         if (twoForms && count > 1)
             break;
-        if (unit.integerTemplate.fillsAs(count, &marker, 1, rendered))
+        if (integer.fillsAs(count, &marker, 1, rendered))
             return true;
     }
     const QString markerAndSymbol[2] = {marker, unit.symbol};
-    return unit.symbolTemplate.fillsAs(markerAndSymbol, 2, rendered);
+    return unit.symbolTemplate().fillsAs(markerAndSymbol, 2, rendered);
 }
 
 void addRendering(TemplateIndex &index, QString rendered, const Unit &unit)
@@ -641,17 +642,18 @@ std::shared_ptr<const TemplateIndex> Registry::indexTemplates(const QByteArray &
             const UnitPrivate *data = Internal::Access::data(unit);
             if (!unit.isValid())
                 continue;
-            addRendering(*index, data->realTemplate.filled(&marker, 1), unit);
+            addRendering(*index, data->realTemplate().filled(&marker, 1), unit);
             // Rendered from its source text, a message has two forms: the
             // singular for one, the plural for any other count.
-            const bool twoForms = data->integerTemplate.rendersSourceText();
+            const LumoLocalizedString integer = data->integerTemplate();
+            const bool twoForms = integer.rendersSourceText();
             for (const long count : pluralProbes) {
                 if (twoForms && count > 1)
                     break;
-                addRendering(*index, data->integerTemplate.withCount(count).filled(&marker, 1), unit);
+                addRendering(*index, integer.withCount(count).filled(&marker, 1), unit);
             }
             const QString markerAndSymbol[2] = {marker, data->symbol};
-            addRendering(*index, data->symbolTemplate.filled(markerAndSymbol, 2), unit);
+            addRendering(*index, data->symbolTemplate().filled(markerAndSymbol, 2), unit);
         }
     }
     templatesByLanguage.insert(language, index);

@@ -181,10 +181,10 @@ void TestTranslation::templateScanAnswersAsTheIndex()
                 continue;
             const UnitPrivate *data = Internal::Access::data(unit);
             const QString markerAndSymbol[2] = {marker, data->symbol};
-            const QStringList renderings{data->realTemplate.filled(&marker, 1),
-                                         data->integerTemplate.withCount(1).filled(&marker, 1),
-                                         data->integerTemplate.withCount(5).filled(&marker, 1),
-                                         data->symbolTemplate.filled(markerAndSymbol, 2)};
+            const QStringList renderings{data->realTemplate().filled(&marker, 1),
+                                         data->integerTemplate().withCount(1).filled(&marker, 1),
+                                         data->integerTemplate().withCount(5).filled(&marker, 1),
+                                         data->symbolTemplate().filled(markerAndSymbol, 2)};
             for (const QString &rendering : renderings) {
                 for (const QString &text : {rendering, rendering.left(rendering.size() - 1), rendering + QLatin1Char('s'),
                                             rendering + marker, rendering.toUpper()}) {
