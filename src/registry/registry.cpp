@@ -175,18 +175,39 @@ UnitCategory CatalogueNames::value(const QString &name) const
 void CatalogueIds::build(const QMap<CategoryId, UnitCategory> &categories)
 {
     std::size_t count = 0;
-    for (const UnitCategory &category : categories)
-        count += std::size_t(Internal::Access::data(category)->idMap.size());
-    m_units.reserve(count);
+    std::vector<const UnitCategoryPrivate *> byFirstId;
+    byFirstId.reserve(std::size_t(categories.size()));
     for (const UnitCategory &category : categories) {
         const UnitCategoryPrivate *data = Internal::Access::data(category);
+        count += std::size_t(data->idMap.size());
+        if (data->idMap.size() != 0)
+            byFirstId.push_back(data);
+    }
+    const auto append = [this](const UnitCategoryPrivate *data) {
         for (const auto &entry : data->idMap) {
             if (entry.unit.isValid())
                 m_units.push_back(Entry{entry.key, &entry.unit});
         }
-    }
-    // The first of the categories in ascending order keeps each identifier.
-    std::stable_sort(m_units.begin(), m_units.end(), [](const Entry &a, const Entry &b) { return a.id < b.id; });
+    };
+    const auto byId = [](const Entry &a, const Entry &b) { return a.id < b.id; };
+    m_units.reserve(count);
+    // Each category's identifiers are in order and the catalogue gives each
+    // category a range of its own, so the categories taken by their first
+    // identifier mostly make the whole order at once.
+    std::stable_sort(byFirstId.begin(), byFirstId.end(), [](const UnitCategoryPrivate *a, const UnitCategoryPrivate *b) {
+        return a->idMap.begin()->key < b->idMap.begin()->key;
+    });
+    for (const UnitCategoryPrivate *data : byFirstId)
+        append(data);
+    const auto notAfter = [](const Entry &a, const Entry &b) { return a.id >= b.id; };
+    if (std::adjacent_find(m_units.begin(), m_units.end(), notAfter) == m_units.end())
+        return;
+    // Otherwise the first of the categories in ascending order keeps each
+    // identifier.
+    m_units.clear();
+    for (const UnitCategory &category : categories)
+        append(Internal::Access::data(category));
+    std::stable_sort(m_units.begin(), m_units.end(), byId);
     m_units.erase(std::unique(m_units.begin(), m_units.end(), [](const Entry &a, const Entry &b) { return a.id == b.id; }),
                   m_units.end());
 }

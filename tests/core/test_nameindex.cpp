@@ -1,8 +1,9 @@
 // The hash tables that stand beside the ordered name tables: a category's
 // name index answers exactly what its table answers, a later registration
 // retires it, a category registered in bulk answers as one registered a unit
-// at a time, the registry's table of every name answers alike for both, and
-// the registry's name hash behaves as the part of QHash it replaces.
+// at a time, the registry's table of every name answers alike for both, the
+// registry's name hash behaves as the part of QHash it replaces, and its
+// table of unit identifiers answers as a scan of the categories would.
 
 #include "core/nameindex_p.h"
 #include "registry/registry_p.h"
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void bulkRegistrationAsOneAtATime();
     void registryNamesWithOrWithoutIndexes();
     void nameHashAsQHash();
+    void identifiersAsAScanOfTheCategories_data();
+    void identifiersAsAScanOfTheCategories();
 };
 
 namespace
@@ -303,6 +306,44 @@ void TestNameIndex::nameHashAsQHash()
     reserved.insert(QStringLiteral("km"), 1);
     QCOMPARE(reserved.value(QStringLiteral("km")), 1);
     QCOMPARE(reserved.size(), 1);
+}
+
+void TestNameIndex::identifiersAsAScanOfTheCategories_data()
+{
+    QTest::addColumn<QList<int>>("lengthIds");
+    QTest::addColumn<QList<int>>("areaIds");
+    // Length comes first in ascending order: it keeps an identifier both hold.
+    QTest::newRow("ranges apart, the later category's first") << QList<int>{2000, 2001, 2002} << QList<int>{1000, 1001};
+    QTest::newRow("ranges apart, in category order") << QList<int>{1000, 1001} << QList<int>{2000, 2002};
+    QTest::newRow("interleaved") << QList<int>{1, 3, 5} << QList<int>{2, 4};
+    QTest::newRow("an identifier in both") << QList<int>{5, 7} << QList<int>{6, 7};
+    QTest::newRow("an identifier in both, the later category's range first")
+        << QList<int>{3000, 3001} << QList<int>{1000, 3000};
+    QTest::newRow("a category without units") << QList<int>{10, 11} << QList<int>{};
+}
+
+void TestNameIndex::identifiersAsAScanOfTheCategories()
+{
+    QFETCH(QList<int>, lengthIds);
+    QFETCH(QList<int>, areaIds);
+    QMap<CategoryId, UnitCategory> categories;
+    categories.insert(LengthCategory, makeCategory(LengthCategory, "Length"));
+    categories.insert(AreaCategory, makeCategory(AreaCategory, "Area"));
+    for (const auto &[category, ids] : {std::pair(LengthCategory, lengthIds), std::pair(AreaCategory, areaIds)}) {
+        for (const int id : ids)
+            categories[category].addUnit(makeUnit(category, UnitId(id), 1.0, "u", "unit", "units", QString()));
+    }
+    CatalogueIds table;
+    table.build(categories);
+    for (const int id : lengthIds + areaIds + QList<int>{0, 9999}) {
+        const CategoryId expected = lengthIds.contains(id) ? LengthCategory
+            : areaIds.contains(id)                         ? AreaCategory
+                                                           : InvalidCategory;
+        const Unit *found = table.find(UnitId(id));
+        QVERIFY2((found ? found->categoryId() : InvalidCategory) == expected, qPrintable(QString::number(id)));
+        if (found)
+            QVERIFY(found->id() == UnitId(id));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNameIndex)
