@@ -3,7 +3,9 @@
 #include "catalogue/kinds_p.h"
 #include "core/textpool_p.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace Tallimo
@@ -107,6 +109,9 @@ UnitCategory buildBinaryData()
     CategoryBuilder data({BinaryDataCategory, "Binary Data", "Binary Data Size", "binary data unit symbol",
                           "%1 value, %2 unit symbol (binary data)"});
 
+    const auto common = std::count_if(std::begin(dataUnits), std::end(dataUnits),
+                                      [](const DataUnit &unit) { return unit.role != Role::Other; });
+    data.reserveUnits(std::size(dataUnits), std::size_t(common));
     for (const DataUnit &unit : dataUnits) {
         // The description is the plural in the real template, a text of the
         // pool where the texts can wait.

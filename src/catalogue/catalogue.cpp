@@ -2,6 +2,7 @@
 
 #include "core/textpool_p.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -197,6 +198,12 @@ public:
         reserveMore(m_rows, count);
         reserveMore(m_descriptions, count);
     }
+    // Room for `count` more units with a recipe and a description each.
+    void reserveRecipes(std::size_t count)
+    {
+        reserveMore(m_recipes, count);
+        reserveMore(m_descriptions, count);
+    }
     void reserveMembers(std::size_t count)
     {
         reserveMore(m_members, count);
@@ -359,18 +366,29 @@ void CategoryBuilder::registerUnit(UnitPrivate *data, Role role)
 
 void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
 {
-    m_data->reserveUnits(rows.size());
+    const auto common = std::count_if(rows.begin(), rows.end(), [](const UnitRow &row) { return row.role != Role::Other; });
+    m_data->reserveUnits(rows.size(), std::size_t(common));
     if (m_later)
         m_later->reserveRows(rows.size());
     for (const UnitRow &row : rows)
         add(row);
 }
 
+void CategoryBuilder::reserveUnits(std::size_t count, std::size_t common)
+{
+    m_data->reserveUnits(count, common);
+    if (m_later)
+        m_later->reserveRecipes(count);
+}
+
 void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_list<SeriesMember> members,
                                 PrefixOffset from, PrefixOffset to)
 {
     SeriesScratch scratch;
-    m_data->reserveUnits(std::size_t(to - from + 1));
+    const auto common = std::count_if(members.begin(), members.end(), [from, to](const SeriesMember &m) {
+        return m.role != Role::Other && m.offset >= from && m.offset <= to;
+    });
+    m_data->reserveUnits(std::size_t(to - from + 1), std::size_t(common));
     const bool later = m_later != nullptr;
     if (later) {
         m_later->addSeries(series);

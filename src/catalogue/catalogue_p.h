@@ -202,6 +202,10 @@ public:
     }
 
     void add(std::initializer_list<UnitRow> rows);
+    // Room for `count` more units added one at a time through addRendered(),
+    // `common` of them common or default ones, each with a description and
+    // synonyms left for later where they can wait.
+    void reserveUnits(std::size_t count, std::size_t common);
 
     // Members `from` to `to` of a series, in offset order; members not listed
     // in `members` have the role other and no extra synonyms.

@@ -124,9 +124,10 @@ void UnitCategoryPrivate::appendNames(const Unit &unit)
 
 DeferredTexts::~DeferredTexts() = default;
 
-void UnitCategoryPrivate::reserveUnits(std::size_t count)
+void UnitCategoryPrivate::reserveUnits(std::size_t count, std::size_t common)
 {
     Tallimo::reserveMore(units, count);
+    Tallimo::reserveMore(mostCommonUnits, common);
     idMap.reserveMore(count);
 }
 

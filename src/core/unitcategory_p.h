@@ -62,9 +62,9 @@ public:
     // only when something asks for the order, and their names wait until
     // something looks for a name. What a category's builder does.
     void beginBulkRegistration() { bulkRegistration = true; }
-    // Room for `count` more units registered in bulk: their handles are
-    // copied when the arrays grow.
-    void reserveUnits(std::size_t count);
+    // Room for `count` more units registered in bulk, `common` of them
+    // common or default ones: their handles are copied when the arrays grow.
+    void reserveUnits(std::size_t count, std::size_t common);
     // Ends a bulk registration and builds the hash index of nameMap now. A
     // later registration clears the index again.
     void indexNames();
