@@ -155,13 +155,23 @@ bool MoCatalogue::stringsInBounds(std::uint32_t tableOffset) const
 {
     if (std::uint64_t(tableOffset) + std::uint64_t(m_count) * 8 > m_size)
         return false;
-    for (std::uint32_t i = 0; i < m_count; ++i) {
-        const std::uint64_t offset = word(std::size_t(tableOffset) + std::size_t(i) * 8 + 4);
-        const std::uint64_t end = offset + length(tableOffset, i);
-        if (end >= m_size || m_data[end] != '\0')
-            return false;
-    }
-    return true;
+    // The members in locals: a byte read through m_data may alias them, so
+    // the compiler would otherwise read them again at every string.
+    const char *const data = m_data;
+    const std::size_t size = m_size;
+    const std::uint32_t count = m_count;
+    const auto allInBounds = [data, size, count](const char *pair, auto order) {
+        for (std::uint32_t i = 0; i < count; ++i, pair += 8) {
+            std::uint32_t lengthAndOffset[2];
+            std::memcpy(lengthAndOffset, pair, sizeof lengthAndOffset);
+            const std::uint64_t end = std::uint64_t(order(lengthAndOffset[1])) + order(lengthAndOffset[0]);
+            if (end >= size || data[end] != '\0')
+                return false;
+        }
+        return true;
+    };
+    const char *const table = data + tableOffset;
+    return m_swapped ? allInBounds(table, swapped) : allInBounds(table, [](std::uint32_t w) { return w; });
 }
 
 // Whether the hash table finds a sample of the original strings (spread over
