@@ -90,9 +90,21 @@ public:
     /**
      * @p number in the unit from(), expressed in the unit to(): bit for bit
      * what Value(@p number, from()).convertTo(to()).number() gives. NaN when
-     * the conversion is invalid.
+     * the conversion is invalid. The common case is computed inline, in the
+     * caller's code: compiled with options that let the compiler reorder
+     * floating-point arithmetic (such as -ffast-math), it may differ in the
+     * last place.
      */
-    double operator()(double number) const;
+    double operator()(double number) const
+    {
+        // The common case, two units with one factor each, computes here:
+        // the multiplication and the division of the units' own conversions,
+        // in their order, so the same bits (unless the caller lets its
+        // compiler reorder floating-point arithmetic, as -ffast-math does).
+        if (m_kind == Linear)
+            return m_fromFactor * number / m_toFactor;
+        return convertOtherwise(number);
+    }
 
 private:
     friend class Converter;
@@ -102,7 +114,17 @@ private:
 
     // How operator() computes: read here, without reaching the shared data
     // for the common case of two units with one factor each.
-    int m_kind = 0;
+    enum Kind : int {
+        Invalid = 0,
+        Linear,   // (fromFactor * x) / toFactor, as the two units' toDefault and fromDefault do
+        Identity, // to the unit itself: x, as the category's convert() gives it
+        Formula,  // the units' own toDefault and fromDefault
+        Table     // the category's rates as they are at the call (currency)
+    };
+    // Every kind but Linear.
+    double convertOtherwise(double number) const;
+
+    int m_kind = Invalid;
     double m_fromFactor = 0.0;
     double m_toFactor = 0.0;
     QExplicitlySharedDataPointer<ConversionPrivate> d;

@@ -1,6 +1,7 @@
 // Conversion: a conversion between two units prepared once. The common case,
-// two units with one factor each, is computed from the two factors copied
-// into the handle; everything else asks the units or their category.
+// two units with one factor each, is computed inline (in the public header)
+// from the two factors copied into the handle; everything else asks the
+// units or their category, here.
 
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
@@ -14,18 +15,6 @@
 
 namespace Tallimo
 {
-
-namespace
-{
-// How a conversion computes (Conversion::m_kind).
-enum Kind {
-    Invalid = 0,
-    Linear,   // (fromFactor * x) / toFactor, as the two units' toDefault and fromDefault do
-    Identity, // to the unit itself: x, as the category's convert() gives it
-    Formula,  // the units' own toDefault and fromDefault
-    Table     // the category's rates as they are at the call (currency)
-};
-} // namespace
 
 // What a conversion holds on to: the units and the catalogue (which keeps the
 // units' category alive, as a Value's converter does).
@@ -102,14 +91,11 @@ Unit Conversion::to() const
     return d ? d->to : Unit();
 }
 
-double Conversion::operator()(double number) const
+double Conversion::convertOtherwise(double number) const
 {
-    if (Q_LIKELY(m_kind == Linear)) {
-        // UnitPrivate::toDefault, then UnitPrivate::fromDefault: the same
-        // two operations in the same order, so the same bits.
-        return m_fromFactor * number / m_toFactor;
-    }
     switch (m_kind) {
+    case Linear:
+        return m_fromFactor * number / m_toFactor;
     case Identity:
         return number;
     case Formula:
