@@ -292,7 +292,9 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
         return lumoi18ndcString(I18n::domain, header.nameContext, text);
     };
     const QString name = categoryText(header.name);
-    const QString description = categoryText(header.description);
+    // Most categories are described by their name: one look-up for both.
+    const QString description
+        = std::strcmp(header.description, header.name) == 0 ? name : categoryText(header.description);
     m_data = create ? create(header.id, name, description) : new UnitCategoryPrivate(header.id, name, description);
     m_category = Internal::Access::category(m_data);
     m_data->beginBulkRegistration();
