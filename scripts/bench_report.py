@@ -158,13 +158,17 @@ def render(summary, baseline):
         return old.get(name, {}).get(key)
 
     m = summary["machine"]
+    # A baseline taken on another kind of machine compares by its ratios only.
+    other = (baseline or {}).get("machine", {})
+    elsewhere = (f", on {other['cpu']} with {other['cpus']} CPUs: its times are that machine's, and only its"
+                 " ratios compare with this run's" if other and other.get("cpu") != m["cpu"] else "")
     lines = [BEGIN, "",
              f"Measured {summary['date']} on {m['cpu']} ({m['cpus']} CPUs{m['virtual']}, Linux {m['kernel']}),"
              f" pinned to CPU {summary['cpu_pinned']}; {summary['compiler']}, CMake build type RelWithDebInfo;"
              f" Qt {m['qt']}; medians of {summary['repetitions']} repetitions. LC_ALL=C.UTF-8; every"
              " shipped translation catalogue installed, none active but where the German one is named."
              " \"Before\" is "
-             + (f"the run of {baseline['date']} on the code before this work (same harness)"
+             + (f"the run of {baseline['date']} on the code before this work (same harness){elsewhere}"
                 if baseline else "not available") + "; peers are timed in the same run.", ""]
 
     rows = []
