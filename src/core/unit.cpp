@@ -52,10 +52,10 @@ void *UnitPrivate::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void UnitPrivate::operator delete(void *data, std::size_t size)
+void UnitPrivate::operator delete(void *data)
 {
     if (!TextPool::Internal::releaseObject(data))
-        ::operator delete(data, size);
+        ::operator delete(data);
 }
 
 qreal UnitPrivate::toDefault(qreal value) const

@@ -55,7 +55,7 @@ public:
     // taking a heap block each (half of the build's allocations). Their
     // room is kept when they go; any other unit's is the heap's.
     static void *operator new(std::size_t size);
-    static void operator delete(void *data, std::size_t size);
+    static void operator delete(void *data);
 
     virtual qreal toDefault(qreal value) const;
     virtual qreal fromDefault(qreal value) const;
