@@ -345,8 +345,8 @@ RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
         lumoi18ndcString(I18n::domain, m_header.symbolContext, texts.symbol.constData()),
         lumoi18ndcString(I18n::domain, descriptionContext, texts.description.constData()),
         lumoi18ndcString(I18n::domain, synonymsContext, texts.synonyms.constData()),
-        lumoi18ndc(I18n::domain, realContext, texts.realTemplate),
-        lumoi18ndcp(I18n::domain, integerContext, texts.singularTemplate, plural),
+        UnitMessage::of(realContext, texts.realTemplate),
+        UnitMessage::of(integerContext, texts.singularTemplate, plural),
     };
 }
 

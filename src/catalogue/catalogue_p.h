@@ -153,8 +153,8 @@ struct RenderedTexts {
     QString symbol;
     QString description;
     QString synonyms;
-    LumoLocalizedString realTemplate;
-    LumoLocalizedString integerTemplate;
+    UnitMessage realTemplate;
+    UnitMessage integerTemplate;
 };
 
 // Builds one category: renders its header, then creates and registers each
@@ -241,7 +241,7 @@ private:
     CategoryHeader m_header;
     UnitCategory m_category;
     UnitCategoryPrivate *m_data;
-    LumoLocalizedString m_symbolTemplate;
+    UnitMessage m_symbolTemplate;
     // The synonyms left for the first lookup by name; null where they are
     // translated now.
     std::unique_ptr<LaterTexts> m_later;

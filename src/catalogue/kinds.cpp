@@ -114,8 +114,8 @@ qreal DecibelUnitPrivate::fromDefault(qreal y) const
 
 FuelUnitPrivate::FuelUnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol,
                                  const QString &description, const QString &synonyms,
-                                 const LumoLocalizedString &symbolTemplate, const LumoLocalizedString &realTemplate,
-                                 const LumoLocalizedString &integerTemplate, bool reciprocal)
+                                 const UnitMessage &symbolTemplate, const UnitMessage &realTemplate,
+                                 const UnitMessage &integerTemplate, bool reciprocal)
     : UnitPrivate(categoryId, id, multiplier, symbol, description, synonyms, symbolTemplate, realTemplate,
                   integerTemplate)
     , reciprocal(reciprocal)

@@ -46,9 +46,8 @@ class FuelUnitPrivate : public UnitPrivate
 {
 public:
     FuelUnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol,
-                    const QString &description, const QString &synonyms, const LumoLocalizedString &symbolTemplate,
-                    const LumoLocalizedString &realTemplate, const LumoLocalizedString &integerTemplate,
-                    bool reciprocal);
+                    const QString &description, const QString &synonyms, const UnitMessage &symbolTemplate,
+                    const UnitMessage &realTemplate, const UnitMessage &integerTemplate, bool reciprocal);
     qreal toDefault(qreal value) const override;
     qreal fromDefault(qreal value) const override;
     bool convertsByMultiplier() const override;

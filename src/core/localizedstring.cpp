@@ -139,6 +139,11 @@ void setMessageRecorder(MessageRecorder r)
     recorder.store(r, std::memory_order_relaxed);
 }
 
+void recordMessage(const QByteArray &context, const QByteArray &text, const QByteArray &plural)
+{
+    record(context.isNull() ? nullptr : context.constData(), text, plural);
+}
+
 bool Gettext::messageRecorderIsSet()
 {
     return recorder.load(std::memory_order_relaxed) != nullptr;

@@ -132,6 +132,9 @@ QByteArray languageKey();
 
 using MessageRecorder = void (*)(const char *context, const QByteArray &text, const QByteArray &plural);
 void setMessageRecorder(MessageRecorder recorder);
+// Hands a message that is kept as its texts alone (see UnitMessage) to the
+// recorder, as making it with lumoi18ndc() or lumoi18ndcp() would.
+void recordMessage(const QByteArray &context, const QByteArray &text, const QByteArray &plural);
 
 // While one lives on a thread, messages of the library's domain rendered on
 // that thread skip gettext's lookup when the domain has no catalogue for the

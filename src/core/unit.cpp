@@ -14,9 +14,8 @@ namespace Tallimo
 {
 
 UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol,
-                         const QString &description, const QString &synonyms,
-                         const LumoLocalizedString &symbolTemplate, const LumoLocalizedString &realTemplate,
-                         const LumoLocalizedString &integerTemplate)
+                         const QString &description, const QString &synonyms, const UnitMessage &symbolTemplate,
+                         const UnitMessage &realTemplate, const UnitMessage &integerTemplate)
     : categoryId(categoryId)
     , id(id)
     , m_multiplier(multiplier)
@@ -36,6 +35,19 @@ UnitMessage::UnitMessage(const LumoLocalizedString &message)
 {
     Q_ASSERT(message.m_arguments.isEmpty() && !message.m_hasCount);
     Q_ASSERT(!message.m_domain || std::strcmp(message.m_domain, I18n::domain) == 0);
+}
+
+UnitMessage::UnitMessage(const QByteArray &context, const QByteArray &text, const QByteArray &plural)
+    : m_context(context)
+    , m_text(text)
+    , m_plural(plural)
+{
+}
+
+UnitMessage UnitMessage::of(const QByteArray &context, const QByteArray &text, const QByteArray &plural)
+{
+    I18n::recordMessage(context, text, plural);
+    return UnitMessage(context, text, plural);
 }
 
 LumoLocalizedString UnitMessage::message() const

@@ -26,11 +26,17 @@ class Value;
 class UnitMessage
 {
 public:
+    UnitMessage() = default;
     // From a message of the library's domain without arguments.
     UnitMessage(const LumoLocalizedString &message);
+    // The texts of lumoi18ndc(I18n::domain, context, text), or of
+    // lumoi18ndcp() with a plural, without making the message.
+    static UnitMessage of(const QByteArray &context, const QByteArray &text, const QByteArray &plural = QByteArray());
     LumoLocalizedString message() const;
 
 private:
+    UnitMessage(const QByteArray &context, const QByteArray &text, const QByteArray &plural);
+
     QByteArray m_context;
     QByteArray m_text;
     QByteArray m_plural;
@@ -43,8 +49,8 @@ class UnitPrivate : public QSharedData
 {
 public:
     UnitPrivate(CategoryId categoryId, UnitId id, qreal multiplier, const QString &symbol, const QString &description,
-                const QString &synonyms, const LumoLocalizedString &symbolTemplate,
-                const LumoLocalizedString &realTemplate, const LumoLocalizedString &integerTemplate);
+                const QString &synonyms, const UnitMessage &symbolTemplate, const UnitMessage &realTemplate,
+                const UnitMessage &integerTemplate);
     virtual ~UnitPrivate();
 
     UnitPrivate(const UnitPrivate &) = delete;
