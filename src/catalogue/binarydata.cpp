@@ -3,10 +3,7 @@
 #include "catalogue/kinds_p.h"
 #include "core/textpool_p.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <string>
 
 namespace Tallimo
 {
@@ -70,6 +67,11 @@ constexpr DataUnit dataUnits[] = {
 
 // Every data unit is named alike: the plural adds an "s", and unlike the SI
 // series the symbol stands first among the names.
+QByteArray dataUnitSynonyms(const DataUnit &unit)
+{
+    return QByteArray(unit.symbol).append(';').append(unit.singular).append(';').append(unit.singular).append('s');
+}
+
 UnitTexts dataUnitTexts(const DataUnit &unit, bool withSynonyms)
 {
     // The plural is read from the real template, which holds it after "%1 ".
@@ -87,20 +89,18 @@ UnitTexts dataUnitTexts(const DataUnit &unit, bool withSynonyms)
     texts.realTemplate = amount("s");
     texts.singularTemplate = amount("");
     texts.pluralTemplate = texts.realTemplate;
-    const char *const plural = texts.realTemplate.constData() + amountPrefixSize;
     texts.symbol = SourceText(unit.symbol);
     texts.description = SourceText(texts.realTemplate, amountPrefixSize);
     if (withSynonyms)
-        texts.synonyms = SourceText(QByteArray(unit.symbol).append(';').append(unit.singular).append(';').append(plural));
+        texts.synonyms = SourceText(dataUnitSynonyms(unit));
     return texts;
 }
 
 // The synonyms of a data unit whose build left them for later.
 QString laterSynonyms(const I18n::KeptTranslations &translations, const UnitPrivate &, const void *data)
 {
-    const auto &unit = *static_cast<const DataUnit *>(data);
-    const std::string synonyms = std::string(unit.symbol) + ';' + unit.singular + ';' + unit.singular + 's';
-    return translations.lumoi18ndcString(synonymsContext, synonyms.c_str());
+    return translations.lumoi18ndcString(synonymsContext,
+                                         dataUnitSynonyms(*static_cast<const DataUnit *>(data)).constData());
 }
 } // namespace
 
@@ -109,9 +109,7 @@ UnitCategory buildBinaryData()
     CategoryBuilder data({BinaryDataCategory, "Binary Data", "Binary Data Size", "binary data unit symbol",
                           "%1 value, %2 unit symbol (binary data)"});
 
-    const auto common = std::count_if(std::begin(dataUnits), std::end(dataUnits),
-                                      [](const DataUnit &unit) { return unit.role != Role::Other; });
-    data.reserveUnits(std::size(dataUnits), std::size_t(common));
+    data.reserveUnits(dataUnits);
     for (const DataUnit &unit : dataUnits) {
         // The description is the plural in the real template, a text of the
         // pool where the texts can wait.

@@ -2,7 +2,6 @@
 
 #include "core/textpool_p.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -192,7 +191,7 @@ public:
     {
     }
 
-    // Room for `count` more rows or series members.
+    // Room for `count` more rows.
     void reserveRows(std::size_t count)
     {
         reserveMore(m_rows, count);
@@ -368,8 +367,7 @@ void CategoryBuilder::registerUnit(UnitPrivate *data, Role role)
 
 void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
 {
-    const auto common = std::count_if(rows.begin(), rows.end(), [](const UnitRow &row) { return row.role != Role::Other; });
-    m_data->reserveUnits(rows.size(), std::size_t(common));
+    m_data->reserveUnits(rows.size(), commonCount(rows));
     if (m_later)
         m_later->reserveRows(rows.size());
     for (const UnitRow &row : rows)
@@ -387,10 +385,8 @@ void CategoryBuilder::addSeries(const PrefixSeries &series, std::initializer_lis
                                 PrefixOffset from, PrefixOffset to)
 {
     SeriesScratch scratch;
-    const auto common = std::count_if(members.begin(), members.end(), [from, to](const SeriesMember &m) {
-        return m.role != Role::Other && m.offset >= from && m.offset <= to;
-    });
-    m_data->reserveUnits(std::size_t(to - from + 1), std::size_t(common));
+    // A common member listed outside the range only leaves room to spare.
+    m_data->reserveUnits(std::size_t(to - from + 1), commonCount(members));
     const bool later = m_later != nullptr;
     if (later) {
         m_later->addSeries(series);

@@ -17,7 +17,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -202,10 +204,14 @@ public:
     }
 
     void add(std::initializer_list<UnitRow> rows);
-    // Room for `count` more units added one at a time through addRendered(),
-    // `common` of them common or default ones, each with a description and
-    // synonyms left for later where they can wait.
-    void reserveUnits(std::size_t count, std::size_t common);
+    // Room for the units of `rows` (each with a role), added one at a time
+    // through add() or addRendered(), each with a description and synonyms
+    // left for later where they can wait.
+    template<class Rows>
+    void reserveUnits(const Rows &rows)
+    {
+        reserveUnits(std::size(rows), commonCount(rows));
+    }
 
     // Members `from` to `to` of a series, in offset order; members not listed
     // in `members` have the role other and no extra synonyms.
@@ -234,6 +240,14 @@ public:
 private:
     class LaterTexts;
 
+    // How many of `rows` (each with a role) are common or default units.
+    template<class Rows>
+    static std::size_t commonCount(const Rows &rows)
+    {
+        return std::size_t(std::count_if(std::begin(rows), std::end(rows),
+                                         [](const auto &row) { return row.role != Role::Other; }));
+    }
+    void reserveUnits(std::size_t count, std::size_t common);
     RenderedTexts render(const UnitTexts &texts) const;
     void registerUnit(UnitPrivate *data, Role role);
     void deferRowTexts(UnitPrivate *unit, const UnitRow &row);

@@ -18,9 +18,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
-#include <iterator>
-
 namespace Tallimo
 {
 
@@ -233,9 +230,7 @@ UnitCategory buildCurrency(CategoryFactory create)
     };
     static_assert(sizeof(rows) / sizeof(rows[0]) == 52, "the catalogue holds 52 currencies");
 
-    const auto common = std::count_if(std::begin(rows), std::end(rows),
-                                      [](const CurrencyRow &row) { return row.role != Role::Other; });
-    currency.reserveUnits(std::size(rows), std::size_t(common));
+    currency.reserveUnits(rows);
     for (const CurrencyRow &row : rows) {
         const bool later = currency.defersTexts();
         UnitPrivate *unit = currency.addRendered(row.id, row.multiplier, row.role, currencyTexts(row, !later));
