@@ -866,6 +866,7 @@ void TestCurrencyTable::namedPipeIsNoCache()
 {
     QVERIFY(QDir().mkpath(QFileInfo(cachePath()).absolutePath()));
     QVERIFY(mkfifo(QFile::encodeName(cachePath()).constData(), 0600) == 0);
+    LogCapture log;
     // On a thread of its own, so that a conversion blocked on the pipe
     // fails the test instead of hanging it.
     std::atomic<double> result{0.0};
@@ -882,6 +883,9 @@ void TestCurrencyTable::namedPipeIsNoCache()
     QVERIFY2(finished, "a conversion waited on a named pipe at the cache path");
     QVERIFY(std::isnan(result.load()));
     QVERIFY(!Currency::lastConversionTableUpdate().isValid());
+    // A pipe is no cache file, not a broken one: nothing to warn about.
+    for (const QtMsgType level : {QtWarningMsg, QtCriticalMsg, QtFatalMsg})
+        QVERIFY2(log.messages(level).isEmpty(), qPrintable(log.dump()));
 }
 
 void TestCurrencyTable::backOffAfterFailure()
