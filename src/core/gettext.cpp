@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 
+#include <dlfcn.h>
 #include <langinfo.h>
 #include <libintl.h>
 #include <strings.h>
@@ -43,9 +44,60 @@ void bindDomain(const char *directory)
     bind_textdomain_codeset(I18n::domain, "UTF-8");
 }
 
+bool isDirectory(const QByteArray &path)
+{
+    struct stat status;
+    return !path.isEmpty() && stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The directory of the file this code was loaded from: the shared library,
+// or the program a static archive of it is linked into.
+QByteArray ownDirectory()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<const void *>(&isDirectory), &info) == 0 || !info.dli_fname)
+        return QByteArray();
+    char *resolved = realpath(info.dli_fname, nullptr);
+    if (!resolved)
+        return QByteArray();
+    QByteArray path(resolved);
+    std::free(resolved);
+    const int slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool isInside(const QByteArray &path, const char *tree)
+{
+    const QByteArray root(tree);
+    return !root.isEmpty() && (path == root || path.startsWith(root + '/'));
+}
+
+// Where the compiled catalogues are: the directory the environment names
+// (for a custom place, as a user's choice it comes first); the locale
+// directory beside the library wherever it has been installed (the install
+// prefix need not be the one it was configured with); the build tree's
+// catalogues for the build tree's binaries; the configured prefix's.
+QByteArray catalogueDirectory()
+{
+    const QByteArray custom = qgetenv(I18n::localeDirectoryVariable);
+    if (isDirectory(custom))
+        return custom;
+    const QByteArray own = ownDirectory();
+    if (!own.isEmpty()) {
+        for (const char *relative : {TALLIMO_LIBRARY_TO_LOCALE_DIR, "../share/locale"}) {
+            const QByteArray beside = own + '/' + relative;
+            if (isDirectory(beside))
+                return beside;
+        }
+        if (isInside(own, TALLIMO_BUILD_TREE) && isDirectory(TALLIMO_BUILD_TREE_LOCALE_DIR))
+            return TALLIMO_BUILD_TREE_LOCALE_DIR;
+    }
+    return TALLIMO_LOCALE_DIR;
+}
+
 void ensureDomainBound()
 {
-    std::call_once(boundOnce, [] { bindDomain(TALLIMO_LOCALE_DIR); });
+    std::call_once(boundOnce, [] { bindDomain(catalogueDirectory().constData()); });
 }
 
 // What the innermost CatalogueScope of this thread found.

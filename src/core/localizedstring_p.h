@@ -119,8 +119,14 @@ constexpr const char *domain = "tallimo5";
 constexpr int maximumFieldWidth = 1024;
 constexpr int maximumPrecision = 1074;
 
-// Where the compiled catalogues are looked up (the install prefix's locale
-// directory by default). Takes effect for messages rendered afterwards.
+// The environment variable that names a directory of compiled catalogues
+// to use instead of the installed ones.
+constexpr const char *localeDirectoryVariable = "ORVEL5TALLIMO_LOCALE_DIR";
+
+// Where the compiled catalogues are looked up (by default the one the
+// environment names, else the locale directory beside the installed library,
+// the build tree's for its binaries, or the configured prefix's). Takes
+// effect for messages rendered afterwards.
 void setLocaleDirectory(const QByteArray &directory);
 
 // Called with each message as it is created, when set: lets a build tool list
