@@ -5,9 +5,15 @@
 #include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
 #include "core/mocatalogue_p.h"
+#include "core/numbertext_p.h"
+#include "core/pluralrules_p.h"
 #include "core/textpool_p.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QLocale>
+#include <QPair>
+#include <QString>
 
 #include <dlfcn.h>
 #include <langinfo.h>
@@ -335,6 +341,75 @@ bool isOwnDomain(const char *domain)
     return domain == I18n::domain || std::strcmp(domain, I18n::domain) == 0;
 }
 } // namespace
+
+namespace
+{
+// What a catalogue's header says about choosing a plural form for any
+// number: CLDR's rules (field X-Plural-Rules) and, for the categories that
+// the catalogue has forms of, a count that gettext picks each form for
+// (field X-Plural-Categories: "one=1; few=2; other=0").
+struct PluralChoice {
+    I18n::PluralRules rules;
+    QList<QPair<QByteArray, long>> counts;
+
+    static QByteArray field(const char *header, const char *name)
+    {
+        const QByteArray text(header);
+        for (const QByteArray &line : text.split('\n')) {
+            if (line.startsWith(name) && line.size() > int(std::strlen(name)) && line.at(int(std::strlen(name))) == ':')
+                return line.mid(int(std::strlen(name)) + 1).trimmed();
+        }
+        return QByteArray();
+    }
+
+    static PluralChoice of(const char *header)
+    {
+        PluralChoice choice;
+        const QByteArray categories = field(header, "X-Plural-Categories");
+        if (categories.isEmpty() || !I18n::PluralRules::parse(field(header, "X-Plural-Rules"), &choice.rules))
+            return choice;
+        for (const QByteArray &entry : categories.split(';')) {
+            const int equals = entry.indexOf('=');
+            bool ok = false;
+            const long count = equals > 0 ? entry.mid(equals + 1).trimmed().toLong(&ok) : 0;
+            if (ok && count >= 0)
+                choice.counts.append(qMakePair(entry.left(equals).trimmed(), count));
+        }
+        return choice;
+    }
+};
+} // namespace
+
+bool I18n::Gettext::pluralCountForNumber(const QString &number, long *count)
+{
+    if (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now()))
+        return false;
+    const char *header = nullptr;
+    if (!domainHasCatalogue(&header))
+        return false;
+    // gettext keeps a catalogue it has loaded, and its header with it, until
+    // the process ends: the header's place names the catalogue.
+    thread_local const char *knownHeader = nullptr;
+    thread_local PluralChoice choice;
+    if (header != knownHeader) {
+        choice = PluralChoice::of(header);
+        knownHeader = header;
+    }
+    if (choice.counts.isEmpty())
+        return false;
+    const QLocale &locale = numberLocale();
+    PluralOperands operands;
+    if (!PluralOperands::readLocalized(number, locale.decimalPoint(), locale.groupSeparator(), &operands))
+        return false;
+    const QByteArray category = choice.rules.category(operands);
+    for (const auto &form : qAsConst(choice.counts)) {
+        if (form.first == category) {
+            *count = form.second;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool I18n::Gettext::noCatalogueInScope()
 {

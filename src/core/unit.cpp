@@ -1,4 +1,6 @@
 #include "core/unit_p.h"
+#include "core/gettext_p.h"
+#include "core/numbertext_p.h"
 #include "core/textpool_p.h"
 #include "core/unitcategory_p.h"
 
@@ -169,6 +171,15 @@ QString UnitPrivate::render(qreal value, int fieldWidth, char format, int precis
     int whole = 0;
     if (precision <= 0 && wholeInt(value, &whole))
         return integerTemplate().render(whole);
+    // Where the language's rules give the number the category of one of
+    // the integer forms ("1,5 kilomètre" in French), it takes that form;
+    // a form that is a word without the number stands for its one number.
+    long count = 0;
+    if (I18n::Gettext::pluralCountForNumber(I18n::numberText(value, format, precision), &count)) {
+        const LumoLocalizedString form = integerTemplate().withCount(count);
+        if (form.toString().contains(QLatin1String("%1")))
+            return form.subs(value, fieldWidth, format, precision, fillChar).toString();
+    }
     return realTemplate().render(value, fieldWidth, format, precision, fillChar);
 }
 

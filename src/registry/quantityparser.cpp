@@ -27,8 +27,9 @@ namespace
 constexpr QChar numberMarker(0xFDD0);
 
 // Counts that reach every plural form of the languages gettext knows (one,
-// few, many, other, and the forms for 0, 2, the teens and the hundreds).
-constexpr long pluralProbes[] = {0, 1, 2, 3, 4, 5, 7, 11, 12, 15, 21, 22, 25, 101, 102, 111};
+// few, many, other, and the forms for 0, 2, the teens, the tens as Hebrew
+// has them, and the hundreds).
+constexpr long pluralProbes[] = {0, 1, 2, 3, 4, 5, 7, 11, 12, 15, 20, 21, 22, 25, 100, 101, 102, 111};
 
 // How many reads of the templates in a language without a catalogue are
 // answered by comparing with each unit's templates before the index is
@@ -650,7 +651,11 @@ std::shared_ptr<const TemplateIndex> Registry::indexTemplates(const QByteArray &
             for (const long count : pluralProbes) {
                 if (twoForms && count > 1)
                     break;
-                addRendering(*index, integer.withCount(count).filled(&marker, 1), unit);
+                QString rendered = integer.withCount(count).filled(&marker, 1);
+                if (!rendered.contains(numberMarker) && !rendered.isEmpty())
+                    index->addWordAmount(rendered, count, Internal::Access::data(unit));
+                else
+                    addRendering(*index, std::move(rendered), unit);
             }
             const QString markerAndSymbol[2] = {marker, data->symbol};
             addRendering(*index, data->symbolTemplate().filled(markerAndSymbol, 2), unit);
@@ -690,6 +695,20 @@ ParsedValue Converter::parseValue(const QString &text) const
     // A rendered amount: the text around some number is one of the templates.
     if (d) {
         const std::shared_ptr<const TemplateIndex> templates = d->templates();
+        // Or a word that is an amount by itself ("שעתיים", two hours).
+        if (templates) {
+            const QList<QPair<Unit, long>> words = templates->wordAmounts(QStringView(text).mid(begin, end - begin));
+            if (!words.isEmpty()) {
+                ParsedValue result;
+                result.error = ParsedValue::NoError;
+                for (const auto &word : words) {
+                    if (word.second == words.first().second)
+                        result.candidates.append(word.first);
+                }
+                result.value = Value(double(words.first().second), result.candidates.first());
+                return result;
+            }
+        }
         for (const NumberToken &token : numberTokens(text, begin, end, locale)) {
             if (templates && token.start - begin > templates->longestBefore)
                 break;
