@@ -437,6 +437,14 @@ bool LumoLocalizedString::rendersSourceText() const
     return ownDomain && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now()));
 }
 
+bool LumoLocalizedString::isTranslated(long count) const
+{
+    if (m_text.isEmpty() || rendersSourceText())
+        return false;
+    const char *text = translatedUtf8(count);
+    return text != m_text.constData() && text != m_plural.constData();
+}
+
 const char *LumoLocalizedString::translatedUtf8(long count) const
 {
     if (rendersSourceText()) {

@@ -51,6 +51,9 @@ public:
     // gettext's own choice of plural form (the singular for a count of one,
     // else the plural): then two counts other than one render alike.
     bool rendersSourceText() const;
+    // Whether the current language's catalogue translates the message (for
+    // a plural message, the form that `count` picks).
+    bool isTranslated(long count = 1) const;
 
     // What subs(value, ...).toString() renders, subs(value).toString() for
     // an integer, and subs(value, ...).subs(text).toString() (the forms a
@@ -112,6 +115,14 @@ namespace I18n
 {
 // The translation domain of every message of the library.
 constexpr const char *domain = "tallimo5";
+
+// The contexts of a unit's amounts written with its symbol, where a language
+// writes the symbol differently by the amount (Polish "1 funt", "2 funty"):
+// keyed by the unit's integer and real templates, translated by the forms
+// with the symbol. Without a translation, an amount is its number and the
+// unit's symbol.
+constexpr const char *symbolIntegerContext = "amount in unit symbols (integer)";
+constexpr const char *symbolRealContext = "amount in unit symbols (real)";
 
 // The largest field width either way and the largest precision that a
 // substituted number is written with; larger ones count as these.

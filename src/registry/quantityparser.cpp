@@ -659,6 +659,18 @@ std::shared_ptr<const TemplateIndex> Registry::indexTemplates(const QByteArray &
             }
             const QString markerAndSymbol[2] = {marker, data->symbol};
             addRendering(*index, data->symbolTemplate().filled(markerAndSymbol, 2), unit);
+            // The amounts with the symbol where the language writes them by
+            // the amount.
+            const LumoLocalizedString symbolForms = data->symbolIntegerForms();
+            for (const long count : pluralProbes) {
+                if (twoForms && count > 1)
+                    break;
+                if (symbolForms.isTranslated(count))
+                    addRendering(*index, symbolForms.withCount(count).filled(&marker, 1), unit);
+            }
+            const LumoLocalizedString symbolReal = data->symbolRealForm();
+            if (symbolReal.isTranslated())
+                addRendering(*index, symbolReal.filled(&marker, 1), unit);
         }
     }
     templatesByLanguage.insert(language, index);

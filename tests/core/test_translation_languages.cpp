@@ -30,6 +30,8 @@ private Q_SLOTS:
     void cleanup();
     void pluralForms_data();
     void pluralForms();
+    void symbolForms_data();
+    void symbolForms();
     void localizedInputReads_data();
     void localizedInputReads();
     void languageFromTheLocale();
@@ -148,6 +150,47 @@ void TestTranslationLanguages::pluralForms()
     QFETCH(QString, expected);
     setLanguage(language);
     QCOMPARE(Value(amount, unit).toString(), expected);
+}
+
+void TestTranslationLanguages::symbolForms_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<UnitId>("unit");
+    QTest::addColumn<QString>("expected");
+
+    // Polish writes the pound's symbol by the amount: one, few, many, and
+    // the form of fractions.
+    QTest::newRow("pl one") << QByteArray("pl") << 1.0 << Pound << "1 funt";
+    QTest::newRow("pl few") << QByteArray("pl") << 2.0 << Pound << "2 funty";
+    QTest::newRow("pl many") << QByteArray("pl") << 5.0 << Pound << "5 funtów";
+    QTest::newRow("pl fraction") << QByteArray("pl") << 1.5 << Pound << "1.5 funta";
+    QTest::newRow("uk one") << QByteArray("uk") << 1.0 << Inch << "1 дюйм";
+    QTest::newRow("cs one") << QByteArray("cs") << 1.0 << Day << "1 den";
+    QTest::newRow("fr one") << QByteArray("fr") << 1.0 << Cup << "1 tasse";
+    QTest::newRow("fr other") << QByteArray("fr") << 2.0 << Cup << "2 tasses";
+    QTest::newRow("fr fraction one") << QByteArray("fr") << 1.5 << Cup << "1.5 tasse";
+    // Chinese writes no space before the symbol.
+    QTest::newRow("zh no space") << QByteArray("zh_CN") << 10.0 << Kilometer << "10公里";
+    // A symbol that is the same for every amount keeps the symbol template.
+    QTest::newRow("pl kilometer") << QByteArray("pl") << 2.0 << Kilometer << "2 km";
+    QTest::newRow("de kilometer") << QByteArray("de") << 1.5 << Kilometer << "1.5 km";
+}
+
+void TestTranslationLanguages::symbolForms()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(double, amount);
+    QFETCH(UnitId, unit);
+    QFETCH(QString, expected);
+    setLanguage(language);
+    const Value value(amount, unit);
+    QCOMPARE(value.toSymbolString(), expected);
+    // And it reads back.
+    const ParsedValue parsed = Converter().parseValue(expected);
+    QCOMPARE(parsed.error, ParsedValue::NoError);
+    QVERIFY(parsed.candidates.contains(value.unit()));
+    QVERIFY(parsed.value.number() == amount);
 }
 
 void TestTranslationLanguages::localizedInputReads_data()
