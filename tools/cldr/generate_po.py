@@ -27,6 +27,8 @@ REAL = 'amount in units (real)'
 DESCRIPTION = 'unit description in lists'
 SYNONYMS = 'unit synonyms for matching user input'
 CURRENCY_NAME = 'currency name'
+SYMBOL_INTEGER = 'amount in unit symbols (integer)'
+SYMBOL_REAL = 'amount in unit symbols (real)'
 CURRENCY_SYNONYMS_SUFFIX = ' - unit synonyms for matching user input'
 
 # CLDR locale files shipped under another gettext name, and the few files with
@@ -48,6 +50,10 @@ def _kind(entry):
         return None
     if c == INTEGER:
         return 'integer'
+    if c == SYMBOL_INTEGER:
+        return 'symbol_integer'
+    if c == SYMBOL_REAL:
+        return 'symbol_real'
     if c == REAL:
         return 'real'
     if c == DESCRIPTION or c == CURRENCY_NAME:
@@ -283,6 +289,11 @@ def _template(pattern):
     return pattern.replace('{0}', '%1')
 
 
+def _spaced(text):
+    """The text with every kind of space as a plain one."""
+    return ''.join(' ' if ch in cldr._SPACES else ch for ch in text)
+
+
 def _integer_template(pattern):
     """The template of a whole amount: as _template, and a CLDR form that is a
     word of its own without the number (Arabic "متران", two meters; Hebrew
@@ -303,6 +314,7 @@ class LanguageCatalogue:
         self.composition = Composition(language)
         self.translations = {}  # (context, msgid) -> {index: text}
         self.translated_units = 0
+        self.symbol_forms = {}  # unit -> CLDR's short patterns by plural category
 
     def _set(self, entry, texts):
         if entry is None or not texts or any(t is None for t in texts.values()):
@@ -353,10 +365,40 @@ class LanguageCatalogue:
             self._set(e.get('description'), {0: names.display})
         if 'symbol' in e and symbol and symbol != e['symbol'].msgid:
             self._set(e['symbol'], {0: symbol})
+        short = self.language.units['short'].get(m.cldr_id) if symbol else None
+        if short is not None and 'other' in short.patterns:
+            self.symbol_forms[unit] = short.patterns
         if 'synonyms' in e:
             spoken = [cldr.strip_number(p) for p in patterns.values()]
             synonyms = _unique(e['synonyms'].msgid.split(';') + [names.display] + spoken + [symbol])
             self._set(e['synonyms'], {0: ';'.join(synonyms)})
+
+    def translate_symbol_forms(self):
+        """The amounts with the symbol, from CLDR's short patterns, for units
+        whose final symbol is CLDR's: where a form is not simply the number,
+        a space and the symbol (Polish "{0} funt", "{0} funty", "{0} funta";
+        no space in Chinese), each plural form and the form of amounts that
+        are not whole."""
+        for unit, patterns in self.symbol_forms.items():
+            e = unit.entries
+            if 'symbol_integer' not in e or 'symbol' not in e:
+                continue
+            final = self.translations.get(e['symbol'].key, {0: e['symbol'].msgid})[0]
+            if cldr.strip_number(patterns['other']) != final:
+                continue  # the symbol was set aside for another unit's: its forms go with it
+
+            def form(category):
+                return _template(patterns.get(category, patterns['other']))
+
+            integer = {i: form(c) for i, c in enumerate(self.categories)}
+            real = form(self.rules.category('2.5'))
+            if real is None or any(t is None for t in integer.values()):
+                continue
+            plain = _spaced('%1 ' + final)
+            if all(_spaced(t) == plain for t in list(integer.values()) + [real]):
+                continue  # what the symbol template writes anyway
+            self._set(e['symbol_integer'], integer)
+            self._set(e.get('symbol_real'), {0: real})
 
     def translate_currency(self, unit, code):
         known = self.language.currencies.get(code)
@@ -557,6 +599,7 @@ def main():
             catalogue.translate_unit(unit)
         catalogue.translate_category_names(entries)
         catalogue.resolve_clashes(units)
+        catalogue.translate_symbol_forms()
         if not catalogue.translated_units:
             continue
         overlay = catalogue.apply_overlay(os.path.join(args.overlays, code + '.po'))
