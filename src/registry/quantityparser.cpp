@@ -62,6 +62,27 @@ bool rendersAs(const UnitPrivate &unit, const QString &marker, const QString &re
     return unit.symbolTemplate().fillsAs(markerAndSymbol, 2, rendered);
 }
 
+// Puts first, where several units render as one text, the units that
+// write `number` as the whole text themselves in the current language: by
+// their names first, then by their symbols (Dutch "1 dag" is one day by its
+// name and ten grams by the decagram's symbol). The others stay candidates,
+// in their order.
+void preferOwnRendering(QList<Unit> *units, double number, QStringView text)
+{
+    QList<Unit> byName;
+    QList<Unit> bySymbol;
+    QList<Unit> others;
+    for (const Unit &unit : qAsConst(*units)) {
+        if (unit.toString(number) == text)
+            byName.append(unit);
+        else if (unit.toSymbolString(number) == text)
+            bySymbol.append(unit);
+        else
+            others.append(unit);
+    }
+    *units = byName + bySymbol + others;
+}
+
 void addRendering(TemplateIndex &index, QString rendered, const Unit &unit)
 {
     const int at = onlyMarker(rendered);
@@ -742,6 +763,8 @@ ParsedValue Converter::parseValue(const QString &text) const
             ParsedValue result;
             result.error = ParsedValue::NoError;
             result.candidates = std::move(found);
+            if (result.candidates.size() > 1)
+                preferOwnRendering(&result.candidates, token.number, QStringView(text).mid(begin, end - begin));
             if (token.start == begin) {
                 const int at = skipSpaces(text, token.end, end);
                 for (const Unit &unit : d->matching.exact(text.mid(at, end - at))) {

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void pluralForms();
     void symbolForms_data();
     void symbolForms();
+    void ownRenderingFirst_data();
+    void ownRenderingFirst();
     void localizedInputReads_data();
     void localizedInputReads();
     void languageFromTheLocale();
@@ -191,6 +193,35 @@ void TestTranslationLanguages::symbolForms()
     QCOMPARE(parsed.error, ParsedValue::NoError);
     QVERIFY(parsed.candidates.contains(value.unit()));
     QVERIFY(parsed.value.number() == amount);
+}
+
+void TestTranslationLanguages::ownRenderingFirst_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<UnitId>("first");
+    QTest::addColumn<UnitId>("other");
+    // Dutch writes one day by its name and one decagram by its symbol alike:
+    // a name comes before a symbol (mass would come first by its category).
+    QTest::newRow("nl day by name") << QByteArray("nl") << "1 dag" << Day << Decagram;
+}
+
+void TestTranslationLanguages::ownRenderingFirst()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, text);
+    QFETCH(UnitId, first);
+    QFETCH(UnitId, other);
+    setLanguage(language);
+    const ParsedValue parsed = Converter().parseValue(text);
+    QCOMPARE(parsed.error, ParsedValue::NoError);
+    QVERIFY(!parsed.candidates.isEmpty());
+    QCOMPARE(parsed.candidates.first().id(), first);
+    QCOMPARE(parsed.value.unit().id(), first);
+    bool otherIsCandidate = false;
+    for (const Unit &unit : parsed.candidates)
+        otherIsCandidate = otherIsCandidate || unit.id() == other;
+    QVERIFY(otherIsCandidate);
 }
 
 void TestTranslationLanguages::localizedInputReads_data()
