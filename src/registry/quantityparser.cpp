@@ -686,8 +686,13 @@ std::shared_ptr<const TemplateIndex> Registry::indexTemplates(const QByteArray &
             for (const long count : pluralProbes) {
                 if (twoForms && count > 1)
                     break;
-                if (symbolForms.isTranslated(count))
-                    addRendering(*index, symbolForms.withCount(count).filled(&marker, 1), unit);
+                if (!symbolForms.isTranslated(count))
+                    continue;
+                QString rendered = symbolForms.withCount(count).filled(&marker, 1);
+                if (!rendered.contains(numberMarker) && !rendered.isEmpty())
+                    index->addWordAmount(rendered, count, Internal::Access::data(unit));
+                else
+                    addRendering(*index, std::move(rendered), unit);
             }
             const LumoLocalizedString symbolReal = data->symbolRealForm();
             if (symbolReal.isTranslated())
