@@ -305,8 +305,9 @@ def _integer_template(pattern):
 
 
 class LanguageCatalogue:
-    def __init__(self, code, language, rules, categories, mapping):
+    def __init__(self, code, language, rules, categories, mapping, root=None):
         self.code = code
+        self.root = root
         self.language = language
         self.rules = rules
         self.categories = categories  # CLDR category of each gettext form
@@ -329,7 +330,7 @@ class LanguageCatalogue:
         units = self.language.units
         names = units['long'].get(m.cldr_id)
         if names is not None:
-            short = units['short'].get(m.cldr_id)
+            short = self.short_names(m.cldr_id)
             symbol = cldr.strip_number(short.patterns.get('other', '')) if short else None
             return names, _micro_sign(symbol)
         if m.base and m.base in units['long']:
@@ -337,6 +338,18 @@ class LanguageCatalogue:
             if variant:
                 return compose(self.language, m.prefix, units['long'][m.base], variant), None
         return None, None
+
+    def short_names(self, cldr_id):
+        """The unit's short forms: the language's own, and where it gives none
+        of the patterns, root's, from which every locale inherits them (German
+        names the knot "kn" and writes it by root's "{0} kn")."""
+        short = self.language.units['short'].get(cldr_id)
+        if short is not None and 'other' in short.patterns:
+            return short
+        inherited = self.root.units['short'].get(cldr_id) if self.root else None
+        if inherited is None or 'other' not in inherited.patterns:
+            return short
+        return inherited
 
     def translate_unit(self, unit):
         m = self.mapping.get(unit.key) if unit.key is not None else None
@@ -365,7 +378,7 @@ class LanguageCatalogue:
             self._set(e.get('description'), {0: names.display})
         if 'symbol' in e and symbol and symbol != e['symbol'].msgid:
             self._set(e['symbol'], {0: symbol})
-        short = self.language.units['short'].get(m.cldr_id) if symbol else None
+        short = self.short_names(m.cldr_id) if symbol else None
         if short is not None and 'other' in short.patterns:
             self.symbol_forms[unit] = short.patterns
         if 'synonyms' in e:
@@ -388,10 +401,10 @@ class LanguageCatalogue:
                 continue  # the symbol was set aside for another unit's: its forms go with it
 
             def form(category):
-                return _template(patterns.get(category, patterns['other']))
+                return patterns.get(category, patterns['other'])
 
-            integer = {i: form(c) for i, c in enumerate(self.categories)}
-            real = form(self.rules.category('2.5'))
+            integer = {i: _integer_template(form(c)) for i, c in enumerate(self.categories)}
+            real = _template(form(self.rules.category('2.5')))
             if real is None or any(t is None for t in integer.values()):
                 continue
             plain = _spaced('%1 ' + final)
@@ -573,6 +586,7 @@ def main():
     mapping = expand_mapping(read_mapping(args.mapping))
     plurals = cldr.read_plurals(args.cldr)
     parents = cldr.parent_locales(args.cldr)
+    root = cldr.Language('root', os.path.join(args.cldr, 'main', 'root.xml'))
 
     # Remove catalogues of an earlier run, so that a language CLDR no longer
     # covers does not linger.
@@ -594,7 +608,7 @@ def main():
             report.append('%-10s skipped: CLDR has no plural rules for it' % code)
             continue
         forms, categories, origin = plural_forms(args.pot, code, rules)
-        catalogue = LanguageCatalogue(code, language, rules, categories, mapping)
+        catalogue = LanguageCatalogue(code, language, rules, categories, mapping, root)
         for unit in units:
             catalogue.translate_unit(unit)
         catalogue.translate_category_names(entries)
