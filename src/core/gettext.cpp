@@ -5,6 +5,7 @@
 #include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
 #include "core/mocatalogue_p.h"
+#include "core/names_p.h"
 #include "core/numbertext_p.h"
 #include "core/pluralrules_p.h"
 #include "core/textpool_p.h"
@@ -75,7 +76,7 @@ QByteArray ownDirectory()
 bool isInside(const QByteArray &path, const char *tree)
 {
     const QByteArray root(tree);
-    return !root.isEmpty() && (path == root || path.startsWith(root + '/'));
+    return !root.isEmpty() && (path == root || path.startsWith(QByteArray(root).append('/')));
 }
 
 // Where the compiled catalogues are: the directory the environment names
@@ -85,7 +86,7 @@ bool isInside(const QByteArray &path, const char *tree)
 // catalogues for the build tree's binaries; the configured prefix's.
 QByteArray catalogueDirectory()
 {
-    const QByteArray custom = qgetenv(I18n::localeDirectoryVariable);
+    const QByteArray custom = qgetenv(Names::localeDirectoryVariable);
     if (isDirectory(custom))
         return custom;
     const QByteArray own = ownDirectory();

@@ -130,12 +130,8 @@ constexpr const char *symbolRealContext = "amount in unit symbols (real)";
 constexpr int maximumFieldWidth = 1024;
 constexpr int maximumPrecision = 1074;
 
-// The environment variable that names a directory of compiled catalogues
-// to use instead of the installed ones.
-constexpr const char *localeDirectoryVariable = "ORVEL5TALLIMO_LOCALE_DIR";
-
-// Where the compiled catalogues are looked up (by default the one the
-// environment names, else the locale directory beside the installed library,
+// Where the compiled catalogues are looked up (by default the one
+// Names::localeDirectoryVariable names, else the locale directory beside the installed library,
 // the build tree's for its binaries, or the configured prefix's). Takes
 // effect for messages rendered afterwards.
 void setLocaleDirectory(const QByteArray &directory);

@@ -60,17 +60,17 @@ bool PluralOperands::read(const QByteArray &number, PluralOperands *operands)
     return true;
 }
 
-bool PluralOperands::readLocalized(const QString &number, QChar decimalPoint, QChar groupSeparator,
-                                   PluralOperands *operands)
+bool PluralOperands::readLocalized(const QString &number, const QString &decimalPoint,
+                                   const QString &groupSeparator, PluralOperands *operands)
 {
     QByteArray plain;
     plain.reserve(number.size());
     for (const QChar c : number) {
         if (c.isDigit())
             plain.append(char('0' + c.digitValue()));
-        else if (c == decimalPoint)
+        else if (decimalPoint == c)
             plain.append('.');
-        else if (c == groupSeparator || c == QChar(0x200e) || c == QChar(0x200f) || c == QChar(0x061c))
+        else if (groupSeparator == c || c == QChar(0x200e) || c == QChar(0x200f) || c == QChar(0x061c))
             continue;
         else if (plain.isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('+') || c == QChar(0x2212)))
             continue;

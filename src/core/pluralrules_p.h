@@ -35,7 +35,7 @@ struct PluralOperands {
     static bool read(const QByteArray &number, PluralOperands *operands);
     // The same for a number as a locale writes it: digits of any script, the
     // locale's decimal point and group separator, direction marks.
-    static bool readLocalized(const QString &number, QChar decimalPoint, QChar groupSeparator,
+    static bool readLocalized(const QString &number, const QString &decimalPoint, const QString &groupSeparator,
                               PluralOperands *operands);
 };
 

@@ -197,5 +197,14 @@ if(EXISTS ${BUILD_DIR}/bin/tallimo)
     file(RENAME ${prefix} ${moved})
     file(RELATIVE_PATH libdir_in_prefix ${prefix} ${libdir})
     check_converter(${moved}/bin ${moved}/${libdir_in_prefix})
+    # A directory the environment names comes first: here one without
+    # catalogues, so the German request renders in English words (with
+    # German numbers, which follow the locale).
+    file(MAKE_DIRECTORY ${WORK_DIR}/no-catalogues)
+    run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=LANGUAGE
+        ORVEL5TALLIMO_LOCALE_DIR=${WORK_DIR}/no-catalogues LC_ALL=de_DE.UTF-8 ${moved}/bin/tallimo 10 km mi)
+    if(NOT out STREQUAL "6,21371 miles\n")
+        message(FATAL_ERROR "converter with ORVEL5TALLIMO_LOCALE_DIR set printed: ${out}")
+    endif()
 endif()
 message(STATUS "installed package works")
