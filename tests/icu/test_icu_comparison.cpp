@@ -212,9 +212,6 @@ int compareLanguage(const QByteArray &name)
                 const bool same = normalised(c.ours) == normalised(c.icu);
                 if (!same && knownDifference(language.icu, unit.icu, c.width, amount)) {
                     ++c.tally->known;
-                    differences.append(QStringLiteral("  %1 %2 %3 %4: ours \"%5\", ICU \"%6\" (known)")
-                                           .arg(QLatin1String(language.gettext), QLatin1String(c.width),
-                                                QLatin1String(unit.icu), QString::number(amount), c.ours, c.icu));
                     continue;
                 }
                 ++c.tally->cells;
@@ -327,7 +324,7 @@ void TestIcuComparison::everyLanguage()
     const double longTexts = figures.at(0).toDouble();
     const double symbols = figures.at(1).toDouble();
     const double readBack = figures.at(2).toDouble();
-    m_report.append(QStringLiteral("%1 %2 % %3 % %4 %   (%5 cells each; %6 known differences)")
+    m_report.append(QStringLiteral("%1 %2 % %3 % %4 %   (%5 long texts compared; %6 known differences)")
                         .arg(QLatin1String(language.gettext), -8)
                         .arg(longTexts, 6, 'f', 1)
                         .arg(symbols, 6, 'f', 1)
@@ -355,7 +352,10 @@ void TestIcuComparison::cleanupTestCase()
                                  QString::fromUtf8(known.reason)));
     QFile file(QString::fromLocal8Bit(path));
     if (file.open(QIODevice::WriteOnly | QIODevice::Text))
-        file.write(((m_report + m_differences).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        file.write(((m_report + QStringList{QStringLiteral("Cells that differ:")} + m_differences)
+                        .join(QLatin1Char('\n'))
+                    + QLatin1Char('\n'))
+                       .toUtf8());
 }
 
 int main(int argc, char **argv)

@@ -559,6 +559,22 @@ def write_po(path, code, cldr_version, plural_forms_value, entries, translations
         f.write('\n'.join(lines))
 
 
+# The report's last section, the figures of the comparison with ICU, which
+# tests/icu/test_icu_comparison.cpp writes (TALLIMO_ICU_REPORT): kept as it
+# is when the catalogues are generated again.
+COMPARISON_HEADING = 'Comparison with ICU'
+
+
+def kept_comparison(path):
+    try:
+        with open(path, encoding='utf-8') as f:
+            text = f.read()
+    except OSError:
+        return ''
+    at = text.find('\n' + COMPARISON_HEADING)
+    return text[at:] if at >= 0 else ''
+
+
 def language_files(root):
     names = sorted(f[:-4] for f in os.listdir(os.path.join(root, 'main')) if f.endswith('.xml'))
     return [n for n in names if ('_' not in n and n not in SKIPPED_FILES) or n in EXTRA_FILES]
@@ -627,8 +643,9 @@ def main():
     summary = ('%d languages from CLDR %s; units translated per language: median %g, minimum %d, '
                'maximum %d (of %d)' % (len(counts), version, statistics.median(counts), min(counts),
                                        max(counts), total))
+    comparison = kept_comparison(args.report)
     with open(args.report, 'w', encoding='utf-8') as f:
-        f.write(summary + '\n\n' + '\n'.join(report) + '\n')
+        f.write(summary + '\n\n' + '\n'.join(report) + '\n' + comparison)
     print(summary)
 
 
