@@ -174,13 +174,15 @@ QString UnitPrivate::render(qreal value, int fieldWidth, char format, int precis
     // Where the language's rules give the number the category of one of
     // the integer forms ("1,5 kilomètre" in French), it takes that form;
     // a form that is a word without the number stands for its one number.
+    const LumoLocalizedString real = realTemplate();
     long count = 0;
-    if (I18n::Gettext::pluralCountForNumber(I18n::numberText(value, format, precision), &count)) {
+    if (!real.rendersSourceText()
+        && I18n::Gettext::pluralCountForNumber(I18n::numberText(value, format, precision), &count)) {
         const LumoLocalizedString form = integerTemplate().withCount(count);
         if (form.toString().contains(QLatin1String("%1")))
             return form.subs(value, fieldWidth, format, precision, fillChar).toString();
     }
-    return realTemplate().render(value, fieldWidth, format, precision, fillChar);
+    return real.render(value, fieldWidth, format, precision, fillChar);
 }
 
 LumoLocalizedString UnitPrivate::symbolIntegerForms() const
