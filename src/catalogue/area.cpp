@@ -13,16 +13,22 @@ UnitCategory buildArea()
     header.nameContext = "Unit Category: two dimensional size of a surface";
     CategoryBuilder area(header);
 
-    // There is no hectare of its own: the square hectometer answers to its names.
-    // Four members also answer to "sq" and their linear symbol.
-    area.addSeries({SquareYottameter, "meter", "meters", "m", 2},
-                   {
-                       {Kilo, Role::Common, nullptr, "sq km"},
-                       {Hecto, Role::Common, nullptr, nullptr, "hectare;hectares"},
-                       {Unprefixed, Role::Default, nullptr, "sq m"},
-                       {Centi, Role::Other, nullptr, "sq cm"},
-                       {Milli, Role::Other, nullptr, "sq mm"},
-                   });
+    // The square hectometer is the hectare: it is written and named as the
+    // hectare, and its series names still find it. Four members also answer
+    // to "sq" and their linear symbol.
+    const PrefixSeries squareMeters{SquareYottameter, "meter", "meters", "m", 2};
+    const std::initializer_list<SeriesMember> members{
+        {Kilo, Role::Common, nullptr, "sq km"},
+        {Unprefixed, Role::Default, nullptr, "sq m"},
+        {Centi, Role::Other, nullptr, "sq cm"},
+        {Milli, Role::Other, nullptr, "sq mm"},
+    };
+    area.addSeries(squareMeters, members, Yotta, Kilo);
+    area.add({
+        {SquareHectometer, "ha", "hectare", "hectares", 1e4, Role::Common,
+         "hectare;hectares;ha;square hectometer;square hectometers;hm\u00b2;hm/-2;hm^2;hm2"},
+    });
+    area.addSeries(squareMeters, members, Deca, Yocto);
 
     // Exact figures from the international foot (0.3048 m) and mile
     // (1609.344 m); the international acre is 43560 square feet.

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_p.h"
+#include "core/gettext_p.h"
 
 #include "core/textpool_p.h"
 
@@ -343,13 +344,21 @@ RenderedTexts CategoryBuilder::render(const UnitTexts &texts) const
     static const QByteArray realContext = QByteArrayLiteral("amount in units (real)");
     static const QByteArray integerContext = QByteArrayLiteral("amount in units (integer)");
     const QByteArray &plural = texts.pluralTemplate == texts.realTemplate ? texts.realTemplate : texts.pluralTemplate;
-    return RenderedTexts{
+    RenderedTexts rendered{
         lumoi18ndcString(I18n::domain, m_header.symbolContext, texts.symbol.constData()),
         lumoi18ndcString(I18n::domain, descriptionContext, texts.description.constData()),
         lumoi18ndcString(I18n::domain, synonymsContext, texts.synonyms.constData()),
         UnitMessage::of(realContext, texts.realTemplate),
         UnitMessage::of(integerContext, texts.singularTemplate, plural),
     };
+    // The amounts with the symbol are looked up only when they are written
+    // (UnitPrivate::renderSymbol), under the unit's templates; listed here
+    // for the message template.
+    if (I18n::Gettext::messageRecorderIsSet()) {
+        I18n::recordMessage(QByteArray(I18n::symbolIntegerContext), texts.singularTemplate, plural);
+        I18n::recordMessage(QByteArray(I18n::symbolRealContext), texts.realTemplate, QByteArray());
+    }
+    return rendered;
 }
 
 void CategoryBuilder::registerUnit(UnitPrivate *data, Role role)

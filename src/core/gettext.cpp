@@ -5,10 +5,18 @@
 #include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
 #include "core/mocatalogue_p.h"
+#include "core/names_p.h"
+#include "core/numbertext_p.h"
+#include "core/pluralrules_p.h"
 #include "core/textpool_p.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QLocale>
+#include <QPair>
+#include <QString>
 
+#include <dlfcn.h>
 #include <langinfo.h>
 #include <libintl.h>
 #include <strings.h>
@@ -43,9 +51,60 @@ void bindDomain(const char *directory)
     bind_textdomain_codeset(I18n::domain, "UTF-8");
 }
 
+bool isDirectory(const QByteArray &path)
+{
+    struct stat status;
+    return !path.isEmpty() && stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The directory of the file this code was loaded from: the shared library,
+// or the program a static archive of it is linked into.
+QByteArray ownDirectory()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<const void *>(&isDirectory), &info) == 0 || !info.dli_fname)
+        return QByteArray();
+    char *resolved = realpath(info.dli_fname, nullptr);
+    if (!resolved)
+        return QByteArray();
+    QByteArray path(resolved);
+    std::free(resolved);
+    const int slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool isInside(const QByteArray &path, const char *tree)
+{
+    const QByteArray root(tree);
+    return !root.isEmpty() && (path == root || path.startsWith(QByteArray(root).append('/')));
+}
+
+// Where the compiled catalogues are: the directory the environment names
+// (for a custom place, as a user's choice it comes first); the locale
+// directory beside the library wherever it has been installed (the install
+// prefix need not be the one it was configured with); the build tree's
+// catalogues for the build tree's binaries; the configured prefix's.
+QByteArray catalogueDirectory()
+{
+    const QByteArray custom = qgetenv(Names::localeDirectoryVariable);
+    if (isDirectory(custom))
+        return custom;
+    const QByteArray own = ownDirectory();
+    if (!own.isEmpty()) {
+        for (const char *relative : {TALLIMO_LIBRARY_TO_LOCALE_DIR, "../share/locale"}) {
+            const QByteArray beside = own + '/' + relative;
+            if (isDirectory(beside))
+                return beside;
+        }
+        if (isInside(own, TALLIMO_BUILD_TREE) && isDirectory(TALLIMO_BUILD_TREE_LOCALE_DIR))
+            return TALLIMO_BUILD_TREE_LOCALE_DIR;
+    }
+    return TALLIMO_LOCALE_DIR;
+}
+
 void ensureDomainBound()
 {
-    std::call_once(boundOnce, [] { bindDomain(TALLIMO_LOCALE_DIR); });
+    std::call_once(boundOnce, [] { bindDomain(catalogueDirectory().constData()); });
 }
 
 // What the innermost CatalogueScope of this thread found.
@@ -284,6 +343,75 @@ bool isOwnDomain(const char *domain)
 }
 } // namespace
 
+namespace
+{
+// What a catalogue's header says about choosing a plural form for any
+// number: CLDR's rules (field X-Plural-Rules) and, for the categories that
+// the catalogue has forms of, a count that gettext picks each form for
+// (field X-Plural-Categories: "one=1; few=2; other=0").
+struct PluralChoice {
+    I18n::PluralRules rules;
+    QList<QPair<QByteArray, long>> counts;
+
+    static QByteArray field(const char *header, const char *name)
+    {
+        const QByteArray text(header);
+        for (const QByteArray &line : text.split('\n')) {
+            if (line.startsWith(name) && line.size() > int(std::strlen(name)) && line.at(int(std::strlen(name))) == ':')
+                return line.mid(int(std::strlen(name)) + 1).trimmed();
+        }
+        return QByteArray();
+    }
+
+    static PluralChoice of(const char *header)
+    {
+        PluralChoice choice;
+        const QByteArray categories = field(header, "X-Plural-Categories");
+        if (categories.isEmpty() || !I18n::PluralRules::parse(field(header, "X-Plural-Rules"), &choice.rules))
+            return choice;
+        for (const QByteArray &entry : categories.split(';')) {
+            const int equals = entry.indexOf('=');
+            bool ok = false;
+            const long count = equals > 0 ? entry.mid(equals + 1).trimmed().toLong(&ok) : 0;
+            if (ok && count >= 0)
+                choice.counts.append(qMakePair(entry.left(equals).trimmed(), count));
+        }
+        return choice;
+    }
+};
+} // namespace
+
+bool I18n::Gettext::pluralCountForNumber(const QString &number, long *count)
+{
+    if (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now()))
+        return false;
+    const char *header = nullptr;
+    if (!domainHasCatalogue(&header))
+        return false;
+    // gettext keeps a catalogue it has loaded, and its header with it, until
+    // the process ends: the header's place names the catalogue.
+    thread_local const char *knownHeader = nullptr;
+    thread_local PluralChoice choice;
+    if (header != knownHeader) {
+        choice = PluralChoice::of(header);
+        knownHeader = header;
+    }
+    if (choice.counts.isEmpty())
+        return false;
+    const QLocale &locale = numberLocale();
+    PluralOperands operands;
+    if (!PluralOperands::readLocalized(number, locale.decimalPoint(), locale.groupSeparator(), &operands))
+        return false;
+    const QByteArray category = choice.rules.category(operands);
+    for (const auto &form : qAsConst(choice.counts)) {
+        if (form.first == category) {
+            *count = form.second;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool I18n::Gettext::noCatalogueInScope()
 {
     return catalogueScope == NoCatalogue;
@@ -308,6 +436,14 @@ bool LumoLocalizedString::rendersSourceText() const
 {
     const bool ownDomain = isOwnDomain(m_domain);
     return ownDomain && (catalogueScope == NoCatalogue || (catalogueScope == NoScope && missingCatalogue.now()));
+}
+
+bool LumoLocalizedString::isTranslated(long count) const
+{
+    if (m_text.isEmpty() || rendersSourceText())
+        return false;
+    const char *text = translatedUtf8(count);
+    return text != m_text.constData() && text != m_plural.constData();
 }
 
 const char *LumoLocalizedString::translatedUtf8(long count) const

@@ -4,6 +4,8 @@
 // The gettext plumbing under the message type (core/localizedstring_p.h):
 // binding the domain, the catalogue probes, the lookups.
 
+class QString;
+
 namespace Tallimo
 {
 namespace I18n
@@ -16,6 +18,12 @@ bool noCatalogueInScope();
 // language as UTF-8, or `text` itself where there is none: what
 // LumoLocalizedString's lookup answers for the same texts.
 const char *translated(const char *domain, const char *context, const char *text);
+// For a number that is not whole, as the current locale writes it: a count
+// for which gettext picks the catalogue's plural form of the number's
+// category by the catalogue's CLDR rules, where the catalogue has rules and
+// a form of that category; false otherwise (the number then takes the
+// template of amounts that are not whole).
+bool pluralCountForNumber(const QString &number, long *count);
 // Whether a message recorder is set (I18n::setMessageRecorder).
 bool messageRecorderIsSet();
 } // namespace Gettext

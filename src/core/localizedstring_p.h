@@ -51,6 +51,9 @@ public:
     // gettext's own choice of plural form (the singular for a count of one,
     // else the plural): then two counts other than one render alike.
     bool rendersSourceText() const;
+    // Whether the current language's catalogue translates the message (for
+    // a plural message, the form that `count` picks).
+    bool isTranslated(long count = 1) const;
 
     // What subs(value, ...).toString() renders, subs(value).toString() for
     // an integer, and subs(value, ...).subs(text).toString() (the forms a
@@ -113,14 +116,24 @@ namespace I18n
 // The translation domain of every message of the library.
 constexpr const char *domain = "tallimo5";
 
+// The contexts of a unit's amounts written with its symbol, where a language
+// writes the symbol differently by the amount (Polish "1 funt", "2 funty"):
+// keyed by the unit's integer and real templates, translated by the forms
+// with the symbol. Without a translation, an amount is its number and the
+// unit's symbol.
+constexpr const char *symbolIntegerContext = "amount in unit symbols (integer)";
+constexpr const char *symbolRealContext = "amount in unit symbols (real)";
+
 // The largest field width either way and the largest precision that a
 // substituted number is written with; larger ones count as these.
 // 1074 places hold the whole decimal expansion of every double.
 constexpr int maximumFieldWidth = 1024;
 constexpr int maximumPrecision = 1074;
 
-// Where the compiled catalogues are looked up (the install prefix's locale
-// directory by default). Takes effect for messages rendered afterwards.
+// Where the compiled catalogues are looked up (by default the one
+// Names::localeDirectoryVariable names, else the locale directory beside the installed library,
+// the build tree's for its binaries, or the configured prefix's). Takes
+// effect for messages rendered afterwards.
 void setLocaleDirectory(const QByteArray &directory);
 
 // Called with each message as it is created, when set: lets a build tool list

@@ -14,6 +14,8 @@ namespace Names
 constexpr const char *noDownloadVariable = "ORVEL5TALLIMO_NO_DOWNLOAD";
 // Replaces the built-in feed address (https only).
 constexpr const char *ratesUrlVariable = "ORVEL5TALLIMO_RATES_URL";
+// A directory of compiled catalogues to use instead of the installed ones.
+constexpr const char *localeDirectoryVariable = "ORVEL5TALLIMO_LOCALE_DIR";
 // The logging category of the library's diagnostics.
 constexpr const char *loggingCategory = "orvel.tallimo";
 } // namespace Names

@@ -1,4 +1,6 @@
 #include "core/unit_p.h"
+#include "core/gettext_p.h"
+#include "core/numbertext_p.h"
 #include "core/textpool_p.h"
 #include "core/unitcategory_p.h"
 
@@ -174,11 +176,57 @@ QString UnitPrivate::render(qreal value, int fieldWidth, char format, int precis
     int whole = 0;
     if (precision <= 0 && wholeInt(value, &whole))
         return integerTemplate().render(whole);
-    return realTemplate().render(value, fieldWidth, format, precision, fillChar);
+    // Where the language's rules give the number the category of one of
+    // the integer forms ("1,5 kilomètre" in French), it takes that form;
+    // a form that is a word without the number stands for its one number.
+    const LumoLocalizedString real = realTemplate();
+    long count = 0;
+    if (!real.rendersSourceText()
+        && I18n::Gettext::pluralCountForNumber(I18n::numberText(value, format, precision), &count)) {
+        const LumoLocalizedString form = integerTemplate().withCount(count);
+        if (form.toString().contains(QLatin1String("%1")))
+            return form.subs(value, fieldWidth, format, precision, fillChar).toString();
+    }
+    return real.render(value, fieldWidth, format, precision, fillChar);
+}
+
+LumoLocalizedString UnitPrivate::symbolIntegerForms() const
+{
+    return lumoi18ndcp(I18n::domain, QByteArray::fromRawData(I18n::symbolIntegerContext,
+                                                              int(std::strlen(I18n::symbolIntegerContext))),
+                       m_integerTemplate.text(), m_integerTemplate.pluralText());
+}
+
+LumoLocalizedString UnitPrivate::symbolRealForm() const
+{
+    return lumoi18ndc(I18n::domain,
+                      QByteArray::fromRawData(I18n::symbolRealContext, int(std::strlen(I18n::symbolRealContext))),
+                      m_realTemplate.text());
 }
 
 QString UnitPrivate::renderSymbol(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const
 {
+    // The language's own form of the amount with the symbol, where its
+    // catalogue has one: by the plural form, as the names are.
+    if (!m_integerTemplate.text().isEmpty() && !symbolTemplate().rendersSourceText()) {
+        int whole = 0;
+        const LumoLocalizedString forms = symbolIntegerForms();
+        if (precision <= 0 && wholeInt(value, &whole)) {
+            if (forms.isTranslated(whole))
+                return forms.render(whole);
+        } else {
+            long count = 0;
+            if (I18n::Gettext::pluralCountForNumber(I18n::numberText(value, format, precision), &count)
+                && forms.isTranslated(count)) {
+                const LumoLocalizedString form = forms.withCount(count);
+                if (form.toString().contains(QLatin1String("%1")))
+                    return form.subs(value, fieldWidth, format, precision, fillChar).toString();
+            }
+            const LumoLocalizedString real = symbolRealForm();
+            if (real.isTranslated())
+                return real.render(value, fieldWidth, format, precision, fillChar);
+        }
+    }
     return symbolTemplate().render(value, fieldWidth, format, precision, fillChar, symbol);
 }
 

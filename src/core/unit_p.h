@@ -33,6 +33,8 @@ public:
     // lumoi18ndcp() with a plural, without making the message.
     static UnitMessage of(const QByteArray &context, const QByteArray &text, const QByteArray &plural = QByteArray());
     LumoLocalizedString message() const;
+    const QByteArray &text() const { return m_text; }
+    const QByteArray &pluralText() const { return m_plural; }
 
 private:
     UnitMessage(const QByteArray &context, const QByteArray &text, const QByteArray &plural);
@@ -97,6 +99,11 @@ public:
     // The value and symbol ("%1 %2"), a real amount ("%1 kilometers") and an
     // integer amount with its plural forms ("%1 kilometer").
     LumoLocalizedString symbolTemplate() const { return m_symbolTemplate.message(); }
+    // The unit's amounts with its symbol in a language that writes the
+    // symbol by the amount (I18n::symbolIntegerContext): untranslated, the
+    // symbol template renders them.
+    LumoLocalizedString symbolIntegerForms() const;
+    LumoLocalizedString symbolRealForm() const;
     LumoLocalizedString realTemplate() const { return m_realTemplate.message(); }
     LumoLocalizedString integerTemplate() const { return m_integerTemplate.message(); }
 

@@ -27,8 +27,9 @@ namespace
 constexpr QChar numberMarker(0xFDD0);
 
 // Counts that reach every plural form of the languages gettext knows (one,
-// few, many, other, and the forms for 0, 2, the teens and the hundreds).
-constexpr long pluralProbes[] = {0, 1, 2, 3, 4, 5, 7, 11, 12, 15, 21, 22, 25, 101, 102, 111};
+// few, many, other, and the forms for 0, 2, the teens, the tens as Hebrew
+// has them, and the hundreds).
+constexpr long pluralProbes[] = {0, 1, 2, 3, 4, 5, 7, 11, 12, 15, 20, 21, 22, 25, 100, 101, 102, 111};
 
 // How many reads of the templates in a language without a catalogue are
 // answered by comparing with each unit's templates before the index is
@@ -59,6 +60,27 @@ bool rendersAs(const UnitPrivate &unit, const QString &marker, const QString &re
     }
     const QString markerAndSymbol[2] = {marker, unit.symbol};
     return unit.symbolTemplate().fillsAs(markerAndSymbol, 2, rendered);
+}
+
+// Puts first, where several units render as one text, the units that
+// write `number` as the whole text themselves in the current language: by
+// their names first, then by their symbols (Dutch "1 dag" is one day by its
+// name and ten grams by the decagram's symbol). The others stay candidates,
+// in their order.
+void preferOwnRendering(QList<Unit> *units, double number, QStringView text)
+{
+    QList<Unit> byName;
+    QList<Unit> bySymbol;
+    QList<Unit> others;
+    for (const Unit &unit : qAsConst(*units)) {
+        if (unit.toString(number) == text)
+            byName.append(unit);
+        else if (unit.toSymbolString(number) == text)
+            bySymbol.append(unit);
+        else
+            others.append(unit);
+    }
+    *units = byName + bySymbol + others;
 }
 
 void addRendering(TemplateIndex &index, QString rendered, const Unit &unit)
@@ -650,10 +672,31 @@ std::shared_ptr<const TemplateIndex> Registry::indexTemplates(const QByteArray &
             for (const long count : pluralProbes) {
                 if (twoForms && count > 1)
                     break;
-                addRendering(*index, integer.withCount(count).filled(&marker, 1), unit);
+                QString rendered = integer.withCount(count).filled(&marker, 1);
+                if (!rendered.contains(numberMarker) && !rendered.isEmpty())
+                    index->addWordAmount(rendered, count, Internal::Access::data(unit));
+                else
+                    addRendering(*index, std::move(rendered), unit);
             }
             const QString markerAndSymbol[2] = {marker, data->symbol};
             addRendering(*index, data->symbolTemplate().filled(markerAndSymbol, 2), unit);
+            // The amounts with the symbol where the language writes them by
+            // the amount.
+            const LumoLocalizedString symbolForms = data->symbolIntegerForms();
+            for (const long count : pluralProbes) {
+                if (twoForms && count > 1)
+                    break;
+                if (!symbolForms.isTranslated(count))
+                    continue;
+                QString rendered = symbolForms.withCount(count).filled(&marker, 1);
+                if (!rendered.contains(numberMarker) && !rendered.isEmpty())
+                    index->addWordAmount(rendered, count, Internal::Access::data(unit));
+                else
+                    addRendering(*index, std::move(rendered), unit);
+            }
+            const LumoLocalizedString symbolReal = data->symbolRealForm();
+            if (symbolReal.isTranslated())
+                addRendering(*index, symbolReal.filled(&marker, 1), unit);
         }
     }
     templatesByLanguage.insert(language, index);
@@ -690,6 +733,20 @@ ParsedValue Converter::parseValue(const QString &text) const
     // A rendered amount: the text around some number is one of the templates.
     if (d) {
         const std::shared_ptr<const TemplateIndex> templates = d->templates();
+        // Or a word that is an amount by itself ("שעתיים", two hours).
+        if (templates) {
+            const QList<QPair<Unit, long>> words = templates->wordAmounts(QStringView(text).mid(begin, end - begin));
+            if (!words.isEmpty()) {
+                ParsedValue result;
+                result.error = ParsedValue::NoError;
+                for (const auto &word : words) {
+                    if (word.second == words.first().second)
+                        result.candidates.append(word.first);
+                }
+                result.value = Value(double(words.first().second), result.candidates.first());
+                return result;
+            }
+        }
         for (const NumberToken &token : numberTokens(text, begin, end, locale)) {
             if (templates && token.start - begin > templates->longestBefore)
                 break;
@@ -711,6 +768,8 @@ ParsedValue Converter::parseValue(const QString &text) const
             ParsedValue result;
             result.error = ParsedValue::NoError;
             result.candidates = std::move(found);
+            if (result.candidates.size() > 1)
+                preferOwnRendering(&result.candidates, token.number, QStringView(text).mid(begin, end - begin));
             if (token.start == begin) {
                 const int at = skipSpaces(text, token.end, end);
                 for (const Unit &unit : d->matching.exact(text.mid(at, end - at))) {

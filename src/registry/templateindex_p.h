@@ -7,6 +7,7 @@
 #include <tallimo/unit.h>
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <vector>
@@ -69,6 +70,32 @@ public:
         return found;
     }
 
+    // Adds a rendering without the number, a word that names one amount of
+    // the unit (Arabic "متران", two meters). A text that several counts
+    // render as names none of them, and is not read.
+    void addWordAmount(const QString &rendered, long count, UnitPrivate *unit)
+    {
+        for (WordAmount &known : m_wordAmounts) {
+            if (known.text != rendered || known.unit != unit)
+                continue;
+            if (known.count != count)
+                known.ambiguous = true;
+            return;
+        }
+        m_wordAmounts.push_back(WordAmount{rendered, count, unit, false});
+    }
+
+    // The units and the amounts that `text` as a whole names as a word.
+    QList<QPair<Unit, long>> wordAmounts(QStringView text) const
+    {
+        QList<QPair<Unit, long>> found;
+        for (const WordAmount &known : m_wordAmounts) {
+            if (!known.ambiguous && known.text == text)
+                found.append(qMakePair(Internal::Access::unit(known.unit), known.count));
+        }
+        return found;
+    }
+
     // The longest text before and after the number of any template: a
     // number further inside a text cannot be the number of a template.
     int longestBefore = 0;
@@ -111,9 +138,17 @@ private:
         }
     }
 
+    struct WordAmount {
+        QString text;
+        long count;
+        UnitPrivate *unit;
+        bool ambiguous;
+    };
+
     std::vector<int> m_slots;
     std::vector<Text> m_texts;
     std::vector<Link> m_links;
+    std::vector<WordAmount> m_wordAmounts; // few: the languages that have them, a handful of units each
 };
 
 } // namespace Tallimo

@@ -428,7 +428,6 @@ constexpr InputAlias inputAliases[] = {
     {"degrees Fahrenheit", "°F"},
     {"degrees C", "°C"},
     {"degrees F", "°F"},
-    {"ha", "hectare"},
     {"rpm", "RPM"},
     {"KB", "kB"},
     {"'", "ft"},

@@ -34,7 +34,7 @@ void TestArea::header()
 void TestArea::unitsInRegistrationOrder()
 {
     const QStringList expected =
-        QStringLiteral("Ym\u00b2 Zm\u00b2 Em\u00b2 Pm\u00b2 Tm\u00b2 Gm\u00b2 Mm\u00b2 km\u00b2 hm\u00b2 dam\u00b2 m\u00b2 "
+        QStringLiteral("Ym\u00b2 Zm\u00b2 Em\u00b2 Pm\u00b2 Tm\u00b2 Gm\u00b2 Mm\u00b2 km\u00b2 ha dam\u00b2 m\u00b2 "
                        "dm\u00b2 cm\u00b2 mm\u00b2 \u00b5m\u00b2 nm\u00b2 pm\u00b2 fm\u00b2 am\u00b2 zm\u00b2 ym\u00b2 "
                        "acre ft\u00b2 in\u00b2 mi\u00b2")
             .split(QLatin1Char(' '));
@@ -44,7 +44,7 @@ void TestArea::unitsInRegistrationOrder()
 void TestArea::mostCommonUnits()
 {
     CHECK_COMMON_UNITS(area(),
-                       QStringLiteral("km\u00b2 hm\u00b2 m\u00b2 acre ft\u00b2 mi\u00b2").split(QLatin1Char(' ')),
+                       QStringLiteral("km\u00b2 ha m\u00b2 acre ft\u00b2 mi\u00b2").split(QLatin1Char(' ')),
                        SquareMeter);
 }
 
@@ -64,6 +64,9 @@ void TestArea::lookup_data()
     QTest::newRow("sq hm") << "sq hm" << InvalidUnit;
     QTest::newRow("hectare") << "hectare" << SquareHectometer;
     QTest::newRow("hectares") << "hectares" << SquareHectometer;
+    QTest::newRow("ha") << "ha" << SquareHectometer;
+    QTest::newRow("square hectometer") << "square hectometer" << SquareHectometer;
+    QTest::newRow("hm\u00b2") << "hm\u00b2" << SquareHectometer;
     QTest::newRow("Hectare") << "Hectare" << InvalidUnit;
     QTest::newRow("cubic symbol") << "km\u00b3" << InvalidUnit;
     QTest::newRow("length symbol") << "km" << InvalidUnit;
@@ -116,9 +119,10 @@ void TestArea::rendering_data()
 {
     renderingColumns();
 
-    // A hectare is the square hectometer and renders as one.
-    QTest::newRow("hectares") << 2.0 << "hectares" << "2 square hectometers" << "2 hm\u00b2";
-    QTest::newRow("one hectare") << 1.0 << "hectare" << "1 square hectometer" << "1 hm\u00b2";
+    // The square hectometer renders as the hectare, by whichever name it is found.
+    QTest::newRow("hectares") << 2.0 << "hectares" << "2 hectares" << "2 ha";
+    QTest::newRow("one hectare") << 1.0 << "hectare" << "1 hectare" << "1 ha";
+    QTest::newRow("square hectometers") << 2.5 << "hm\u00b2" << "2.5 hectares" << "2.5 ha";
     QTest::newRow("square kilometers") << 1.5 << "sq km" << "1.5 square kilometers" << "1.5 km\u00b2";
     QTest::newRow("one square foot") << 1.0 << "sq ft" << "1 square foot" << "1 ft\u00b2";
     QTest::newRow("square feet") << 2.0 << "sq ft" << "2 square feet" << "2 ft\u00b2";
@@ -142,8 +146,8 @@ void TestArea::unitTexts_data()
                            << "square yottameter;square yottameters;Ym\u00b2;Ym/-2;Ym^2;Ym2";
     QTest::newRow("kilo") << SquareKilometer << "km\u00b2" << "square kilometers" << 1e6
                           << "square kilometer;square kilometers;sq km;km\u00b2;km/-2;km^2;km2";
-    QTest::newRow("hecto") << SquareHectometer << "hm\u00b2" << "square hectometers" << 1e4
-                           << "square hectometer;square hectometers;hm\u00b2;hm/-2;hm^2;hm2;hectare;hectares";
+    QTest::newRow("hecto") << SquareHectometer << "ha" << "hectares" << 1e4
+                           << "hectare;hectares;ha;square hectometer;square hectometers;hm\u00b2;hm/-2;hm^2;hm2";
     QTest::newRow("deca") << SquareDecameter << "dam\u00b2" << "square decameters" << 1e2
                           << "square decameter;square decameters;dam\u00b2;dam/-2;dam^2;dam2";
     QTest::newRow("unprefixed") << SquareMeter << "m\u00b2" << "square meters" << 1.0

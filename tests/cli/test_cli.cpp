@@ -28,6 +28,8 @@ private Q_SLOTS:
     void streams_data();
     void streams();
     void networkModule();
+    void usersLanguage_data();
+    void usersLanguage();
 };
 
 namespace
@@ -560,6 +562,54 @@ void TestCli::networkModule()
     QVERIFY2(dollars.error.endsWith(QLatin1String("tallimo: no exchange rate for USD (United States Dollar): the "
                                                   "download of the exchange-rate table failed\n")),
              qPrintable(dollars.error));
+}
+
+void TestCli::usersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+
+    // The locale need not exist on the system: the converter still renders
+    // and reads its language (a fresh machine has none but C.UTF-8).
+    QTest::newRow("fr en") << "fr_FR.UTF-8" << QStringList{"3", "pieds", "en", "mètres"} << "0,9144\u00a0mètre\n"
+                           << 0;
+    QTest::newRow("fr with English to") << "fr_FR.UTF-8" << QStringList{"3", "ft", "to", "m"} << "0,9144\u00a0mètre\n"
+                                        << 0;
+    QTest::newRow("es a") << "es_ES.UTF-8" << QStringList{"100", "kilómetros", "a", "millas"} << "62,1371 millas\n"
+                          << 0;
+    QTest::newRow("es a, also the year") << "es_ES.UTF-8" << QStringList{"1", "a", "en", "días"}
+                                         << "365,25 días\n" << 0;
+    QTest::newRow("ru v") << "ru_RU.UTF-8" << QStringList{"10", "километров", "в", "мили"} << "6,21371 мили\n" << 0;
+    QTest::newRow("de nach") << "de_DE.UTF-8" << QStringList{"10", "Kilometer", "nach", "Meilen"}
+                             << "6,21371 Meilen\n" << 0;
+    QTest::newRow("pl na") << "pl_PL.UTF-8" << QStringList{"10", "km", "na", "mile"} << "6,21371 mili\n" << 0;
+    QTest::newRow("nl naar") << "nl_NL.UTF-8" << QStringList{"10", "kilometer", "naar", "mijl"} << "6,21371 mijl\n"
+                             << 0;
+    // Another language's word joins nothing.
+    QTest::newRow("de, French en") << "de_DE.UTF-8" << QStringList{"3", "ft", "en", "m"} << QString() << 1;
+    QTest::newRow("C, French en") << "C.UTF-8" << QStringList{"3", "ft", "en", "m"} << QString() << 1;
+}
+
+// A request in the language of the user's locale, as a user types it.
+void TestCli::usersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    const QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVEL5TALLIMO_NO_DOWNLOAD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.remove(QStringLiteral("ORVEL5TALLIMO_LOCALE_DIR"));
+    const Result result = tallimo(arguments, QByteArray(), environment);
+    QCOMPARE(result.output, output);
+    QCOMPARE(result.status, status);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -3,6 +3,7 @@
 // another letter case; or the failure with its code, status and message.
 // Also the split of a command-line argument into words.
 
+#include "connectingwords.h"
 #include "request.h"
 #include "text.h"
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void argumentWords_data();
     void argumentWords();
     void argumentWordsAtEveryCharacter();
+    void connectingWords_data();
+    void connectingWords();
 };
 
 namespace
@@ -292,6 +295,24 @@ void TestRequest::argumentWordsAtEveryCharacter()
                 QFAIL(qPrintable(QStringLiteral("U+%1: %2 words").arg(uint(c), 4, 16, QLatin1Char('0')).arg(words.size())));
         }
     }
+}
+
+void TestRequest::connectingWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("French") << "fr" << QStringList{"en", "\u00e0", "vers"};
+    QTest::newRow("a locale name") << "pt_BR.UTF-8" << QStringList{"a", "em", "para"};
+    QTest::newRow("a modifier") << "de@euro" << QStringList{"in", "nach", "zu"};
+    QTest::newRow("Russian") << "ru_RU" << QStringList{"\u0432", "\u0432\u043e"};
+    QTest::newRow("no entry") << "fi_FI.UTF-8" << QStringList();
+    QTest::newRow("no language") << "" << QStringList();
+}
+
+void TestRequest::connectingWords()
+{
+    QFETCH(QString, language);
+    QTEST(TallimoCli::connectingWordsOf(language), "words");
 }
 
 QTEST_GUILESS_MAIN(TestRequest)

@@ -3,7 +3,8 @@
 # compiler command with pkg-config; then builds the example applications
 # (EXAMPLES_DIR) against it and runs them, and runs the installed converter
 # without any library path set, also from a staged install under the build's
-# own prefix. Also checks that the library exports only namespace Tallimo and
+# own prefix and after the package has been moved elsewhere, in English and
+# in German. Also checks that the library exports only namespace Tallimo and
 # that the manual page is installed.
 #
 # With OTHER_BUILD_DIR (a build against the other Qt major), that build is
@@ -52,6 +53,13 @@ function(check_converter bin libdir)
     run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${bin}/tallimo 10 km mi)
     if(NOT out STREQUAL "6.21371 miles\n")
         message(FATAL_ERROR "installed converter ${bin}/tallimo printed: ${out}")
+    endif()
+    # In German, from the catalogues installed beside the library, even where
+    # the system has no German locale of its own.
+    run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=LANGUAGE --unset=ORVEL5TALLIMO_LOCALE_DIR
+        LC_ALL=de_DE.UTF-8 ${bin}/tallimo 10 km mi)
+    if(NOT out STREQUAL "6,21371 Meilen\n")
+        message(FATAL_ERROR "installed converter ${bin}/tallimo printed in German: ${out}")
     endif()
     run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ldd ${bin}/tallimo)
     string(REGEX MATCH "libtallimo[-a-z0-9]*\\.so\\.[0-9]+ => ([^ \t\n]+)" loaded "${out}")
@@ -183,5 +191,20 @@ if(EXISTS ${BUILD_DIR}/bin/tallimo)
     list(GET staged_libs 0 staged_lib)
     get_filename_component(staged_libdir ${staged_lib} DIRECTORY)
     check_converter(${staged}${INSTALL_PREFIX}/bin ${staged_libdir})
+    # The package moved as a whole to another place: neither the prefix it
+    # was configured for nor the one it was installed into holds its files.
+    set(moved ${WORK_DIR}/moved)
+    file(RENAME ${prefix} ${moved})
+    file(RELATIVE_PATH libdir_in_prefix ${prefix} ${libdir})
+    check_converter(${moved}/bin ${moved}/${libdir_in_prefix})
+    # A directory the environment names comes first: here one without
+    # catalogues, so the German request renders in English words (with
+    # German numbers, which follow the locale).
+    file(MAKE_DIRECTORY ${WORK_DIR}/no-catalogues)
+    run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=LANGUAGE
+        ORVEL5TALLIMO_LOCALE_DIR=${WORK_DIR}/no-catalogues LC_ALL=de_DE.UTF-8 ${moved}/bin/tallimo 10 km mi)
+    if(NOT out STREQUAL "6,21371 miles\n")
+        message(FATAL_ERROR "converter with ORVEL5TALLIMO_LOCALE_DIR set printed: ${out}")
+    endif()
 endif()
 message(STATUS "installed package works")

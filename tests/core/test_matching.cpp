@@ -265,7 +265,7 @@ void TestMatching::typedInput_data()
     row("deg C", true, "deg C", {Celsius}, UnitMatch::Alias);
     row("deg F", true, "deg F", {Fahrenheit}, UnitMatch::Alias);
     row("ordinal indicator", true, "\u00baF", {Fahrenheit}, UnitMatch::Alias);
-    row("ha", true, "ha", {SquareHectometer}, UnitMatch::Alias);
+    row("ha, the hectare's own symbol", true, "ha", {SquareHectometer}, UnitMatch::Exact);
     row("rpm", true, "rpm", {RevolutionPerMinute}, UnitMatch::Alias);
     row("KB", true, "KB", {Kilobyte}, UnitMatch::Alias);
     row("kB", true, "kB", {Kilobyte}, UnitMatch::Exact);

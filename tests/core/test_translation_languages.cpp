@@ -30,6 +30,10 @@ private Q_SLOTS:
     void cleanup();
     void pluralForms_data();
     void pluralForms();
+    void symbolForms_data();
+    void symbolForms();
+    void ownRenderingFirst_data();
+    void ownRenderingFirst();
     void localizedInputReads_data();
     void localizedInputReads();
     void languageFromTheLocale();
@@ -92,6 +96,16 @@ void TestTranslationLanguages::pluralForms_data()
     QTest::newRow("fr zero") << QByteArray("fr") << 0.0 << Kilometer << "0\u00a0kilomètre";
     QTest::newRow("fr other") << QByteArray("fr") << 2.0 << Kilometer << "2\u00a0kilomètres";
     QTest::newRow("fr real") << QByteArray("fr") << 2.5 << Kilometer << "2.5\u00a0kilomètres";
+    // Fractions take the form of their category by CLDR's rules: in French
+    // and Portuguese "one" holds 0 <= n < 2; in Czech a fraction is "many",
+    // which no whole number is, so it takes the form of amounts that are not
+    // whole.
+    QTest::newRow("fr fraction one") << QByteArray("fr") << 1.5 << Kilometer << "1.5\u00a0kilomètre";
+    QTest::newRow("fr fraction below one") << QByteArray("fr") << 0.9144 << Meter << "0.9144\u00a0mètre";
+    QTest::newRow("pt fraction one") << QByteArray("pt") << 1.5 << Kilometer << "1.5 quilômetro";
+    QTest::newRow("pt fraction other") << QByteArray("pt") << 2.5 << Kilometer << "2.5 quilômetros";
+    QTest::newRow("cs fraction many") << QByteArray("cs") << 1.5 << Kilometer << "1.5 kilometru";
+    QTest::newRow("cs few") << QByteArray("cs") << 3.0 << Kilometer << "3 kilometry";
     // Polish: one, few, many; real amounts take "other".
     QTest::newRow("pl one") << QByteArray("pl") << 1.0 << Kilometer << "1 kilometr";
     QTest::newRow("pl few") << QByteArray("pl") << 22.0 << Kilometer << "22 kilometry";
@@ -112,6 +126,13 @@ void TestTranslationLanguages::pluralForms_data()
     QTest::newRow("ar many") << QByteArray("ar") << 11.0 << Atmosphere << "11 ض.ج";
     QTest::newRow("ar other") << QByteArray("ar") << 100.0 << Atmosphere << "100 ضغط جوي";
     QTest::newRow("ar real") << QByteArray("ar") << 2.5 << Kilometer << "2.5 كيلومتر";
+    // Arabic and Hebrew write some amounts as one word without the number.
+    QTest::newRow("ar one word") << QByteArray("ar") << 1.0 << Hour << "ساعة";
+    QTest::newRow("ar two word") << QByteArray("ar") << 2.0 << Meter << "متران";
+    QTest::newRow("ar few") << QByteArray("ar") << 3.0 << Meter << "3 أمتار";
+    QTest::newRow("he one word") << QByteArray("he") << 1.0 << Hour << "שעה";
+    QTest::newRow("he two word") << QByteArray("he") << 2.0 << Hour << "שעתיים";
+    QTest::newRow("he two word day") << QByteArray("he") << 2.0 << Day << "יומיים";
     // Hebrew, right to left: the number follows the name in "one".
     QTest::newRow("he one") << QByteArray("he") << 1.0 << Kilometer << "קילומטר 1";
     QTest::newRow("he two") << QByteArray("he") << 2.0 << Kilometer << "2 קילומטרים";
@@ -133,6 +154,76 @@ void TestTranslationLanguages::pluralForms()
     QCOMPARE(Value(amount, unit).toString(), expected);
 }
 
+void TestTranslationLanguages::symbolForms_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<UnitId>("unit");
+    QTest::addColumn<QString>("expected");
+
+    // Polish writes the pound's symbol by the amount: one, few, many, and
+    // the form of fractions.
+    QTest::newRow("pl one") << QByteArray("pl") << 1.0 << Pound << "1 funt";
+    QTest::newRow("pl few") << QByteArray("pl") << 2.0 << Pound << "2 funty";
+    QTest::newRow("pl many") << QByteArray("pl") << 5.0 << Pound << "5 funtów";
+    QTest::newRow("pl fraction") << QByteArray("pl") << 1.5 << Pound << "1.5 funta";
+    QTest::newRow("uk one") << QByteArray("uk") << 1.0 << Inch << "1 дюйм";
+    QTest::newRow("cs one") << QByteArray("cs") << 1.0 << Day << "1 den";
+    QTest::newRow("fr one") << QByteArray("fr") << 1.0 << Cup << "1 tasse";
+    QTest::newRow("fr other") << QByteArray("fr") << 2.0 << Cup << "2 tasses";
+    QTest::newRow("fr fraction one") << QByteArray("fr") << 1.5 << Cup << "1.5 tasse";
+    // Chinese writes no space before the symbol.
+    QTest::newRow("zh no space") << QByteArray("zh_CN") << 10.0 << Kilometer << "10公里";
+    // A symbol that is the same for every amount keeps the symbol template.
+    QTest::newRow("pl kilometer") << QByteArray("pl") << 2.0 << Kilometer << "2 km";
+    QTest::newRow("de kilometer") << QByteArray("de") << 1.5 << Kilometer << "1.5 km";
+}
+
+void TestTranslationLanguages::symbolForms()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(double, amount);
+    QFETCH(UnitId, unit);
+    QFETCH(QString, expected);
+    setLanguage(language);
+    const Value value(amount, unit);
+    QCOMPARE(value.toSymbolString(), expected);
+    // And it reads back.
+    const ParsedValue parsed = Converter().parseValue(expected);
+    QCOMPARE(parsed.error, ParsedValue::NoError);
+    QVERIFY(parsed.candidates.contains(value.unit()));
+    QVERIFY(parsed.value.number() == amount);
+}
+
+void TestTranslationLanguages::ownRenderingFirst_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<UnitId>("first");
+    QTest::addColumn<UnitId>("other");
+    // Dutch writes one day by its name and one decagram by its symbol alike:
+    // a name comes before a symbol (mass would come first by its category).
+    QTest::newRow("nl day by name") << QByteArray("nl") << "1 dag" << Day << Decagram;
+}
+
+void TestTranslationLanguages::ownRenderingFirst()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, text);
+    QFETCH(UnitId, first);
+    QFETCH(UnitId, other);
+    setLanguage(language);
+    const ParsedValue parsed = Converter().parseValue(text);
+    QCOMPARE(parsed.error, ParsedValue::NoError);
+    QVERIFY(!parsed.candidates.isEmpty());
+    QCOMPARE(parsed.candidates.first().id(), first);
+    QCOMPARE(parsed.value.unit().id(), first);
+    bool otherIsCandidate = false;
+    for (const Unit &unit : parsed.candidates)
+        otherIsCandidate = otherIsCandidate || unit.id() == other;
+    QVERIFY(otherIsCandidate);
+}
+
 void TestTranslationLanguages::localizedInputReads_data()
 {
     QTest::addColumn<QByteArray>("language");
@@ -147,6 +238,13 @@ void TestTranslationLanguages::localizedInputReads_data()
     QTest::newRow("pl few") << QByteArray("pl") << "pl_PL" << "22 kilometry" << 22.0 << Kilometer;
     QTest::newRow("ru few") << QByteArray("ru") << "ru_RU" << "3 километра" << 3.0 << Kilometer;
     QTest::newRow("ru real") << QByteArray("ru") << "ru_RU" << "2,5 километра" << 2.5 << Kilometer;
+    QTest::newRow("fr fraction one") << QByteArray("fr") << "fr_FR" << "1,5\u00a0kilomètre" << 1.5 << Kilometer;
+    // A word that is an amount by itself reads as that amount.
+    QTest::newRow("ar two meters") << QByteArray("ar") << "ar_EG" << "متران" << 2.0 << Meter;
+    QTest::newRow("ar one hour") << QByteArray("ar") << "ar_EG" << "ساعة" << 1.0 << Hour;
+    QTest::newRow("he two hours") << QByteArray("he") << "he_IL" << "שעתיים" << 2.0 << Hour;
+    QTest::newRow("he two hours, spaced") << QByteArray("he") << "he_IL" << "  שעתיים " << 2.0 << Hour;
+    QTest::newRow("he two days") << QByteArray("he") << "he_IL" << "יומיים" << 2.0 << Day;
 }
 
 // Input typed in the language and the locale's number format. (The names

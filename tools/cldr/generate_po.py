@@ -27,6 +27,8 @@ REAL = 'amount in units (real)'
 DESCRIPTION = 'unit description in lists'
 SYNONYMS = 'unit synonyms for matching user input'
 CURRENCY_NAME = 'currency name'
+SYMBOL_INTEGER = 'amount in unit symbols (integer)'
+SYMBOL_REAL = 'amount in unit symbols (real)'
 CURRENCY_SYNONYMS_SUFFIX = ' - unit synonyms for matching user input'
 
 # CLDR locale files shipped under another gettext name, and the few files with
@@ -48,6 +50,10 @@ def _kind(entry):
         return None
     if c == INTEGER:
         return 'integer'
+    if c == SYMBOL_INTEGER:
+        return 'symbol_integer'
+    if c == SYMBOL_REAL:
+        return 'symbol_real'
     if c == REAL:
         return 'real'
     if c == DESCRIPTION or c == CURRENCY_NAME:
@@ -283,9 +289,25 @@ def _template(pattern):
     return pattern.replace('{0}', '%1')
 
 
+def _spaced(text):
+    """The text with every kind of space as a plain one."""
+    return ''.join(' ' if ch in cldr._SPACES else ch for ch in text)
+
+
+def _integer_template(pattern):
+    """The template of a whole amount: as _template, and a CLDR form that is a
+    word of its own without the number (Arabic "متران", two meters; Hebrew
+    "שעתיים", two hours) as it stands: its plural category holds one number
+    only, which the word says."""
+    if pattern is not None and '{0}' not in pattern and '%' not in pattern and pattern.strip(cldr._SPACES):
+        return pattern.strip(cldr._SPACES)
+    return _template(pattern)
+
+
 class LanguageCatalogue:
-    def __init__(self, code, language, rules, categories, mapping):
+    def __init__(self, code, language, rules, categories, mapping, root=None):
         self.code = code
+        self.root = root
         self.language = language
         self.rules = rules
         self.categories = categories  # CLDR category of each gettext form
@@ -293,6 +315,7 @@ class LanguageCatalogue:
         self.composition = Composition(language)
         self.translations = {}  # (context, msgid) -> {index: text}
         self.translated_units = 0
+        self.symbol_forms = {}  # unit -> CLDR's short patterns by plural category
 
     def _set(self, entry, texts):
         if entry is None or not texts or any(t is None for t in texts.values()):
@@ -307,7 +330,7 @@ class LanguageCatalogue:
         units = self.language.units
         names = units['long'].get(m.cldr_id)
         if names is not None:
-            short = units['short'].get(m.cldr_id)
+            short = self.short_names(m.cldr_id)
             symbol = cldr.strip_number(short.patterns.get('other', '')) if short else None
             return names, _micro_sign(symbol)
         if m.base and m.base in units['long']:
@@ -315,6 +338,18 @@ class LanguageCatalogue:
             if variant:
                 return compose(self.language, m.prefix, units['long'][m.base], variant), None
         return None, None
+
+    def short_names(self, cldr_id):
+        """The unit's short forms: the language's own, and where it gives none
+        of the patterns, root's, from which every locale inherits them (German
+        names the knot "kn" and writes it by root's "{0} kn")."""
+        short = self.language.units['short'].get(cldr_id)
+        if short is not None and 'other' in short.patterns:
+            return short
+        inherited = self.root.units['short'].get(cldr_id) if self.root else None
+        if inherited is None or 'other' not in inherited.patterns:
+            return short
+        return inherited
 
     def translate_unit(self, unit):
         m = self.mapping.get(unit.key) if unit.key is not None else None
@@ -332,10 +367,7 @@ class LanguageCatalogue:
         def pattern(category):
             return patterns.get(category, patterns['other'])
 
-        # A form whose CLDR pattern leaves the number out (Arabic writes one
-        # hour and two hours as a word each) cannot be read back: the unit's
-        # amounts then stay English, its names are still translated.
-        integer = {i: _template(pattern(c)) for i, c in enumerate(self.categories)}
+        integer = {i: _integer_template(pattern(c)) for i, c in enumerate(self.categories)}
         real = _template(pattern(self.rules.category('2.5')))
         if real is not None and all(t is not None for t in integer.values()):
             if 'integer' in e and e['integer'].plural is not None:
@@ -346,10 +378,40 @@ class LanguageCatalogue:
             self._set(e.get('description'), {0: names.display})
         if 'symbol' in e and symbol and symbol != e['symbol'].msgid:
             self._set(e['symbol'], {0: symbol})
+        short = self.short_names(m.cldr_id) if symbol else None
+        if short is not None and 'other' in short.patterns:
+            self.symbol_forms[unit] = short.patterns
         if 'synonyms' in e:
             spoken = [cldr.strip_number(p) for p in patterns.values()]
             synonyms = _unique(e['synonyms'].msgid.split(';') + [names.display] + spoken + [symbol])
             self._set(e['synonyms'], {0: ';'.join(synonyms)})
+
+    def translate_symbol_forms(self):
+        """The amounts with the symbol, from CLDR's short patterns, for units
+        whose final symbol is CLDR's: where a form is not simply the number,
+        a space and the symbol (Polish "{0} funt", "{0} funty", "{0} funta";
+        no space in Chinese), each plural form and the form of amounts that
+        are not whole."""
+        for unit, patterns in self.symbol_forms.items():
+            e = unit.entries
+            if 'symbol_integer' not in e or 'symbol' not in e:
+                continue
+            final = self.translations.get(e['symbol'].key, {0: e['symbol'].msgid})[0]
+            if cldr.strip_number(patterns['other']) != final:
+                continue  # the symbol was set aside for another unit's: its forms go with it
+
+            def form(category):
+                return patterns.get(category, patterns['other'])
+
+            integer = {i: _integer_template(form(c)) for i, c in enumerate(self.categories)}
+            real = _template(form(self.rules.category('2.5')))
+            if real is None or any(t is None for t in integer.values()):
+                continue
+            plain = _spaced('%1 ' + final)
+            if all(_spaced(t) == plain for t in list(integer.values()) + [real]):
+                continue  # what the symbol template writes anyway
+            self._set(e['symbol_integer'], integer)
+            self._set(e.get('symbol_real'), {0: real})
 
     def translate_currency(self, unit, code):
         known = self.language.currencies.get(code)
@@ -441,7 +503,24 @@ class LanguageCatalogue:
         return applied
 
 
-def write_po(path, code, cldr_version, plural_forms_value, entries, translations, revised):
+def plural_header_fields(rules, plural_forms_value):
+    """The header fields that let the library choose a form for any number,
+    fractions included: CLDR's rules with their operands, and for each of the
+    catalogue's forms its category and a count that gettext's integer
+    formula gives that form for."""
+    conditions = ['%s: %s' % (category, ' '.join(condition.split()))
+                  for category, condition, _ in rules.rules if category != 'other']
+    nplurals, expression = gettextplural.parse_plural_forms(plural_forms_value)
+    categories = gettextplural.categories_by_index(nplurals, expression, rules)
+    forms = []
+    for index in range(nplurals):
+        count = next((n for n in range(1000) if expression(n) == index), None)
+        if count is not None:
+            forms.append('%s=%d' % (categories[index], count))
+    return [('X-Plural-Rules', '; '.join(conditions)), ('X-Plural-Categories', '; '.join(forms))]
+
+
+def write_po(path, code, cldr_version, plural_forms_value, entries, translations, revised, extra_fields=()):
     lines = [
         '# Tallimo\'s unit names for the language "%s", generated by tools/cldr/generate_po.py' % code,
         '# from Unicode CLDR %s. Do not edit: corrections go into tools/cldr/overlay/%s.po.' % (
@@ -459,8 +538,9 @@ def write_po(path, code, cldr_version, plural_forms_value, entries, translations
         '"Content-Transfer-Encoding: 8bit\\n"',
         '"Plural-Forms: %s\\n"' % plural_forms_value,
         '"X-Generator: tools/cldr/generate_po.py (CLDR %s)\\n"' % cldr_version,
-        '',
     ]
+    lines += ['"%s: %s\\n"' % field for field in extra_fields]
+    lines.append('')
     for entry in entries:
         texts = translations.get(entry.key)
         if not texts or entry.msgid == '':
@@ -477,6 +557,22 @@ def write_po(path, code, cldr_version, plural_forms_value, entries, translations
         lines.append('')
     with open(path, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
+
+
+# The report's last section, the figures of the comparison with ICU, which
+# tests/icu/test_icu_comparison.cpp writes (TALLIMO_ICU_REPORT): kept as it
+# is when the catalogues are generated again.
+COMPARISON_HEADING = 'Comparison with ICU'
+
+
+def kept_comparison(path):
+    try:
+        with open(path, encoding='utf-8') as f:
+            text = f.read()
+    except OSError:
+        return ''
+    at = text.find('\n' + COMPARISON_HEADING)
+    return text[at:] if at >= 0 else ''
 
 
 def language_files(root):
@@ -506,6 +602,7 @@ def main():
     mapping = expand_mapping(read_mapping(args.mapping))
     plurals = cldr.read_plurals(args.cldr)
     parents = cldr.parent_locales(args.cldr)
+    root = cldr.Language('root', os.path.join(args.cldr, 'main', 'root.xml'))
 
     # Remove catalogues of an earlier run, so that a language CLDR no longer
     # covers does not linger.
@@ -527,15 +624,17 @@ def main():
             report.append('%-10s skipped: CLDR has no plural rules for it' % code)
             continue
         forms, categories, origin = plural_forms(args.pot, code, rules)
-        catalogue = LanguageCatalogue(code, language, rules, categories, mapping)
+        catalogue = LanguageCatalogue(code, language, rules, categories, mapping, root)
         for unit in units:
             catalogue.translate_unit(unit)
         catalogue.translate_category_names(entries)
         catalogue.resolve_clashes(units)
+        catalogue.translate_symbol_forms()
         if not catalogue.translated_units:
             continue
         overlay = catalogue.apply_overlay(os.path.join(args.overlays, code + '.po'))
-        write_po(os.path.join(args.out, code + '.po'), code, version, forms, entries, catalogue.translations, revised)
+        write_po(os.path.join(args.out, code + '.po'), code, version, forms, entries, catalogue.translations, revised,
+                 plural_header_fields(rules, forms))
         counts.append(catalogue.translated_units)
         report.append('%-10s %3d of %d units; plural forms from %s (%s)%s' % (
             code, catalogue.translated_units, total, origin, ' '.join(categories),
@@ -544,8 +643,9 @@ def main():
     summary = ('%d languages from CLDR %s; units translated per language: median %g, minimum %d, '
                'maximum %d (of %d)' % (len(counts), version, statistics.median(counts), min(counts),
                                        max(counts), total))
+    comparison = kept_comparison(args.report)
     with open(args.report, 'w', encoding='utf-8') as f:
-        f.write(summary + '\n\n' + '\n'.join(report) + '\n')
+        f.write(summary + '\n\n' + '\n'.join(report) + '\n' + comparison)
     print(summary)
 
 

@@ -2,6 +2,7 @@
 
 #include "core/names_p.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
@@ -48,6 +49,37 @@ bool localeIsUtf8()
     const char *codeset = nl_langinfo(CODESET);
     return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
 }
+// The locale the environment asks for messages in: LC_ALL, LC_MESSAGES or
+// LANG, the first that is set and not empty.
+QByteArray requestedMessageLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QByteArray();
+}
+
+// The locale of the environment, for the translations and the encoding.
+// Where the system lacks the locale asked for (a machine where it was never
+// generated), the C library keeps the plain C locale, in which gettext
+// translates nothing. The messages are then still rendered in the language
+// asked for: the UTF-8 form of the C locale, in which gettext reads
+// LANGUAGE, and that language in LANGUAGE unless it is set already. Numbers
+// follow the environment anyway (QLocale reads it itself).
+void takeEnvironmentLocale()
+{
+    if (std::setlocale(LC_ALL, ""))
+        return;
+    const QByteArray requested = requestedMessageLocale();
+    if (requested.isEmpty() || requested == "C" || requested == "POSIX" || requested.startsWith("C."))
+        return;
+    if (!std::setlocale(LC_ALL, "C.UTF-8"))
+        return;
+    if (qgetenv("LANGUAGE").isEmpty())
+        qputenv("LANGUAGE", requested);
+}
 } // namespace
 
 Application::Application(int &argc, char **argv)
@@ -55,7 +87,7 @@ Application::Application(int &argc, char **argv)
     arguments = Arguments{&argc, argv};
     // What the application object does first on Unix: the locale of the
     // environment, for the translations and the encoding.
-    std::setlocale(LC_ALL, "");
+    takeEnvironmentLocale();
     if (hasQtArgument(argc, argv) || !localeIsUtf8())
         ensureApplication();
 }

@@ -1,5 +1,7 @@
 #include "request.h"
 
+#include "connectingwords.h"
+
 #include "status.h"
 #include "text.h"
 
@@ -103,8 +105,18 @@ Failure parseFailure(const Converter &converter, const ParsedValue &parsed)
 
 bool isSeparator(const QString &word)
 {
-    return word == QLatin1String("to") || word == QLatin1String("in") || word == QLatin1String("->")
-        || word == QString(QChar(0x2192));
+    return connectingWords().contains(word);
+}
+
+// Whether the word is the exact name of a unit too ("in", the inch; "a",
+// the year in some languages).
+bool namesUnit(const Converter &converter, const QString &word)
+{
+    for (const UnitMatch &match : converter.lookupUnit(word)) {
+        if (match.kind == UnitMatch::Exact)
+            return true;
+    }
+    return false;
 }
 
 bool isLinear(const Unit &unit)
@@ -194,7 +206,8 @@ QString joined(const QStringList &words, int from, int to)
     return words.mid(from, to - from).join(QLatin1Char(' '));
 }
 
-// Why the quantity before the last separator ("to", "in", "->") does not
+// Why the quantity before the last separator ("to", "in", "->", or a
+// connecting word of the language) does not
 // read, for words in which no quantity reads at all: "1 foo to m" names
 // "foo", not "foo to".
 std::optional<Failure> headFailure(const Converter &converter, const QStringList &words)
@@ -217,9 +230,11 @@ constexpr int MaxTargetWords = 6;
 
 // Reads the words of one conversion: "10 km mi", "10km mi", "10 km to mi",
 // "10 km in mi", "10 km -> mi", "1.5 nautical miles" (no target), "5 ft 11
-// in cm", "212 degrees Fahrenheit C". Every split of the words into a
-// quantity, an optional "to", "in" or "->", and a target is tried; the one
-// that reads is taken, and a text that reads in several ways is refused.
+// in cm", "212 degrees Fahrenheit C", and with the connecting words of the
+// language messages are shown in ("3 pieds en mètres" in French). Every
+// split of the words into a quantity, an optional connecting word, and a
+// target is tried; the one that reads is taken, and a text that reads in
+// several ways is refused.
 // Without a target reading, the words may be a quantity alone.
 std::optional<Request> readRequest(const Converter &converter, const QStringList &words, Failure *failure,
                                    bool lookForExtra)
@@ -229,7 +244,7 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
         *failure = usageFailure(QStringLiteral("expected VALUE UNIT [TARGET]; see --help"));
         return std::nullopt;
     }
-    if (n > 1 && isSeparator(words.last()) && words.last() != QLatin1String("in")) {
+    if (n > 1 && isSeparator(words.last()) && words.last() != QLatin1String("in") && !namesUnit(converter, words.last())) {
         *failure = usageFailure(QStringLiteral("expected a unit after %1").arg(quoted(words.last())));
         return std::nullopt;
     }
