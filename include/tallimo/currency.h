@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -48,6 +49,8 @@ class Unit;
  */
 class TALLIMO_EXPORT Currency
 {
+    Q_GADGET
+
 public:
     /**
      * When the library may download the exchange-rate table.
@@ -62,6 +65,7 @@ public:
         /** Nothing is ever downloaded; only the cache file is read. */
         NoNetwork,
     };
+    Q_ENUM(DownloadPolicy)
 
     /**
      * Sets the download policy of the process. An application sets it once,
@@ -91,6 +95,7 @@ public:
         /** The reply was not a rate document of the bank's shape. */
         InvalidDocument,
     };
+    Q_ENUM(RefreshStatus)
 
     /**
      * The outcome of refreshConversionTable().

@@ -158,13 +158,14 @@ foreach(build ${builds})
         endif()
     endif()
 
-    # Exported symbols: the public classes of namespace Tallimo, nothing else.
+    # Exported symbols: the public classes of namespace Tallimo, nothing else
+    # (of the two result structures, only the meta-objects of their enums).
     run(nm -D --defined-only --demangle ${lib})
     string(REPLACE "\n" ";" symbols "${out}")
     foreach(line ${symbols})
         if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.*)$")
             set(name "${CMAKE_MATCH_1}")
-            if(NOT name MATCHES "Tallimo::(Converter|Conversion|UnitCategory|Unit|Value|Currency)[:( ]|^Tallimo::(qHash|operator<<)\\(|^(typeinfo|typeinfo name|vtable) for Tallimo::(Unit|UnitCategory|Converter|Value|Currency)$")
+            if(NOT name MATCHES "Tallimo::(Converter|Conversion|UnitCategory|Unit|Value|Currency)[:( ]|^Tallimo::(qHash|operator<<)\\(|^Tallimo::(ParsedValue|UnitMatch)::staticMetaObject$|^(typeinfo|typeinfo name|vtable) for Tallimo::(Unit|UnitCategory|Converter|Value|Currency)$")
                 message(FATAL_ERROR "unexpected exported symbol: ${name}")
             endif()
         endif()
