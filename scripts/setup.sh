@@ -50,7 +50,7 @@ major=${major:-5}
 # Qt, and Qt Quick for the QML module and its example.
 case $major in
 5) qt_packages=(qtbase5-dev qtdeclarative5-dev qml-module-qtquick2) ;;
-6) qt_packages=(qt6-base-dev qt6-declarative-dev qml6-module-qtquick) ;;
+6) qt_packages=(qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtqml-workerscript) ;;
 *)
     echo "setup: TALLIMO_QT_MAJOR must be 5 or 6, not \"$major\"" >&2
     exit 2

@@ -25,7 +25,7 @@ start=$SECONDS
 # Qt Quick Test with its qmltestrunner for both majors (the QML module's tests).
 export TALLIMO_EXTRA_PACKAGES="clang libclang-rt-14-dev valgrind libbenchmark-dev libudunits2-dev units
     unicode-cldr-core gettext python3 openssl pkg-config doxygen hyperfine strace qt6-base-dev
-    qml-module-qttest qtdeclarative5-dev-tools qml6-module-qttest qt6-declarative-dev-tools
+    qml-module-qttest qtdeclarative5-dev-tools qml6-module-qttest qml6-module-qtquick-window qt6-declarative-dev-tools
     ${TALLIMO_EXTRA_PACKAGES:-}"
 
 step() { echo "test: $* ($((SECONDS - start)) s)"; }

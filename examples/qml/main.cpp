@@ -9,7 +9,6 @@
 #include <QSharedPointer>
 #include <QQuickView>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTimer>
 #include <QUrl>
 
@@ -27,7 +26,7 @@ int main(int argc, char **argv)
     // A screenshot is drawn by the software renderer, which needs no GPU
     // (the offscreen platform of a test has none).
     if (options.isSet(screenshot))
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
 
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
