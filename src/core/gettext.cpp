@@ -2,6 +2,7 @@
 // when the domain has no catalogue (so that lookups can be spared), and the
 // lookup of a message's text.
 
+#include "core/embeddedcatalogues_p.h"
 #include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
 #include "core/mocatalogue_p.h"
@@ -45,7 +46,7 @@ void bindDomain(const char *directory)
 
 void ensureDomainBound()
 {
-    std::call_once(boundOnce, [] { bindDomain(TALLIMO_LOCALE_DIR); });
+    std::call_once(boundOnce, [] { bindDomain(I18n::catalogueDirectory(TALLIMO_LOCALE_DIR).constData()); });
 }
 
 // What the innermost CatalogueScope of this thread found.
