@@ -144,8 +144,6 @@ struct Access {
     static Value catalogueValue(qreal number, UnitPrivate *unit);
     // Whether a value is a temperature below absolute zero (value.cpp).
     static bool belowAbsoluteZero(const Value &value);
-    // The Value::Error that a value carries itself, 0 for none (value.cpp).
-    static int failure(const Value &value);
     // The null value that says why a conversion could not be made (value.cpp).
     static Value failedConversion(int error);
     // A conversion's result too large for a double: `unit` and an infinite

@@ -123,11 +123,6 @@ bool Internal::Access::belowAbsoluteZero(const Value &value)
     return d && d->unit && Tallimo::belowAbsoluteZero(*d->unit, d->number);
 }
 
-int Internal::Access::failure(const Value &value)
-{
-    return value.d ? value.d->failure : 0;
-}
-
 Value Internal::Access::failedConversion(int error)
 {
     // The reasons a conversion gives its null result; the blocks live as
