@@ -46,6 +46,12 @@ class Unit;
  * ORVEL5TALLIMO_RATES_URL replaces the feed's address with another https
  * address; a value that is set but not such an address switches downloads
  * off, with a warning.
+ *
+ * The table logs to the Qt logging category "orvel.tallimo", which shows
+ * warnings and above unless enabled further: that downloads are off or that
+ * no network is up is said once per process at the info level
+ * (QT_LOGGING_RULES="orvel.tallimo.info=true" shows it). A currency
+ * conversion without a rate gives a value whose Value::error() says why.
  */
 class TALLIMO_EXPORT Currency
 {
