@@ -220,10 +220,9 @@ int runBatch(const Converter &converter, const Style &style)
                     out() << '{' << QStringLiteral("\"line\":%1").arg(line) << '}';
                 out() << '\n';
                 out().flush();
-                continue;
-            }
-            if (runConversion(converter, batchWords(text), style, line) != ExitOk)
+            } else if (runConversion(converter, batchWords(text), style, line) != ExitOk) {
                 status = ExitBadInput;
+            }
         }
         if (outputFailed())
             break;
