@@ -1,6 +1,7 @@
 # Checks that the library's sources depend one way: every #include "..."
 # under src/ is rooted at src/ (no "../") and names a file of the includer's
-# own layer or of a layer before it: core < catalogue < currency < registry.
+# own layer or of a layer before it: core < catalogue < currency < registry
+# < qml (the QML module, which builds on the public headers alone).
 # Includes of names without a folder (a moc file) are not checked.
 #   cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
@@ -11,7 +12,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
-set(layers core catalogue currency registry)
+set(layers core catalogue currency registry qml)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT files)

@@ -47,9 +47,10 @@ if [ -z "$major" ] && [ -f "$build_dir/CMakeCache.txt" ]; then
     major=$(sed -n 's/^TALLIMO_QT_MAJOR:STRING=//p' "$build_dir/CMakeCache.txt")
 fi
 major=${major:-5}
+# Qt, and Qt Quick for the QML module and its example.
 case $major in
-5) qt_package=qtbase5-dev ;;
-6) qt_package=qt6-base-dev ;;
+5) qt_packages=(qtbase5-dev qtdeclarative5-dev qml-module-qtquick2) ;;
+6) qt_packages=(qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtqml-workerscript) ;;
 *)
     echo "setup: TALLIMO_QT_MAJOR must be 5 or 6, not \"$major\"" >&2
     exit 2
@@ -57,7 +58,7 @@ case $major in
 esac
 
 # The compiler and build tools, Qt, and msgfmt for the translations.
-packages=(cmake g++ make "$qt_package" gettext)
+packages=(cmake g++ make "${qt_packages[@]}" gettext)
 if [ -n "${TALLIMO_EXTRA_PACKAGES:-}" ]; then
     read -r -d '' -a extra <<<"$TALLIMO_EXTRA_PACKAGES" || true
     packages+=("${extra[@]}")

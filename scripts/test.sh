@@ -21,10 +21,12 @@ start=$SECONDS
 # Benchmark and UDUNITS-2 (the benchmarks), GNU units and the CLDR data
 # (reference figures and names for the tests), gettext, python3 and openssl
 # (the local HTTPS rates server), pkg-config (the install test), doxygen (the
-# API reference test), hyperfine and strace (scripts/bench.sh), Qt 6, and ICU
-# (a reference the translations are compared with; the library does not use it).
+# API reference test), hyperfine and strace (scripts/bench.sh), Qt 6, ICU (a
+# reference the translations are compared with; the library does not use it),
+# and Qt Quick Test with its qmltestrunner for both majors (the QML module's tests).
 export TALLIMO_EXTRA_PACKAGES="clang libclang-rt-14-dev valgrind libbenchmark-dev libudunits2-dev units
     unicode-cldr-core gettext python3 openssl pkg-config doxygen hyperfine strace qt6-base-dev libicu-dev
+    qml-module-qttest qtdeclarative5-dev-tools qml6-module-qttest qml6-module-qtquick-window qt6-declarative-dev-tools
     ${TALLIMO_EXTRA_PACKAGES:-}"
 
 step() { echo "test: $* ($((SECONDS - start)) s)"; }

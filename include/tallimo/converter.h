@@ -11,6 +11,7 @@
 #include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 
 #include <utility>
@@ -25,7 +26,10 @@ class Registry;
  * answers it: the unit, the lookup name through which it was found, and how
  * that name matched.
  */
-struct UnitMatch {
+struct TALLIMO_EXPORT UnitMatch {
+    Q_GADGET
+
+public:
     /** How the input matched the name; candidates are ranked in this order. */
     enum Kind {
         Exact,     ///< the input is the lookup name, exactly (what Converter::unit() finds)
@@ -34,6 +38,7 @@ struct UnitMatch {
         Close,     ///< the input is a few edits (insert, delete, replace, swap two neighbours) from the lookup name, in any letter case
         Alias      ///< the input is another spelling of the lookup name that typed input may use ("L", "kilometre", "degF", "ft^2"); see Converter::lookupUnit()
     };
+    Q_ENUM(Kind)
 
     /** The candidate unit; never null in a result of Converter::findUnits(). */
     Unit unit;
@@ -54,7 +59,10 @@ struct UnitMatch {
  * What Converter::parseValue() read from a piece of text: the value, or the
  * part of the text that could not be read.
  */
-struct ParsedValue {
+struct TALLIMO_EXPORT ParsedValue {
+    Q_GADGET
+
+public:
     /** Which part of the text could not be read. */
     enum Error {
         NoError,   ///< the text was read; #value holds it
@@ -64,6 +72,7 @@ struct ParsedValue {
         CannotAdd, ///< the text adds amounts that cannot be added: units of different categories, or a unit that converts by formula; #candidates holds the two units
         AmbiguousNumber ///< the number reads two ways in the current locale: "1.000" where the point separates thousands is 1000, or 1 with a decimal point; #text holds it
     };
+    Q_ENUM(Error)
 
     /** The value read; the null value unless #error is NoError. */
     Value value;

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -45,9 +46,17 @@ class Unit;
  * ORVEL5TALLIMO_RATES_URL replaces the feed's address with another https
  * address; a value that is set but not such an address switches downloads
  * off, with a warning.
+ *
+ * The table logs to the Qt logging category "orvel.tallimo", which shows
+ * warnings and above unless enabled further: that downloads are off or that
+ * no network is up is said once per process at the info level
+ * (QT_LOGGING_RULES="orvel.tallimo.info=true" shows it). A currency
+ * conversion without a rate gives a value whose Value::error() says why.
  */
 class TALLIMO_EXPORT Currency
 {
+    Q_GADGET
+
 public:
     /**
      * When the library may download the exchange-rate table.
@@ -62,6 +71,7 @@ public:
         /** Nothing is ever downloaded; only the cache file is read. */
         NoNetwork,
     };
+    Q_ENUM(DownloadPolicy)
 
     /**
      * Sets the download policy of the process. An application sets it once,
@@ -91,6 +101,7 @@ public:
         /** The reply was not a rate document of the bank's shape. */
         InvalidDocument,
     };
+    Q_ENUM(RefreshStatus)
 
     /**
      * The outcome of refreshConversionTable().

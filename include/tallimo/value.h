@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QMetaType>
+#include <QObject>
 #include <QSharedDataPointer>
 #include <QString>
 
@@ -30,10 +31,35 @@ class ValuePrivate;
  * use. A default-constructed value is null; a value whose unit was not found
  * is not null but not valid. Invalid values render as empty strings and
  * convert to the null value.
+ *
+ * An invalid value says why it is invalid: error() and errorString(). A
+ * conversion that cannot be made gives the null value with the reason (it
+ * is null all the same: isNull() is true and it equals Value()).
  */
 class TALLIMO_EXPORT Value
 {
+    Q_GADGET
+
 public:
+    /**
+     * Why a value is not valid. The same reasons as the command-line
+     * converter gives.
+     */
+    enum Error {
+        NoError,             ///< the value is valid
+        NullValue,           ///< the null value: no number, no unit (a default-constructed value)
+        UnknownUnit,         ///< a unit name or identifier that the catalogue does not hold, or the null unit
+        DifferentCategories, ///< a conversion between units of two different categories (kilometers to kilograms)
+        NoExchangeRate,      ///< a currency without an exchange rate: the rate table lists none for it, or none was read
+        NoExchangeRateDownloadsOff, ///< a currency without a rate, and downloads are off (the download policy or ORVEL5TALLIMO_NO_DOWNLOAD)
+        NoExchangeRateNoNetwork,    ///< a currency without a rate, and no network interface is up (or no QCoreApplication runs)
+        NoExchangeRateFeedFailed,   ///< a currency without a rate, and the rate feed failed or refused the download, or its address is unusable
+        BelowAbsoluteZero,   ///< a temperature below absolute zero
+        OutOfRange,          ///< a conversion whose result is too large for a double (a finite number other than zero that became infinite)
+        NotANumber           ///< the number is NaN (a QVariant that holds no number, say)
+    };
+    Q_ENUM(Error)
+
     /** The null value: isNull() is true, isValid() false, number() 0.0, unit() the null unit. */
     Value();
     /** A value sharing @p other's data until either changes (copy-on-write). */
@@ -63,12 +89,25 @@ public:
 
     /** True when the value has no data. */
     bool isNull() const;
-    /** True when the value has data, a valid unit and a number that is not NaN. */
+    /**
+     * True when the value has data, a valid unit and a number that is not
+     * NaN, is no temperature below absolute zero and is not the result of a
+     * conversion that overflowed (see error()).
+     */
     bool isValid() const;
     /** The number; 0.0 for the null value. */
     qreal number() const;
     /** The unit; the null unit for the null value. */
     Unit unit() const;
+
+    /**
+     * Why the value is not valid; NoError for a valid value. For a currency
+     * without a rate, the reason is the one the exchange-rate table's last
+     * refresh gave (see Currency).
+     */
+    Error error() const;
+    /** error() in words, in English, for a log or a message; empty for a valid value. */
+    QString errorString() const;
 
     /**
      * The amount with the unit's name (see Unit::toString, also for the

@@ -2,6 +2,7 @@
 // when the domain has no catalogue (so that lookups can be spared), and the
 // lookup of a message's text.
 
+#include "core/embeddedcatalogues_p.h"
 #include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
 #include "core/mocatalogue_p.h"
@@ -104,7 +105,10 @@ QByteArray catalogueDirectory()
 
 void ensureDomainBound()
 {
-    std::call_once(boundOnce, [] { bindDomain(catalogueDirectory().constData()); });
+    std::call_once(boundOnce, [] {
+        const QByteArray found = catalogueDirectory();
+        bindDomain(I18n::catalogueDirectory(found.constData()).constData());
+    });
 }
 
 // What the innermost CatalogueScope of this thread found.

@@ -3,7 +3,7 @@
 
 #include <QLoggingCategory>
 
-// The library's diagnostics: info and above are shown by default.
+// The library's diagnostics: warnings and above are shown by default.
 Q_DECLARE_LOGGING_CATEGORY(TALLIMO_LOG)
 
 #endif

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cmath>
 
 namespace Tallimo
 {
@@ -148,6 +149,21 @@ struct Access {
     static const UnitPrivate *unitData(const Value &value);
     // A new value in a unit of the catalogue (defined in value_p.h).
     static Value catalogueValue(qreal number, UnitPrivate *unit);
+    // Whether a value is a temperature below absolute zero (value.cpp).
+    static bool belowAbsoluteZero(const Value &value);
+    // The null value that says why a conversion could not be made (value.cpp).
+    static Value failedConversion(int error);
+    // A conversion's result too large for a double: `unit` and an infinite
+    // number, not valid (value.cpp).
+    static Value outOfRange(qreal number, const Unit &unit);
+    // Whether a conversion from `source` overflowed: a finite number other
+    // than zero became infinite. The formulas' poles lie at zero (0 mpg is
+    // infinite litres per 100 km, 0 W is minus infinite dBm): those
+    // infinities are the true results.
+    static bool overflowed(qreal source, qreal result)
+    {
+        return std::isinf(result) && std::isfinite(source) && source != 0;
+    }
     static bool hasValidUnit(const Value &value)
     {
         const UnitPrivate *unit = unitData(value);

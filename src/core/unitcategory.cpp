@@ -31,9 +31,15 @@ Value UnitCategoryPrivate::convert(const Value &value, const Unit &to)
     // reference units means nothing, so that conversion is refused.
     const UnitPrivate *from = Internal::Access::unitData(value);
     const UnitPrivate *target = Internal::Access::data(to);
-    if (!from || !target || from->categoryId != id || target->categoryId != id)
-        return Value();
-    return Value(UnitCategoryPrivate::convertNumber(from, target, value.number()), to);
+    if (!from || !target)
+        return Internal::Access::failedConversion(Value::UnknownUnit);
+    if (from->categoryId != id || target->categoryId != id)
+        return Internal::Access::failedConversion(Value::DifferentCategories);
+    const qreal number = value.number();
+    const qreal converted = UnitCategoryPrivate::convertNumber(from, target, number);
+    if (Internal::Access::overflowed(number, converted))
+        return Internal::Access::outOfRange(converted, to);
+    return Value(converted, to);
 }
 
 qreal UnitCategoryPrivate::convertNumber(const UnitPrivate *from, const UnitPrivate *to, qreal number) const
@@ -328,7 +334,7 @@ Value UnitCategory::convert(const Value &value, const QString &toUnit)
         return Value();
     const Unit *target = d->conversionTarget(toUnit);
     if (!target || !Internal::Access::hasValidUnit(value))
-        return Value();
+        return Internal::Access::failedConversion(Value::UnknownUnit);
     return convert(value, *target);
 }
 
@@ -338,7 +344,7 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit)
         return Value();
     const Unit *target = d->idMap.find(toUnit);
     if (!target || !Internal::Access::hasValidUnit(value))
-        return Value();
+        return Internal::Access::failedConversion(Value::UnknownUnit);
     return convert(value, *target);
 }
 
@@ -355,7 +361,7 @@ Value UnitCategory::convert(const Value &value, const QString &toUnit) const
         return Value();
     const Unit *target = d->conversionTarget(toUnit);
     if (!target || !Internal::Access::hasValidUnit(value))
-        return Value();
+        return Internal::Access::failedConversion(Value::UnknownUnit);
     return convert(value, *target);
 }
 
@@ -365,14 +371,16 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit) const
         return Value();
     const Unit *target = d->idMap.find(toUnit);
     if (!target || !Internal::Access::hasValidUnit(value))
-        return Value();
+        return Internal::Access::failedConversion(Value::UnknownUnit);
     return convert(value, *target);
 }
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit) const
 {
-    if (!d || toUnit.isNull())
+    if (!d)
         return Value();
+    if (toUnit.isNull())
+        return Internal::Access::failedConversion(Value::UnknownUnit);
     return d->convert(value, toUnit);
 }
 

@@ -108,12 +108,47 @@ Value &Value::operator=(const Value &other)
 
 bool Value::isNull() const
 {
-    return !d;
+    return !d || d->null;
 }
 
 bool Value::isValid() const
 {
-    return d && d->unit && d->unit->isValid() && !std::isnan(d->number) && !belowAbsoluteZero(*d->unit, d->number);
+    return d && d->unit && d->unit->isValid() && !std::isnan(d->number) && !d->failure
+        && !belowAbsoluteZero(*d->unit, d->number);
+}
+
+bool Internal::Access::belowAbsoluteZero(const Value &value)
+{
+    const ValuePrivate *d = value.d;
+    return d && d->unit && Tallimo::belowAbsoluteZero(*d->unit, d->number);
+}
+
+Value Internal::Access::failedConversion(int error)
+{
+    // The reasons a conversion gives its null result; the blocks live as
+    // long as the process, so that a value may hold one whatever outlives it.
+    static ValuePrivate unknownUnit(ValuePrivate::NullWithReason(), Value::UnknownUnit);
+    static ValuePrivate differentCategories(ValuePrivate::NullWithReason(), Value::DifferentCategories);
+    ValuePrivate *d = nullptr;
+    switch (error) {
+    case Value::UnknownUnit:
+        d = &unknownUnit;
+        break;
+    case Value::DifferentCategories:
+        d = &differentCategories;
+        break;
+    default:
+        return Value();
+    }
+    d->ref.ref();
+    return Value(d);
+}
+
+Value Internal::Access::outOfRange(qreal number, const Unit &unit)
+{
+    Value value(number, unit);
+    value.d->failure = quint8(Value::OutOfRange);
+    return value;
 }
 
 qreal Value::number() const
@@ -185,8 +220,9 @@ bool Value::operator==(const Value &other) const
 {
     if (d == other.d)
         return !d || d->number == d->number; // a NaN value is unequal even to itself
-    if (!d || !other.d)
-        return false;
+    // Null values are equal whatever reason they carry.
+    if (isNull() || other.isNull())
+        return isNull() && other.isNull();
     return d->number == other.d->number && UnitPrivate::same(d->unit, other.d->unit);
 }
 

@@ -157,8 +157,21 @@ public:
     ValuePrivate(const ValuePrivate &other)
         : QSharedData()
         , number(other.number)
+        , failure(other.failure)
+        , null(other.null)
     {
         holdUnit(other.unit);
+    }
+    // The null value with a reason: one shared, never-freed block per
+    // reason, whose count starts so high that its handles never drop it.
+    struct NullWithReason {
+    };
+    ValuePrivate(NullWithReason, Value::Error reason)
+        : number(0.0)
+        , failure(quint8(reason))
+        , null(true)
+    {
+        ref.storeRelaxed(1 << 30);
     }
     ~ValuePrivate()
     {
@@ -210,6 +223,11 @@ public:
 
     qreal number;
     UnitPrivate *unit = nullptr; // null for the null unit
+    // Why the value is invalid where its number and unit do not tell (a
+    // Value::Error; 0 otherwise), and whether it stands for the null value.
+    // Both fit in the padding after countsUnit.
+    quint8 failure = 0;
+    bool null = false;
 
 private:
     void holdUnit(UnitPrivate *held)

@@ -140,6 +140,10 @@ namespace CurrencyTable
 std::chrono::milliseconds backOff();
 void setBackOff(std::chrono::milliseconds backOff);
 
+// How the process's last refresh of the table ended, as a
+// Currency::RefreshStatus; -1 when none has run.
+int lastRefreshStatus();
+
 // Rates outside this range of units per euro are refused.
 constexpr double lowestRate = 1e-6;
 constexpr double highestRate = 1e9;

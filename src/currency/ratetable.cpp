@@ -88,8 +88,26 @@ bool downloadsSwitchedOff()
         || policy.load() == int(Currency::DownloadPolicy::NoNetwork);
 }
 
+// How the last refresh of the process ended (a Currency::RefreshStatus; -1
+// before the first): what a currency without a rate gives as its reason.
+std::atomic<int> lastStatus{-1};
+
+// That no download can be made (downloads off, no network) is what many
+// applications expect: the first time in the process it is logged at the
+// info level, every later time at the debug level only.
+std::atomic<bool> toldNoNetwork{false};
+
+void logNoNetwork()
+{
+    if (!toldNoNetwork.exchange(true))
+        qCInfo(TALLIMO_LOG) << LogText::noNetwork;
+    else
+        qCDebug(TALLIMO_LOG) << LogText::noNetwork;
+}
+
 Currency::RefreshResult result(Currency::RefreshStatus status, const QString &error = QString())
 {
+    lastStatus.store(int(status));
     Currency::RefreshResult r;
     r.status = status;
     r.errorString = error;
@@ -112,6 +130,11 @@ bool asynchronousDownloadRunning()
 }
 
 } // namespace
+
+int CurrencyTable::lastRefreshStatus()
+{
+    return lastStatus.load();
+}
 
 std::chrono::milliseconds CurrencyTable::backOff()
 {
@@ -215,7 +238,7 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
 
     qCDebug(TALLIMO_LOG) << LogText::syncStarted;
     if (downloadsSwitchedOff()) {
-        qCInfo(TALLIMO_LOG) << LogText::noNetwork;
+        logNoNetwork();
         // Whatever the cache file holds now, stale or not.
         QMutexLocker lock(&tableLock());
         readCacheFile(cachePath);
@@ -249,7 +272,7 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
     }
     // A download waits in an event loop, which needs an application object.
     if (!QCoreApplication::instance() || !CurrencyTable::hasNetworkInterface()) {
-        qCInfo(TALLIMO_LOG) << LogText::noNetwork;
+        logNoNetwork();
         QMutexLocker lock(&tableLock());
         readCacheFile(cachePath);
         *outcome = result(Currency::RefreshStatus::NoNetwork, QStringLiteral("no network interface is up"));
@@ -394,6 +417,8 @@ void CurrencyCategoryPrivate::forgetState()
     m_unsavedFetch.store(0);
     conversionTableLoaded.store(false);
     lastFailure.store(0);
+    lastStatus.store(-1);
+    toldNoNetwork.store(false);
     CurrencyTable::forgetWarnedUrl();
 }
 

@@ -31,7 +31,21 @@ UnitCategoryPrivate *sourceCategory(const Value &value)
     const UnitPrivate *from = Internal::Access::unitData(value);
     return from && !from->symbol.isEmpty() ? from->category : nullptr;
 }
+
+// The null value for a value whose own unit is not valid: a plain null
+// value stays plain, any other says its unit is unknown.
+Value invalidSource(const Value &value)
+{
+    return value.isNull() ? Value() : Internal::Access::failedConversion(Value::UnknownUnit);
+}
 } // namespace
+
+// Why a target that the source's category lacks was not found: another
+// category holds it, or none does.
+Value Registry::missingTarget(const Unit &elsewhere)
+{
+    return Internal::Access::failedConversion(elsewhere.isValid() ? Value::DifferentCategories : Value::UnknownUnit);
+}
 
 // Each conversion asks the source unit's category, as
 // value.unit().category().convert(value, toUnit) does; the steps of
@@ -40,9 +54,11 @@ UnitCategoryPrivate *sourceCategory(const Value &value)
 Value Registry::convert(const Value &value, const QString &toUnit)
 {
     UnitCategoryPrivate *category = sourceCategory(value);
-    const Unit *target = category ? category->conversionTarget(toUnit) : nullptr;
+    if (!category)
+        return invalidSource(value);
+    const Unit *target = category->conversionTarget(toUnit);
     if (!target || target->isNull())
-        return Value();
+        return missingTarget(Converter().unit(toUnit));
     return category->convert(value, *target);
 }
 
@@ -50,19 +66,19 @@ Value Registry::convert(const Value &value, UnitId toUnit)
 {
     UnitCategoryPrivate *category = sourceCategory(value);
     if (!category)
-        return Value();
+        return invalidSource(value);
     const Unit *target = category->idMap.find(toUnit);
     if (!target || target->isNull())
-        return Value();
+        return missingTarget(Converter().unit(toUnit));
     return category->convert(value, *target);
 }
 
 Value Registry::convert(const Value &value, const Unit &toUnit)
 {
     if (!toUnit.isValid())
-        return Value();
+        return Internal::Access::failedConversion(Value::UnknownUnit);
     UnitCategoryPrivate *category = sourceCategory(value);
-    return category ? category->convert(value, toUnit) : Value();
+    return category ? category->convert(value, toUnit) : invalidSource(value);
 }
 
 Value Converter::convert(const Value &value, const QString &toUnit) const
@@ -82,6 +98,11 @@ __attribute__((noinline, cold)) Value convertByCategory(bool hasRegistry, const 
 {
     return hasRegistry ? Registry::convert(value, toUnit) : Value();
 }
+
+__attribute__((noinline, cold)) Value outOfRange(qreal number, UnitPrivate *to)
+{
+    return Internal::Access::outOfRange(number, Internal::Access::unit(to));
+}
 } // namespace
 
 Value Converter::convert(const Value &value, const Unit &toUnit) const
@@ -92,7 +113,10 @@ Value Converter::convert(const Value &value, const Unit &toUnit) const
     UnitPrivate *to = Internal::Access::data(toUnit);
     if (from && to && from->plainCategory == to->plainCategory && to->plainCategory >= 0 && d) {
         const qreal number = value.number();
-        return Internal::Access::catalogueValue(from == to ? number : number * from->multiplier() / to->multiplier(), to);
+        const qreal converted = from == to ? number : number * from->multiplier() / to->multiplier();
+        if (Q_UNLIKELY(Internal::Access::overflowed(number, converted)))
+            return outOfRange(converted, to);
+        return Internal::Access::catalogueValue(converted, to);
     }
     return convertByCategory(bool(d), value, toUnit);
 }

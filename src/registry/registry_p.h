@@ -125,6 +125,9 @@ public:
     static Value convert(const Value &value, const QString &toUnit);
     static Value convert(const Value &value, UnitId toUnit);
     static Value convert(const Value &value, const Unit &toUnit);
+    // The null result of a conversion to a unit that the source's category
+    // lacks, given the unit of that name elsewhere (or the null unit).
+    static Value missingTarget(const Unit &elsewhere);
 
     // The catalogue categories whose units have `dimension`, ascending
     // identifier; empty where none has it.

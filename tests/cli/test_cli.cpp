@@ -172,7 +172,14 @@ void TestCli::run_data()
     row("nothing after to", "10|km|to", 2, "", "tallimo: expected a unit after \"to\"\n");
     row("bad precision", "-p|x|1|km", 2, "", "tallimo: --precision takes a number of digits from 1 to 17, not \"x\"\n");
     row("unknown option", "--frobnicate|1|km", 2, "", "tallimo: Unknown option 'frobnicate'.\n");
-    row("unknown category", "--units|Lenght", 1, "", "tallimo: unknown category \"Lenght\" (see --categories)\n");
+    // A misspelt category gets the names that come close, as a unit name does.
+    row("unknown category", "--units|Lenght", 1, "",
+        "tallimo: unknown category \"Lenght\" (see --categories); did you mean \"Length\"?\n");
+    row("category begun", "--units|therm", 1, "",
+        "tallimo: unknown category \"therm\" (see --categories); did you mean \"Thermal Conductivity\", "
+        "\"Thermal Flux Density\" or \"Thermal Generation\"?\n");
+    row("category far from any", "--units|Zorkmids", 1, "", "tallimo: unknown category \"Zorkmids\" (see --categories)\n");
+    row("list", "--list|extra", 2, "", "tallimo: unexpected \"extra\" after --categories\n");
     row("nothing comes close", "--find|xqzwvjxq", 1, "", "tallimo: no unit name comes close to \"xqzwvjxq\"\n");
 
     // Natural queries.
@@ -237,7 +244,8 @@ void TestCli::run_data()
         "\"from\":{\"number\":180,\"unit\":2012,\"symbol\":\"cm\"}}\n",
         "");
 
-    row("batch", "--batch", 0, "6.21371 miles\n30.48 centimeters\n", "", "10 km mi\n\n1 ft to cm\n");
+    // Output line N answers input line N: a blank line answers with an empty one.
+    row("batch", "--batch", 0, "6.21371 miles\n\n30.48 centimeters\n", "", "10 km mi\n\n1 ft to cm\n");
     row("batch symbols", "--batch|-s", 0, "6.21371 mi\n", "", "  10km   mi  \n");
     row("batch goes on after bad lines", "--batch", 1, "6.21371 miles\n\n6.21371 miles\n\n3.28084 feet\n",
         "tallimo: line 2: unknown unit \"zorkmid\"\n"
@@ -245,7 +253,7 @@ void TestCli::run_data()
         "tallimo: line 4: not a number: \"x\"\n",
         "10 km mi\n10 zorkmid mi\n10 KM mi\nx m ft\n1 m ft\n");
     row("batch comments, quotes, no target", "--batch|-s", 0,
-        "18.52 km\n2 ft 6 in\n273.15 K; 32 \u00b0F\n", "",
+        "\n18.52 km\n\n\n2 ft 6 in\n273.15 K; 32 \u00b0F\n", "",
         "# lengths\n10 \"nautical miles\" km\n  # indented comment\n\n30 in 'ft+in'\n0 \u00b0C\n", true);
     row("batch json errors", "--batch|--json", 1,
         "{\"line\":1,\"error\":{\"code\":\"bad-number\",\"message\":\"not a number: \\\"x\\\"\"}}\n"
@@ -256,10 +264,27 @@ void TestCli::run_data()
         "tallimo: line 1: unknown unit \"k\\x00m\"\ntallimo: line 1: did you mean \"km\" (kilometers, Length)?\n",
         QByteArray("10 k\0m mi\n", 10));
     row("batch json", "--batch|--json", 0,
-        "{\"line\":2,\"number\":100,\"unit\":2012,\"symbol\":\"cm\",\"description\":\"centimeters\","
+        "{\"line\":1}\n{\"line\":2,\"number\":100,\"unit\":2012,\"symbol\":\"cm\",\"description\":\"centimeters\","
         "\"category\":\"Length\",\"text\":\"100 centimeters\",\"symbolText\":\"100 cm\","
         "\"from\":{\"number\":1,\"unit\":2010,\"symbol\":\"m\"}}\n",
         "", "\n1 m cm\n");
+    row("batch json, comments", "--batch|--json", 0, "{\"line\":1}\n{\"line\":2}\n{\"line\":3}\n", "",
+        "# nothing\n   \n\t# indented\n");
+    // A currency without a rate answers with an error object, like any failure.
+    row("json currency without rates", "--json|100|USD|EUR", 1,
+        "{\"error\":{\"code\":\"no-exchange-rate\",\"message\":\"no exchange rate for USD (United States Dollar): "
+        "downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD is set)\"}}\n",
+        "tallimo: no exchange rate for USD (United States Dollar): downloads are switched off "
+        "(ORVEL5TALLIMO_NO_DOWNLOAD is set)\n", "", true);
+    row("batch json currency without rates", "--batch|--json", 1,
+        "{\"line\":1,\"error\":{\"code\":\"no-exchange-rate\",\"message\":\"no exchange rate for USD (United States "
+        "Dollar): downloads are switched off (ORVEL5TALLIMO_NO_DOWNLOAD is set)\"}}\n"
+        "{\"line\":2,\"number\":51.12918811962185,\"unit\":8000,\"symbol\":\"EUR\",\"description\":\"Euro\","
+        "\"category\":\"Currency\",\"text\":\"51.1292 euros\",\"symbolText\":\"51.1292 EUR\","
+        "\"from\":{\"number\":100,\"unit\":8006,\"symbol\":\"DEM\"},\"rateDate\":null,\"rateStale\":false}\n",
+        "tallimo: line 1: no exchange rate for USD (United States Dollar): downloads are switched off "
+        "(ORVEL5TALLIMO_NO_DOWNLOAD is set)\n",
+        "100 USD EUR\n100 DEM EUR\n", true);
     row("batch takes no arguments", "--batch|10|km|mi", 2, "",
         "tallimo: --batch reads conversions from standard input, not from arguments\n");
 

@@ -27,6 +27,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -319,6 +320,8 @@ void TestThreads::manyThreads()
     QVERIFY(writeStaleCache(cachePath));
 
     I18n::setMessageRecorder(&recordMessage);
+    // Downloads are told at the info level, which the category shows only when asked.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvel.tallimo.info=true"));
     previousHandler = qInstallMessageHandler(&countDownloads);
     constexpr int threadCount = converterThreads + currencyThreads + refreshThreads;
     Barrier barrier(threadCount);
@@ -433,6 +436,8 @@ void TestThreads::oneDownloadForThreadsTogether()
 
     constexpr int threadCount = 8;
     downloads = 0;
+    // Downloads are told at the info level, which the category shows only when asked.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvel.tallimo.info=true"));
     previousHandler = qInstallMessageHandler(&countDownloads);
     Barrier barrier(threadCount);
     std::vector<double> results(threadCount, 0.0);

@@ -1,7 +1,10 @@
 #include "support/identifiers.h"
 
 #include <tallimo/converter.h>
+#include <tallimo/currency.h>
 #include <tallimo/value.h>
+
+#include <QMetaEnum>
 
 #include <QDebug>
 #include <QSet>
@@ -38,6 +41,10 @@ private Q_SLOTS:
     void valueTypes_data();
     void valueTypes();
     void moveAndSwap();
+    void errors_data();
+    void errors();
+    void nullWithReasonIsNull();
+    void enumNames();
 };
 
 static QString digits(double x)
@@ -329,6 +336,120 @@ void TestValue::moveAndSwap()
     QVERIFY(converter.unit(QStringLiteral("km")).isNull()); // a moved-from converter is empty
     converter = other;
     QCOMPARE(converter.unit(QStringLiteral("km")).symbol(), QStringLiteral("km"));
+}
+
+// Why each kind of invalid value is invalid, and what a valid one says.
+void TestValue::errors_data()
+{
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+
+    const Converter converter;
+    const Value tenKm(10, QStringLiteral("km"));
+    QTest::newRow("valid") << tenKm << int(Value::NoError) << QString();
+    QTest::newRow("valid conversion") << converter.convert(tenKm, QStringLiteral("mi")) << int(Value::NoError)
+                                      << QString();
+    QTest::newRow("null") << Value() << int(Value::NullValue) << "no value";
+    QTest::newRow("unknown unit") << Value(1, QStringLiteral("parsec-ish")) << int(Value::UnknownUnit)
+                                  << "unknown unit";
+    QTest::newRow("null unit") << Value(1, Unit()) << int(Value::UnknownUnit) << "unknown unit";
+    QTest::newRow("to an unknown name") << converter.convert(tenKm, QStringLiteral("furlongs-ish"))
+                                        << int(Value::UnknownUnit) << "unknown unit";
+    QTest::newRow("to an unknown identifier") << converter.convert(tenKm, UnitId(99999))
+                                              << int(Value::UnknownUnit) << "unknown unit";
+    QTest::newRow("to the null unit") << converter.convert(tenKm, Unit()) << int(Value::UnknownUnit)
+                                      << "unknown unit";
+    QTest::newRow("from an unknown unit")
+        << converter.convert(Value(1, QStringLiteral("parsec-ish")), QStringLiteral("km")) << int(Value::UnknownUnit)
+        << "unknown unit";
+    QTest::newRow("from the null value") << converter.convert(Value(), QStringLiteral("km")) << int(Value::NullValue)
+                                         << "no value";
+    QTest::newRow("to kg by name") << converter.convert(tenKm, QStringLiteral("kg"))
+                                   << int(Value::DifferentCategories)
+                                   << "cannot convert between units of different categories";
+    QTest::newRow("to kg by identifier") << converter.convert(tenKm, Kilogram) << int(Value::DifferentCategories)
+                                         << "cannot convert between units of different categories";
+    QTest::newRow("to kg as a unit") << converter.convert(tenKm, converter.unit(QStringLiteral("kg")))
+                                     << int(Value::DifferentCategories)
+                                     << "cannot convert between units of different categories";
+    QTest::newRow("convertTo kg") << tenKm.convertTo(QStringLiteral("kg")) << int(Value::DifferentCategories)
+                                  << "cannot convert between units of different categories";
+    QTest::newRow("below absolute zero") << Value(-300, QStringLiteral("°C")) << int(Value::BelowAbsoluteZero)
+                                         << "-300 °C is below absolute zero";
+    QTest::newRow("converted below absolute zero")
+        << converter.convert(Value(-500, QStringLiteral("°F")), QStringLiteral("K")) << int(Value::BelowAbsoluteZero)
+        << "-renamed";
+    QTest::newRow("not a number") << Value(QVariant(QStringLiteral("ten")), QStringLiteral("km"))
+                                  << int(Value::NotANumber) << "not a number";
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("overflow by name") << converter.convert(Value(largest, QStringLiteral("km")), QStringLiteral("mm"))
+                                      << int(Value::OutOfRange) << "out of range: the result is too large in mm";
+    QTest::newRow("overflow to a unit")
+        << converter.convert(Value(largest, QStringLiteral("km")), converter.unit(QStringLiteral("mm")))
+        << int(Value::OutOfRange) << "out of range: the result is too large in mm";
+    QTest::newRow("overflow by formula")
+        << converter.convert(Value(largest, QStringLiteral("°C")), QStringLiteral("°F")) << int(Value::OutOfRange)
+        << "out of range: the result is too large in °F";
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("infinite stays infinite")
+        << converter.convert(Value(inf, QStringLiteral("km")), converter.unit(QStringLiteral("mm")))
+        << int(Value::NoError) << QString();
+}
+
+void TestValue::errors()
+{
+    QFETCH(Value, value);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    QCOMPARE(int(value.error()), error);
+    QCOMPARE(value.isValid(), error == Value::NoError);
+    if (text == QLatin1String("-renamed"))
+        QVERIFY(value.errorString().endsWith(QLatin1String(" K is below absolute zero")));
+    else
+        QCOMPARE(value.errorString(), text);
+}
+
+// A conversion's null result keeps the null value's contract: it is null,
+// equal to every null value, and renders nothing.
+void TestValue::nullWithReasonIsNull()
+{
+    const Value failed = Converter().convert(Value(10, QStringLiteral("km")), QStringLiteral("kg"));
+    QVERIFY(failed.isNull());
+    QVERIFY(!failed.isValid());
+    QVERIFY(failed.number() == 0.0);
+    QVERIFY(failed.unit().isNull());
+    QVERIFY(failed.toString().isEmpty());
+    QVERIFY(failed == Value());
+    QVERIFY(Value() == failed);
+    QVERIFY(failed == Converter().convert(Value(10, QStringLiteral("km")), QStringLiteral("nothing-like-it")));
+    QVERIFY(failed != Value(0, QStringLiteral("km")));
+    Value copy = failed;
+    QVERIFY(copy.round(2).isNull());
+    QCOMPARE(copy.error(), Value::DifferentCategories);
+    QCOMPARE(QVariant::fromValue(failed).value<Value>().error(), Value::DifferentCategories);
+    QString debug;
+    QDebug(&debug) << failed;
+    QCOMPARE(debug, QStringLiteral("Tallimo::Value() "));
+}
+
+// The public enumerations are known to Qt's meta-object system by name.
+void TestValue::enumNames()
+{
+    QCOMPARE(QMetaEnum::fromType<ParsedValue::Error>().valueToKey(ParsedValue::BadUnit), "BadUnit");
+    QCOMPARE(QMetaEnum::fromType<ParsedValue::Error>().valueToKey(ParsedValue::AmbiguousNumber), "AmbiguousNumber");
+    QCOMPARE(QMetaEnum::fromType<UnitMatch::Kind>().valueToKey(UnitMatch::Close), "Close");
+    QCOMPARE(QMetaEnum::fromType<Value::Error>().valueToKey(Value::NoExchangeRateNoNetwork), "NoExchangeRateNoNetwork");
+    QCOMPARE(QMetaEnum::fromType<Currency::RefreshStatus>().valueToKey(int(Currency::RefreshStatus::InvalidDocument)),
+             "InvalidDocument");
+    QCOMPARE(QMetaEnum::fromType<Currency::DownloadPolicy>().valueToKey(int(Currency::DownloadPolicy::NoNetwork)),
+             "NoNetwork");
+    QString debug;
+    QDebug(&debug) << ParsedValue::BadUnit << Currency::RefreshStatus::UpToDate << Value::OutOfRange;
+    // Qt's majors differ in how they write the scope; the names are there.
+    QVERIFY2(debug.contains(QLatin1String("ParsedValue::BadUnit ")), qPrintable(debug));
+    QVERIFY2(debug.contains(QLatin1String("RefreshStatus::UpToDate ")), qPrintable(debug));
+    QVERIFY2(debug.contains(QLatin1String("Value::OutOfRange ")), qPrintable(debug));
 }
 
 QTEST_GUILESS_MAIN(TestValue)

@@ -358,10 +358,14 @@ void TestCurrency::floatingWithoutTable()
     QVERIFY(std::isnan(result.number()));
     QVERIFY(!result.isValid());
     QCOMPARE(result.unit(), currency().unit(to));
-    // Every conversion checks again; with downloads off there is nothing to read.
-    QCOMPARE(log.count(QtInfoMsg,
-                       QStringLiteral("currency conversion table update has no network connection, abort update")),
-             1);
+    // Every conversion checks again; with downloads off there is nothing to
+    // read. That is logged at the info level once in the process, later at
+    // the debug level only.
+    const QString noNetwork = QStringLiteral("currency conversion table update has no network connection, abort update");
+    QCOMPARE(log.count(QtInfoMsg, noNetwork) + log.count(QtDebugMsg, noNetwork), 1);
+    QCOMPARE(log.count(QtInfoMsg, noNetwork), 0); // the fixed-rate conversions before have said it
+    // The value says why it has no number.
+    QCOMPARE(result.error(), Value::NoExchangeRateDownloadsOff);
     QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                            + QStringLiteral("/libtallimo/currency.xml")));
 }

@@ -219,7 +219,9 @@ void TestCurrencyDisk::cacheFileReplacedByDirectory()
     QCOMPARE(log.count(QtInfoMsg, noNetwork), 1);
 
     forcePass();
-    QCOMPARE(log.count(QtInfoMsg, noNetwork), 2);
+    // Said once at the info level; again only at the debug level.
+    QCOMPARE(log.count(QtInfoMsg, noNetwork), 1);
+    QCOMPARE(log.count(QtDebugMsg, noNetwork), 1);
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
     QVERIFY(table()->conversionTableLoaded);
     COMPARE_NUMBER(dollarInEuros(), dollarToday);

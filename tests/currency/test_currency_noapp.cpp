@@ -55,6 +55,10 @@ void TestCurrencyWithoutApplication::noCacheFile()
     QCOMPARE(log.messages(QtInfoMsg),
              QStringList{QStringLiteral("currency conversion table update has no network connection, abort update")});
     QCOMPARE(log.messages(QtCriticalMsg), QStringList());
+    // Without an application object no download can run: the result says so.
+    const Value euros = Value(1.0, QStringLiteral("USD")).convertTo(Eur);
+    QCOMPARE(euros.error(), Value::NoExchangeRateNoNetwork);
+    QCOMPARE(euros.errorString(), QStringLiteral("no exchange rate: no network interface is up"));
 }
 
 void TestCurrencyWithoutApplication::staleCacheFile()
@@ -72,8 +76,10 @@ void TestCurrencyWithoutApplication::staleCacheFile()
     const double expected = 1.0 / 1.1712;
     const double actual = dollarInEuros();
     QVERIFY2(actual == expected, qPrintable(QString::number(actual, 'g', 17)));
-    QCOMPARE(log.messages(QtInfoMsg),
-             QStringList{QStringLiteral("currency conversion table update has no network connection, abort update")});
+    // The process has said so once already (noCacheFile): now at the debug level only.
+    QCOMPARE(log.messages(QtInfoMsg), QStringList());
+    QVERIFY(log.messages(QtDebugMsg)
+                .contains(QStringLiteral("currency conversion table update has no network connection, abort update")));
     QCOMPARE(log.messages(QtCriticalMsg), QStringList());
 }
 

@@ -318,7 +318,9 @@ void TestCurrencyTable::noDownloadReadsStaleCacheOnEveryConversion()
     edited.replace("rate='1.2238'", "rate='1.5'");
     writeCache(edited, 48h);
     COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.5);
-    QCOMPARE(log.count(QtInfoMsg, noNetwork), 2);
+    // Said once at the info level; again only at the debug level.
+    QCOMPARE(log.count(QtInfoMsg, noNetwork), 1);
+    QCOMPARE(log.count(QtDebugMsg, noNetwork), 1);
     QCOMPARE(log.count(QtInfoMsg, obtained), 0);
     QCOMPARE(cacheContent(), edited);
 }

@@ -2,7 +2,7 @@
 #define TALLIMO_TESTS_LOGCAPTURE_H
 
 // Collects what the library logs to "orvel.tallimo" while an instance lives,
-// debug level included; other categories go on to Qt's handler.
+// every level included; other categories go on to Qt's handler.
 
 #include "core/names_p.h"
 
@@ -23,7 +23,8 @@ public:
 
     LogCapture()
     {
-        QLoggingCategory::setFilterRules(QLatin1String(Tallimo::Names::loggingCategory) + QStringLiteral(".debug=true"));
+        // Every level: the category shows only warnings and above by default.
+        QLoggingCategory::setFilterRules(QLatin1String(Tallimo::Names::loggingCategory) + QStringLiteral("=true"));
         QMutexLocker lock(&handlerMutex());
         instance() = this;
         m_previous = qInstallMessageHandler(&LogCapture::handle);

@@ -85,9 +85,7 @@ std::optional<QList<Result>> convert(const Converter &converter, const Request &
     const Unit unit = from.unit();
     // A number that no value of its unit may hold: a temperature below
     // absolute zero, as the quantity or as a result.
-    const auto unphysical = [](const Value &value) {
-        return value.unit().isValid() && !std::isnan(value.number()) && !value.isValid();
-    };
+    const auto unphysical = [](const Value &value) { return value.error() == Value::BelowAbsoluteZero; };
     const auto belowAbsoluteZero = [&] {
         *failure = Failure{{QStringLiteral("%1 is below absolute zero").arg(plainAmount(from))}, ExitBadInput,
                            QStringLiteral("below-absolute-zero")};

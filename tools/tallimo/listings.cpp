@@ -63,6 +63,54 @@ UnitCategory findCategory(const Converter &converter, const QString &text)
     return category;
 }
 
+// The edit distance of two texts (insertions, deletions, replacements),
+// in any letter case.
+int editDistance(const QString &a, const QString &b)
+{
+    const QString x = a.toCaseFolded();
+    const QString y = b.toCaseFolded();
+    QList<int> row;
+    for (int j = 0; j <= y.size(); ++j)
+        row.append(j);
+    for (int i = 1; i <= x.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= y.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (x.at(i - 1) == y.at(j - 1) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.last();
+}
+
+// "did you mean ...?" for a category name that matches none: the names
+// that the text begins, else those fewest letters away (at most one edit
+// for every three letters of the text); empty when none comes close.
+QString categorySuggestion(const Converter &converter, const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    const int allowed = std::max(1, int(text.size()) / 3);
+    QStringList offers;
+    int best = allowed + 1;
+    for (const UnitCategory &category : converter.categories()) {
+        const QString name = category.name();
+        const int distance = name.startsWith(text, Qt::CaseInsensitive) ? 0 : editDistance(text, name);
+        if (distance > best || distance > allowed)
+            continue;
+        if (distance < best)
+            offers.clear();
+        best = distance;
+        offers.append(quoted(name));
+    }
+    if (offers.isEmpty())
+        return QString();
+    const QString last = offers.takeLast();
+    return QStringLiteral("did you mean %1?")
+        .arg(offers.isEmpty() ? last : offers.join(QLatin1String(", ")) + QStringLiteral(" or ") + last);
+}
+
 } // namespace
 
 int listCategories(const Converter &converter)
@@ -81,8 +129,11 @@ int listCategories(const Converter &converter)
 int listUnits(const Converter &converter, const QString &name)
 {
     const UnitCategory category = findCategory(converter, name);
-    if (category.isNull())
-        return fail(QStringLiteral("unknown category %1 (see --categories)").arg(quoted(name)));
+    if (category.isNull()) {
+        const QString offer = categorySuggestion(converter, name);
+        return fail(QStringLiteral("unknown category %1 (see --categories)%2")
+                        .arg(quoted(name), offer.isEmpty() ? QString() : QStringLiteral("; ") + offer));
+    }
     // Each unit's lookup names: every name of the category that finds it.
     QMap<int, QStringList> names;
     for (const QString &lookup : category.allUnits())

@@ -150,7 +150,10 @@ int execute(int argc, char **argv)
         return ExitOk;
     }
     if (parser.isSet(manpageOption)) {
-        out() << ManPage::render(QStringLiteral(TALLIMO_VERSION));
+        QStringList categories;
+        for (const UnitCategory &category : Converter().categories())
+            categories.append(category.name());
+        out() << ManPage::render(QStringLiteral(TALLIMO_VERSION), categories, QStringLiteral(TALLIMO_DOC_DIR));
         return ExitOk;
     }
     if (parser.isSet(QStringLiteral("version"))) {

@@ -54,7 +54,9 @@ inline QString marked(const QString &text)
     return result + escaped(text.mid(at));
 }
 
-inline QString render(const QString &version)
+// The page of tallimo `version`; `categories` are the category names of the
+// catalogue, `docDir` the installed documentation directory.
+inline QString render(const QString &version, const QStringList &categories, const QString &docDir)
 {
     QStringList page;
     page << QStringLiteral(".TH TALLIMO 1 \"\" \"Tallimo %1\" \"User Commands\"").arg(version)
@@ -90,6 +92,10 @@ inline QString render(const QString &version)
             term += QStringLiteral(" \\fI%1\\fR").arg(escaped(QString::fromUtf8(option.valueName)));
         page << QStringLiteral(".TP") << term << marked(QString::fromUtf8(option.description));
     }
+    page << QStringLiteral(".SH CATEGORIES")
+         << marked(QStringLiteral("The units belong to these categories; --units <category> lists the units of "
+                                  "one, --categories lists them with their identifiers:"))
+         << QStringLiteral(".PP") << escaped(categories.join(QLatin1String(", "))) + QLatin1Char('.');
     page << QStringLiteral(".SH EXAMPLES");
     for (const Usage::Example &example : Usage::examples) {
         page << QStringLiteral(".TP") << QStringLiteral("\\fB%1\\fR").arg(escaped(QString::fromUtf8(example.command)))
@@ -115,6 +121,20 @@ inline QString render(const QString &version)
     definitions(Usage::environment, "B");
     page << QStringLiteral(".SH FILES");
     definitions(Usage::files, "I");
+    page << QStringLiteral(".SH SEE ALSO");
+    for (const char *line : Usage::seeAlso) {
+        QString text = QString::fromUtf8(line);
+        text.replace(QLatin1String("DOCDIR"), docDir);
+        const int colon = text.indexOf(QLatin1String(": "));
+        const QString name = text.left(colon);
+        // A manual page reference, units(1), in bold with its section; a file in italics.
+        const bool manual = name.endsWith(QLatin1Char(')'));
+        page << QStringLiteral(".TP")
+             << (manual ? QStringLiteral(".BR %1 %2").arg(escaped(name.left(name.indexOf(QLatin1Char('(')))),
+                                                        name.mid(name.indexOf(QLatin1Char('('))))
+                        : QStringLiteral(".I %1").arg(escaped(name)))
+             << escaped(text.mid(colon + 2));
+    }
     return page.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -168,7 +168,14 @@ int runConversion(const Converter &converter, const QStringList &words, const St
         else
             written.append(render(result, style.symbol, style.precision));
     }
-    if (line == 0) {
+    const QString where = line > 0 ? QStringLiteral("line %1: ").arg(line) : QString();
+    const QString noRate = withoutRate.isEmpty() ? QString()
+                                                 : QStringLiteral("no exchange rate for %1: %2")
+                                                       .arg(withoutRate.join(QLatin1String(", ")), missingRateReason());
+    if (style.json && written.isEmpty() && !noRate.isEmpty()) {
+        // Nothing converted: the answer is an error object, as for any other failure.
+        out() << renderJsonError(QStringLiteral("no-exchange-rate"), {noRate}, line) << '\n';
+    } else if (line == 0) {
         for (const QString &text : qAsConst(written))
             out() << text << '\n';
     } else if (style.json && written.size() != 1) {
@@ -178,11 +185,8 @@ int runConversion(const Converter &converter, const QStringList &words, const St
     }
     out().flush();
     noteStaleRates(from, *results, line);
-    if (!withoutRate.isEmpty()) {
-        const QString where = line > 0 ? QStringLiteral("line %1: ").arg(line) : QString();
-        fail(where + QStringLiteral("no exchange rate for %1: %2")
-                         .arg(withoutRate.join(QLatin1String(", ")), missingRateReason()));
-    }
+    if (!noRate.isEmpty())
+        fail(where + noRate);
     return allNumbers ? ExitOk : ExitBadInput;
 }
 
@@ -210,10 +214,15 @@ int runBatch(const Converter &converter, const Style &style)
             status = ExitBadInput;
         } else {
             const QString text = decoded(bytes.constData(), int(bytes.size())).trimmed();
-            if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
-                continue;
-            if (runConversion(converter, batchWords(text), style, line) != ExitOk)
+            if (text.isEmpty() || text.startsWith(QLatin1Char('#'))) {
+                // Answered all the same, so that output line N answers input line N.
+                if (style.json)
+                    out() << '{' << QStringLiteral("\"line\":%1").arg(line) << '}';
+                out() << '\n';
+                out().flush();
+            } else if (runConversion(converter, batchWords(text), style, line) != ExitOk) {
                 status = ExitBadInput;
+            }
         }
         if (outputFailed())
             break;

@@ -30,12 +30,14 @@ inline constexpr Option options[] = {
      "Read one conversion per line from standard input and write one line for each, in order: the result, the "
      "results of a quantity without a target joined by \"; \", or for a line that cannot be converted an empty "
      "line (with --json, an error object) and a message on standard error with the line number; then go on. "
-     "Blank lines and lines starting with \"#\" are skipped; a line longer than 65536 bytes is refused."},
+     "A blank line or a line starting with \"#\" writes an empty line (with --json, an object with its line "
+     "number alone), so that output line N answers input line N; a line longer than 65536 bytes is refused."},
     {"find", "text",
      "List every unit that <text> may name, ranked: exact names, names in another letter case, names that "
      "<text> begins, and names a few letters away."},
-    {"categories", nullptr, "List the categories with their identifiers."},
-    {"units", "category", "List the units of <category> (name or identifier)."},
+    {"categories,list", nullptr, "List the categories with their identifiers."},
+    {"units", "category",
+     "List the units of <category> (name or identifier; a misspelt name gets the names that come close)."},
     {"rates", nullptr,
      "Show the cached exchange-rate table: the date the bank published its rates, their age, and when they were "
      "fetched."},
@@ -49,7 +51,7 @@ inline constexpr const char *synopsis[] = {
     "tallimo [options] \"<value> <unit>\" [[to] <target>]",
     "tallimo [options] --batch",
     "tallimo [options] <value> <unit> <unit>+<unit>",
-    "tallimo --find <text> | --categories | --units <category>",
+    "tallimo --find <text> | --categories | --list | --units <category>",
     "tallimo --rates | --sync",
 };
 
@@ -128,6 +130,13 @@ inline constexpr const char *environment[] = {
     "XDG_DATA_HOME, HOME: where the cached exchange-rate table is kept (see FILES).",
     "TZ: the time zone of the times shown.",
     "QT_LOGGING_RULES: shows the library's own messages, for example \"orvel.tallimo.debug=true\".",
+};
+
+// Other documentation, as "name: what it is" (DOCDIR is replaced by the
+// installed documentation directory).
+inline constexpr const char *seeAlso[] = {
+    "DOCDIR/units.md: every unit of the catalogue with its symbol, names and definition.",
+    "units(1): GNU units, a calculator of units and their definitions.",
 };
 
 // Files the command reads or writes, as "path: what it is".
