@@ -79,7 +79,13 @@ bool CurrencyTable::hasNetworkInterface()
 }
 
 DownloadJob::DownloadJob(const QUrl &url)
+    : m_url(url)
 {
+}
+
+void DownloadJob::start()
+{
+    const QUrl &url = m_url;
     if (const NetworkModule *module = CurrencyTable::networkModule()) {
         DownloadLimits limits;
         limits.transferTimeoutMs = downloadTimeoutMs.load();
@@ -121,6 +127,7 @@ DownloadOutcome CurrencyTable::downloadNow(const QUrl &url)
     QEventLoop loop;
     DownloadJob job(url);
     QObject::connect(&job, &DownloadJob::done, &loop, &QEventLoop::quit);
+    job.start();
     if (!job.isDone())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return job.outcome();

@@ -57,7 +57,7 @@ bool hasNetworkInterface();
 DownloadOutcome downloadNow(const QUrl &url);
 } // namespace CurrencyTable
 
-// One download of the feed on the thread that creates it. It ends at the
+// One download of the feed on the thread that starts it. It ends at the
 // first of: the reply finishing, no data moving for the transfer time-out,
 // the overall deadline, or a body over the size limit.
 class DownloadJob : public QObject
@@ -66,6 +66,10 @@ class DownloadJob : public QObject
 public:
     explicit DownloadJob(const QUrl &url);
     ~DownloadJob() override;
+
+    // Starts the download on the job's thread; done() follows from its
+    // event loop.
+    void start();
 
     bool isDone() const { return m_done; }
     // What the refresh made of it, for whoever shares an asynchronous job.
@@ -80,6 +84,7 @@ Q_SIGNALS:
 private:
     void finish(const DownloadOutcome &outcome);
 
+    QUrl m_url;
     QObject *m_transfer = nullptr; // the network module's download, a child
     bool m_done = false;
     DownloadOutcome m_outcome;

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace Tallimo
 {
@@ -97,18 +98,55 @@ Currency::RefreshResult result(Currency::RefreshStatus status, const QString &er
 }
 
 // The asynchronous download in flight, if any, shared by every refresh
-// asked for meanwhile. Under jobMutex.
+// asked for meanwhile, and the library's thread that runs it. Under jobMutex.
 QMutex jobMutex;
 DownloadJob *currentJob = nullptr;
-qint64 currentJobStarted = 0;
+QThread *refreshThread = nullptr;
 
-// Whether an asynchronous download is under way. A job whose thread stopped
-// running its event loop never ends: after twice the deadline it no longer
-// counts.
+// Whether an asynchronous download is under way.
 bool asynchronousDownloadRunning()
 {
     QMutexLocker lock(&jobMutex);
-    return currentJob && nowMs() - currentJobStarted < 2 * CurrencyTable::downloadDeadline().count();
+    return currentJob != nullptr;
+}
+
+// Ends the refresh thread, and the download it runs, before the application
+// object goes (a post routine of it).
+void stopRefreshThread()
+{
+    QThread *thread = nullptr;
+    {
+        QMutexLocker lock(&jobMutex);
+        std::swap(thread, refreshThread);
+    }
+    if (!thread)
+        return;
+    thread->quit();
+    thread->wait();
+    delete thread;
+}
+
+// The thread that runs the shared downloads: one of the library's own, so
+// that an event loop runs it whichever thread asked, and however long that
+// thread lives. Started at the first asynchronous download. Under jobMutex.
+QThread *startedRefreshThread()
+{
+    if (refreshThread)
+        return refreshThread;
+    refreshThread = new QThread;
+    refreshThread->setObjectName(QStringLiteral("tallimo rates"));
+    // A download still running when the thread ends goes with it, on it.
+    QObject::connect(refreshThread, &QThread::finished, [] {
+        DownloadJob *job = nullptr;
+        {
+            QMutexLocker lock(&jobMutex);
+            std::swap(job, currentJob);
+        }
+        delete job;
+    });
+    refreshThread->start();
+    qAddPostRoutine(stopRefreshThread);
+    return refreshThread;
 }
 
 } // namespace
@@ -464,51 +502,55 @@ Currency::DownloadPolicy Currency::downloadPolicy()
 void CurrencyCategoryPrivate::refreshAsync(QObject *context, Currency::RefreshCallback done, std::chrono::seconds maxAge)
 {
     CurrencyCategoryPrivate *table = this;
-    if (!QCoreApplication::instance()) {
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application) {
         // No event loop can run a download, nor deliver a result later.
         if (done)
             done(result(Currency::RefreshStatus::NoNetwork, QStringLiteral("no QCoreApplication")));
         return;
     }
+    // The result goes to the context's thread, or else to the application's.
+    QObject *receiver = context ? context : application;
     Currency::RefreshResult immediate;
     QUrl url;
     if (table->prepareRefresh(maxAge, false, &immediate, &url)) {
-        const auto deliver = [done, immediate] {
-            if (done)
-                done(immediate);
-        };
-        if (context)
-            QTimer::singleShot(0, context, deliver);
-        else
-            QTimer::singleShot(0, deliver);
+        QMetaObject::invokeMethod(
+            receiver,
+            [done, immediate] {
+                if (done)
+                    done(immediate);
+            },
+            Qt::QueuedConnection);
         return;
     }
 
+    // Under the job lock from here on, so that the result that the job
+    // announces under it reaches every caller that joined it.
     QMutexLocker lock(&jobMutex);
-    if (!currentJob || nowMs() - currentJobStarted >= 2 * CurrencyTable::downloadDeadline().count()) {
+    if (!currentJob) {
         auto *job = new DownloadJob(url);
         currentJob = job;
-        currentJobStarted = nowMs();
+        job->moveToThread(startedRefreshThread());
         QObject::connect(job, &DownloadJob::done, job, [job, table] {
             *job->result = table->finishDownload(job->outcome());
             {
                 QMutexLocker lock(&jobMutex);
                 if (currentJob == job)
                     currentJob = nullptr;
+                Q_EMIT job->applied();
             }
-            Q_EMIT job->applied();
             job->deleteLater();
         });
+        QMetaObject::invokeMethod(job, [job] { job->start(); }, Qt::QueuedConnection);
     }
     const std::shared_ptr<Currency::RefreshResult> shared = currentJob->result;
-    const auto deliver = [done, shared] {
-        if (done)
-            done(*shared);
-    };
-    if (context)
-        QObject::connect(currentJob, &DownloadJob::applied, context, deliver);
-    else
-        QObject::connect(currentJob, &DownloadJob::applied, deliver);
+    QObject::connect(
+        currentJob, &DownloadJob::applied, receiver,
+        [done, shared] {
+            if (done)
+                done(*shared);
+        },
+        Qt::QueuedConnection);
 }
 
 Currency::RateInfo CurrencyCategoryPrivate::rateInfo(const Unit &unit)

@@ -35,6 +35,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void asynchronousRefresh();
     void conversionsWhileAsynchronousRefreshRuns();
     void contextDestroyedMidFlight();
+    void refreshFromThreadWithoutEventLoop_data();
+    void refreshFromThreadWithoutEventLoop();
     void policies_data();
     void policies();
     void provenance();
@@ -1086,6 +1089,90 @@ void TestCurrencyTable::contextDestroyedMidFlight()
     QVERIFY(!first.called);
     COMPARE_NUMBER(multiplier("USD"), 1.0 / 1.1712);
     QCOMPARE(log.count(QtInfoMsg, obtained), 1);
+}
+
+void TestCurrencyTable::refreshFromThreadWithoutEventLoop_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::newRow("a std::thread, its context on it") << "std::thread";
+    QTest::newRow("a std::thread, without a context") << "no context";
+    QTest::newRow("a QThread that ends before the download") << "QThread";
+}
+
+void TestCurrencyTable::refreshFromThreadWithoutEventLoop()
+{
+    QFETCH(QString, caller);
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    serve(QStringLiteral("slow/eurofxref-daily.xml"));
+    LogCapture log;
+
+    // The first refresh comes from a thread that runs no event loop; the
+    // download it starts is the one every later refresh shares.
+    std::atomic<bool> asked{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> firstCalled{false};
+    std::atomic<bool> firstOnMainThread{false};
+    QThread *const mainThread = QThread::currentThread();
+    const auto firstDone = [&](const Currency::RefreshResult &) {
+        firstOnMainThread = QThread::currentThread() == mainThread;
+        firstCalled = true;
+    };
+    QObject *leftContext = nullptr; // a context whose thread has ended
+    std::thread plain;
+    std::unique_ptr<QThread> ending;
+    // The blocked thread ends with the test, passed or failed.
+    struct Joiner {
+        std::atomic<bool> &release;
+        std::thread &thread;
+        QObject *&context;
+        ~Joiner()
+        {
+            release = true;
+            if (thread.joinable())
+                thread.join();
+            delete context;
+        }
+    } joiner{release, plain, leftContext};
+    if (caller == QLatin1String("QThread")) {
+        ending.reset(QThread::create([&] {
+            leftContext = new QObject;
+            Currency::refreshConversionTable(leftContext, firstDone);
+            asked = true;
+        }));
+        ending->start();
+        QVERIFY(ending->wait(QDeadlineTimer(10000)));
+    } else {
+        const bool withContext = caller == QLatin1String("std::thread");
+        plain = std::thread([&, withContext] {
+            QObject context;
+            Currency::refreshConversionTable(withContext ? &context : nullptr, firstDone);
+            asked = true;
+            // Blocks without an event loop until the test is over.
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
+
+    // This thread's loop runs: its callback comes within the deadline, from
+    // the download under way.
+    QObject context;
+    Refresh second;
+    second.start(&context);
+    QTRY_VERIFY_WITH_TIMEOUT(second.called, 15000);
+    QVERIFY(second.result.updated());
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 1);
+    // A caller without a context hears on the application's thread; one
+    // whose thread runs no loop is the only one that waits.
+    if (caller == QLatin1String("no context")) {
+        QTRY_VERIFY_WITH_TIMEOUT(firstCalled, 5000);
+        QVERIFY(firstOnMainThread);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(!firstCalled);
+    }
 }
 
 void TestCurrencyTable::partialDocumentKeepsGoodRates_data()
