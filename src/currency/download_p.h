@@ -72,14 +72,10 @@ public:
     void start();
 
     bool isDone() const { return m_done; }
-    // What the refresh made of it, for whoever shares an asynchronous job.
-    const std::shared_ptr<Currency::RefreshResult> result = std::make_shared<Currency::RefreshResult>();
     const DownloadOutcome &outcome() const { return m_outcome; }
 
 Q_SIGNALS:
     void done();
-    // An asynchronous job's result has been taken into the table.
-    void applied();
 
 private:
     void finish(const DownloadOutcome &outcome);

@@ -6,6 +6,7 @@
 #include "core/logging_p.h"
 #include "core/names_p.h"
 #include "currency/cachefile_p.h"
+#include "currency/sharedrefresh_p.h"
 
 #include <tallimo/currency.h>
 #include <tallimo/value.h>
@@ -97,56 +98,10 @@ Currency::RefreshResult result(Currency::RefreshStatus status, const QString &er
     return r;
 }
 
-// The asynchronous download in flight, if any, shared by every refresh
-// asked for meanwhile, and the library's thread that runs it. Under jobMutex.
-QMutex jobMutex;
-DownloadJob *currentJob = nullptr;
-QThread *refreshThread = nullptr;
-
 // Whether an asynchronous download is under way.
 bool asynchronousDownloadRunning()
 {
-    QMutexLocker lock(&jobMutex);
-    return currentJob != nullptr;
-}
-
-// Ends the refresh thread, and the download it runs, before the application
-// object goes (a post routine of it).
-void stopRefreshThread()
-{
-    QThread *thread = nullptr;
-    {
-        QMutexLocker lock(&jobMutex);
-        std::swap(thread, refreshThread);
-    }
-    if (!thread)
-        return;
-    thread->quit();
-    thread->wait();
-    delete thread;
-}
-
-// The thread that runs the shared downloads: one of the library's own, so
-// that an event loop runs it whichever thread asked, and however long that
-// thread lives. Started at the first asynchronous download. Under jobMutex.
-QThread *startedRefreshThread()
-{
-    if (refreshThread)
-        return refreshThread;
-    refreshThread = new QThread;
-    refreshThread->setObjectName(QStringLiteral("tallimo rates"));
-    // A download still running when the thread ends goes with it, on it.
-    QObject::connect(refreshThread, &QThread::finished, [] {
-        DownloadJob *job = nullptr;
-        {
-            QMutexLocker lock(&jobMutex);
-            std::swap(job, currentJob);
-        }
-        delete job;
-    });
-    refreshThread->start();
-    qAddPostRoutine(stopRefreshThread);
-    return refreshThread;
+    return SharedRefresh::running();
 }
 
 } // namespace
@@ -502,55 +457,18 @@ Currency::DownloadPolicy Currency::downloadPolicy()
 void CurrencyCategoryPrivate::refreshAsync(QObject *context, Currency::RefreshCallback done, std::chrono::seconds maxAge)
 {
     CurrencyCategoryPrivate *table = this;
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!application) {
+    if (!QCoreApplication::instance()) {
         // No event loop can run a download, nor deliver a result later.
         if (done)
             done(result(Currency::RefreshStatus::NoNetwork, QStringLiteral("no QCoreApplication")));
         return;
     }
-    // The result goes to the context's thread, or else to the application's.
-    QObject *receiver = context ? context : application;
     Currency::RefreshResult immediate;
     QUrl url;
-    if (table->prepareRefresh(maxAge, false, &immediate, &url)) {
-        QMetaObject::invokeMethod(
-            receiver,
-            [done, immediate] {
-                if (done)
-                    done(immediate);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-
-    // Under the job lock from here on, so that the result that the job
-    // announces under it reaches every caller that joined it.
-    QMutexLocker lock(&jobMutex);
-    if (!currentJob) {
-        auto *job = new DownloadJob(url);
-        currentJob = job;
-        job->moveToThread(startedRefreshThread());
-        QObject::connect(job, &DownloadJob::done, job, [job, table] {
-            *job->result = table->finishDownload(job->outcome());
-            {
-                QMutexLocker lock(&jobMutex);
-                if (currentJob == job)
-                    currentJob = nullptr;
-                Q_EMIT job->applied();
-            }
-            job->deleteLater();
-        });
-        QMetaObject::invokeMethod(job, [job] { job->start(); }, Qt::QueuedConnection);
-    }
-    const std::shared_ptr<Currency::RefreshResult> shared = currentJob->result;
-    QObject::connect(
-        currentJob, &DownloadJob::applied, receiver,
-        [done, shared] {
-            if (done)
-                done(*shared);
-        },
-        Qt::QueuedConnection);
+    if (table->prepareRefresh(maxAge, false, &immediate, &url))
+        SharedRefresh::deliver(context, std::move(done), immediate);
+    else
+        SharedRefresh::join(table, url, context, std::move(done));
 }
 
 Currency::RateInfo CurrencyCategoryPrivate::rateInfo(const Unit &unit)
