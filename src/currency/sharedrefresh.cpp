@@ -39,7 +39,7 @@ State &state()
 }
 
 // Ends the refresh thread before the application object goes (one of its
-// post routines): the download under way goes with it, on it.
+// post routines); the download under way goes first, on that thread.
 void stopRefreshThread()
 {
     State &s = state();
@@ -53,6 +53,12 @@ void stopRefreshThread()
     }
     if (!thread)
         return;
+    // The download under way goes on its own thread, before that stops.
+    QMetaObject::invokeMethod(host, "dropJob", Qt::BlockingQueuedConnection);
+    {
+        // What the refresh thread did before is ordered before what follows.
+        std::lock_guard<std::mutex> lock(s.mutex);
+    }
     thread->quit();
     thread->wait();
     delete host;
@@ -69,8 +75,6 @@ Host *startedHost(State &s)
     s.thread->setObjectName(QStringLiteral("tallimo rates"));
     s.host = new Host;
     s.host->moveToThread(s.thread);
-    Host *host = s.host;
-    QObject::connect(s.thread, &QThread::finished, host, [host] { host->dropJob(); }, Qt::DirectConnection);
     s.thread->start();
     qAddPostRoutine(stopRefreshThread);
     return s.host;
@@ -150,6 +154,8 @@ void Host::dropJob()
 {
     delete m_job;
     m_job = nullptr;
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
 }
 
 void SharedRefresh::deliver(QObject *context, Currency::RefreshCallback done, const Currency::RefreshResult &result)

@@ -64,8 +64,8 @@ class Host : public QObject
     Q_OBJECT
 public:
     Q_INVOKABLE void startPending();
-    // Ends the download under way, on the refresh thread as it stops.
-    void dropJob();
+    // Ends the download under way, on the refresh thread before it stops.
+    Q_INVOKABLE void dropJob();
 
 private:
     QObject *m_job = nullptr;
