@@ -91,6 +91,8 @@ void DownloadJob::start()
         limits.transferTimeoutMs = downloadTimeoutMs.load();
         limits.deadlineMs = downloadDeadlineMs.load();
         limits.maximumSize = CurrencyTable::maximumDownloadSize;
+        limits.maximumHeaderSize = CurrencyTable::maximumHeaderSize;
+        limits.maximumHeaderLines = CurrencyTable::maximumHeaderLines;
         m_transfer = module->startDownload(this, url, limits, [this](const DownloadOutcome &outcome) { finish(outcome); });
         return;
     }

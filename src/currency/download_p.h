@@ -30,6 +30,11 @@ constexpr const char *ratesUrlVariable = Names::ratesUrlVariable;
 
 // A download ends after this many bytes of body; a larger one is a network error.
 constexpr qint64 maximumDownloadSize = 1024 * 1024;
+// A response's headers take at most this many bytes, all lines together
+// (the status line included), in at most this many lines; more is a
+// network error.
+constexpr qint64 maximumHeaderSize = 64 * 1024;
+constexpr int maximumHeaderLines = 100;
 
 // The feed address: the one the library was built with, or the
 // environment's when it is set; an invalid QUrl when the environment's is

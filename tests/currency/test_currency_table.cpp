@@ -409,6 +409,16 @@ void TestCurrencyTable::serverFaults_data()
                                       << networkError + QStringLiteral(" QNetworkReply::InsecureRedirectError");
     QTest::newRow("six redirects") << "redirect/6/eurofxref-daily.xml" << none
                                    << networkError + QStringLiteral(" QNetworkReply::TooManyRedirectsError");
+    // Headers are bounded in size and in lines; the download ends at the
+    // limit, long before the deadline.
+    QTest::newRow("an endless header line")
+        << "endless-header" << none
+        << networkError
+            + QStringLiteral(" QNetworkReply::ProtocolFailure (the response headers exceed the limit of 65536 bytes)");
+    QTest::newRow("endless header lines")
+        << "many-headers" << none
+        << networkError
+            + QStringLiteral(" QNetworkReply::ProtocolFailure (the response has more than the limit of 100 header lines)");
     QTest::newRow("trickling past the deadline") << "trickle" << none
                                                  << cutOff + QStringLiteral(" (deadline passed)");
     QTest::newRow("empty body") << "status/200" << none << parseError;
