@@ -27,7 +27,7 @@ QDate publicationDate(const QString &text)
         if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
             return QDate();
     }
-    return QDate(text.leftRef(4).toInt(), text.midRef(5, 2).toInt(), text.midRef(8, 2).toInt());
+    return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
 }
 
 // The latest publication date taken: the bank's today, with a day of margin
