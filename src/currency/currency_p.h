@@ -5,11 +5,13 @@
 // category's rows are in catalogue/currency.cpp).
 //
 // The rates of the floating currencies live in the multipliers of their
-// units. They come from the bank's daily reference-rate document, which is
-// downloaded into a cache file and read from there. Every currency
-// conversion first checks the cache file's age and refreshes the table when
-// the file is more than a day old. All of it runs synchronously on the
-// converting thread; a download waits in a nested event loop.
+// units, each with the date it was published. They come from the bank's
+// daily reference-rate document, which is downloaded into a cache file and
+// read from there. Every currency conversion first checks the cache file's
+// age and refreshes the table when the file is more than a day old, on the
+// converting thread, a download waiting in a nested event loop; an
+// asynchronous refresh downloads on the library's refresh thread
+// (currency/sharedrefresh_p.h).
 
 #include "core/unitcategory_p.h"
 #include "currency/download_p.h"

@@ -18,7 +18,6 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QThread>
-#include <QTimer>
 
 #include <cmath>
 #include <memory>

@@ -479,7 +479,7 @@ void TestCurrencyTable::serverFaults_data()
     QTest::newRow("a date without leading zeros") << "files/body.xml" << dated("2026-1-5") << parseError;
     QTest::newRow("a date far ahead") << "files/body.xml" << dated("2999-01-01") << parseError;
     QTest::newRow("the day after tomorrow") << "files/body.xml"
-                                            << dated(QDate::currentDate().addDays(2).toString(Qt::ISODate).toLatin1())
+                                            << dated(QDateTime::currentDateTimeUtc().date().addDays(2).toString(Qt::ISODate).toLatin1())
                                             << parseError;
 }
 
