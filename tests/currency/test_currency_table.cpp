@@ -1409,7 +1409,7 @@ void TestCurrencyTable::commandLine_data()
     QTest::addColumn<bool>("downloads");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");
-    QTest::addColumn<QString>("error"); // a part of the one line on standard error
+    QTest::addColumn<QString>("error"); // a part of each line on standard error, one line a part
     QTest::addColumn<int>("cacheAge");  // in seconds, negative in the future
 
     const QByteArray none;
@@ -1453,6 +1453,13 @@ void TestCurrencyTable::commandLine_data()
     QTest::newRow("sync with a cache dated in the future")
         << QStringList{"--sync"} << daily << true << 1 << QString()
         << "cannot update the exchange-rate table: the download failed" << -86400;
+    // An unreadable cache is no cache, however fresh: the sync downloads
+    // (which fails here), rather than calling it up to date.
+    QTest::newRow("sync with an unreadable cache")
+        << QStringList{"--sync"} << QByteArray("\x01 garbage") << true << 1 << QString()
+        << "orvel.tallimo: currency conversion table cannot read its cache file, which counts as none:\n"
+           "tallimo: cannot update the exchange-rate table: the download failed"
+        << 0;
     QTest::newRow("sync with downloads off") << QStringList{"--sync"} << none << false << 1 << QString()
                                              << "downloads are switched off" << 600;
 }
@@ -1511,8 +1518,11 @@ void TestCurrencyTable::commandLine()
     if (error.isEmpty()) {
         QCOMPARE(err, QString());
     } else {
-        QCOMPARE(err.count(QLatin1Char('\n')), 1);
-        QVERIFY2(err.contains(error), qPrintable(err));
+        // One line for each part of `error`, each of which it holds.
+        const QStringList parts = error.split(QLatin1Char('\n'));
+        QCOMPARE(err.count(QLatin1Char('\n')), int(parts.size()));
+        for (const QString &part : parts)
+            QVERIFY2(err.contains(part), qPrintable(err));
     }
 #endif
 }
