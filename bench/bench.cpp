@@ -291,6 +291,13 @@ BENCHMARK_CAPTURE(freshProcess, registryBuildAndLookup, "lookup")
     ->Apply(asFreshProcesses);
 BENCHMARK_CAPTURE(freshProcess, registryBuildAndLookupGerman, "lookup-de")
     ->Apply(asFreshProcesses);
+// A process's first query, once the registry is there: a sum of 16,000
+// terms, as one --batch line. It reads the amounts through the template
+// index from the second number on, so it costs what a later one does
+// (linear in the terms), not a comparison of each number with every unit's
+// templates.
+BENCHMARK_CAPTURE(freshProcess, firstLongQuery, "query")
+    ->Apply(asFreshProcesses);
 
 // ---------------------------------------------------------------------------
 // What bounds the figures above on this machine.
@@ -496,6 +503,22 @@ int child(int argc, char **argv, const char *what)
         std::fflush(stdout);
         if (hold)
             _exit(0); // ends with the registry held, for a heap profiler's last snapshot
+        return 0;
+    }
+    if (std::strcmp(what, "query") == 0) {
+        const Converter converter;
+        QString query;
+        for (int i = 0; i < 16000; ++i)
+            query += QStringLiteral("1 m ");
+        const size_t heapBegin = heapInUse();
+        const unsigned long long allocationsBegin = AllocCount::count();
+        const Clock::time_point begin = Clock::now();
+        const ParsedValue parsed = converter.parseValue(query);
+        const Clock::time_point end = Clock::now();
+        if (!parsed.value.isValid())
+            return 1;
+        std::printf("%lld %lld %llu\n", static_cast<long long>((end - begin).count()),
+                    static_cast<long long>(heapInUse() - heapBegin), AllocCount::count() - allocationsBegin);
         return 0;
     }
     if (std::strcmp(what, "none") == 0) {

@@ -36,10 +36,20 @@ class Unit;
  * refresh the table in the background with refreshConversionTable() and
  * tell its users how old a rate is with rateInfo().
  *
+ * Each floating currency keeps its last good rate and the date it was
+ * published. A document updates the currencies it lists with a usable rate;
+ * one it omits, or lists with a rate that is not a positive number in range,
+ * keeps its rate (a warning names it), which rateInfo() reports with its
+ * date, and as stale once it is a day behind the document. A document with
+ * no usable rate, or dated more than a day ahead of the clock, is refused
+ * whole. When a download holds fewer rates than the table, the cache file
+ * is written as the whole table, in the bank's shape.
+ *
  * When a download fails, conversions go on with the last good rates (those
  * in memory, or else those of the cache file), which rateInfo() reports as
  * stale, and conversions do not try again for a few minutes. A currency that
- * has never had a rate converts to an invalid Value.
+ * has never had a rate converts to an invalid Value. A cache file that
+ * cannot be read counts as none: the table is due.
  *
  * Setting the environment variable ORVEL5TALLIMO_NO_DOWNLOAD switches
  * downloads off whatever the policy; the cache file is then read as it is.
@@ -126,17 +136,21 @@ public:
     /**
      * Starts a refresh of the table and returns at once.
      *
-     * When the table is older than @p maxAge (or missing, dated in the
-     * future, or not yet read in this process), the document is downloaded
-     * on the calling thread's event loop, which must be running; no thread of
-     * the library's own is used. Conversions on any thread go on meanwhile
+     * When the table is older than @p maxAge (or missing, unreadable, dated
+     * in the future, or not yet read in this process), the document is
+     * downloaded on a thread of the library's own, which runs its event loop
+     * whichever thread asked and however long that thread lives (it ends
+     * with the QCoreApplication). Conversions on any thread go on meanwhile
      * with the rates they have, and see all of the new rates at once when
      * they are applied.
      *
-     * @p done is called once, on the thread of @p context, after the refresh
-     * has ended (never before this function returns); it is not called when
-     * @p context is destroyed before. The refresh itself goes on without it.
-     * A refresh asked for while another one is downloading shares its
+     * @p done is called once, on the thread of @p context (of the
+     * QCoreApplication when @p context is null), from that thread's event
+     * loop, after the refresh has ended (never before this function
+     * returns); it is not called when @p context is destroyed before. A
+     * caller whose thread runs no event loop waits for its callback until it
+     * runs one; nobody else waits for it. The refresh itself goes on without
+     * it. A refresh asked for while another one is downloading shares its
      * download. The download ends after at most the download deadline
      * (15 seconds). Without a QCoreApplication, @p done is called before
      * this function returns, with NoNetwork.

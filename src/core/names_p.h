@@ -33,6 +33,9 @@ constexpr const char *noCacheFile = "No cache file available:";
 constexpr const char *badFeedAddress = "currency conversion table is not downloaded:";
 constexpr const char *notHttps = "is not an https URL:";
 constexpr const char *rateIgnored = "currency conversion table ignores the rate of";
+constexpr const char *listedTwice = "currency conversion table takes the later of two rates of";
+constexpr const char *rateKept = "currency conversion table keeps the earlier rate of";
+constexpr const char *unreadableCache = "currency conversion table cannot read its cache file, which counts as none:";
 // UnitCategory::<operation> of "<symbol>" ignored: ... (QString::arg placeholders)
 constexpr const char *readOnlyCatalogue =
     "UnitCategory::%1 of \"%2\" ignored: the category \"%3\" belongs to the shared catalogue, which is read-only";

@@ -5,11 +5,13 @@
 // category's rows are in catalogue/currency.cpp).
 //
 // The rates of the floating currencies live in the multipliers of their
-// units. They come from the bank's daily reference-rate document, which is
-// downloaded into a cache file and read from there. Every currency
-// conversion first checks the cache file's age and refreshes the table when
-// the file is more than a day old. All of it runs synchronously on the
-// converting thread; a download waits in a nested event loop.
+// units, each with the date it was published. They come from the bank's
+// daily reference-rate document, which is downloaded into a cache file and
+// read from there. Every currency conversion first checks the cache file's
+// age and refreshes the table when the file is more than a day old, on the
+// converting thread, a download waiting in a nested event loop; an
+// asynchronous refresh downloads on the library's refresh thread
+// (currency/sharedrefresh_p.h).
 
 #include "core/unitcategory_p.h"
 #include "currency/download_p.h"
@@ -34,13 +36,21 @@
 namespace Tallimo
 {
 
-// A rate document checked for the bank's shape: its date and the usable
-// rates (units of a floating currency per euro) in document order.
+// One usable rate of a floating currency: units of it per euro, as
+// published on a day.
+struct RateEntry {
+    Unit unit;
+    double rate = 0;
+    QDate published;
+};
+
+// A rate document checked for the bank's shape: its newest publication date
+// and the usable rates, one per currency, in document order.
 struct RateDocument {
     bool valid = false;
     QString error;
     QDate published;
-    QVector<QPair<Unit, double>> rates;
+    QVector<RateEntry> rates;
 };
 
 class CurrencyCategoryPrivate : public UnitCategoryPrivate
@@ -96,6 +106,9 @@ public:
     // Checks a rate document against the bank's shape and the catalogue:
     // only the codes of floating currencies count.
     RateDocument parseRateDocument(const QByteArray &content) const;
+    // A document in the bank's shape holding `rates`: one dated group per
+    // publication date, the newest first. parseRateDocument reads it back.
+    static QByteArray writeRateDocument(const QVector<RateEntry> &rates);
     // Registers a floating currency (the builder, once).
     void addFloating(const Unit &unit);
     // Registers every unit of the category without a rate yet (a NaN
@@ -118,9 +131,26 @@ private:
     // Reads and checks the cache file; applies it when `apply`.
     bool readCacheFile(const QString &cachePath);
     void apply(const RateDocument &document, const QDateTime &fetched);
+    // The floating currencies in the category's order.
+    QList<Unit> tableUnits() const;
+    // The table in use as rate entries, in the category's order.
+    QVector<RateEntry> tableEntries() const;
 
-    // The table in use: when its document was published and fetched. Under
-    // the table lock.
+    // The last good rate of a currency, when it was published and fetched.
+    struct RateRecord {
+        double rate = 0;
+        QDate published;
+        QDateTime fetched;
+    };
+    // Whether a currency's rate is due for a refresh that has not happened:
+    // fetched more than a day ago (or in the future), or published more than
+    // a day before the last document taken, which did not list it.
+    bool isStale(const RateRecord &record) const;
+
+    // The table in use, under the table lock: every floating currency's last
+    // good rate, and the publication date and fetch time of the last
+    // document taken.
+    QHash<const UnitPrivate *, RateRecord> m_rates;
     QDate m_published;
     QDateTime m_fetched;
     // When a download was applied that could not be saved: the process

@@ -79,12 +79,20 @@ bool CurrencyTable::hasNetworkInterface()
 }
 
 DownloadJob::DownloadJob(const QUrl &url)
+    : m_url(url)
 {
+}
+
+void DownloadJob::start()
+{
+    const QUrl &url = m_url;
     if (const NetworkModule *module = CurrencyTable::networkModule()) {
         DownloadLimits limits;
         limits.transferTimeoutMs = downloadTimeoutMs.load();
         limits.deadlineMs = downloadDeadlineMs.load();
         limits.maximumSize = CurrencyTable::maximumDownloadSize;
+        limits.maximumHeaderSize = CurrencyTable::maximumHeaderSize;
+        limits.maximumHeaderLines = CurrencyTable::maximumHeaderLines;
         m_transfer = module->startDownload(this, url, limits, [this](const DownloadOutcome &outcome) { finish(outcome); });
         return;
     }
@@ -121,6 +129,7 @@ DownloadOutcome CurrencyTable::downloadNow(const QUrl &url)
     QEventLoop loop;
     DownloadJob job(url);
     QObject::connect(&job, &DownloadJob::done, &loop, &QEventLoop::quit);
+    job.start();
     if (!job.isDone())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return job.outcome();

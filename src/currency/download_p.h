@@ -30,6 +30,11 @@ constexpr const char *ratesUrlVariable = Names::ratesUrlVariable;
 
 // A download ends after this many bytes of body; a larger one is a network error.
 constexpr qint64 maximumDownloadSize = 1024 * 1024;
+// A response's headers take at most this many bytes, all lines together
+// (the status line included), in at most this many lines; more is a
+// network error.
+constexpr qint64 maximumHeaderSize = 64 * 1024;
+constexpr int maximumHeaderLines = 100;
 
 // The feed address: the one the library was built with, or the
 // environment's when it is set; an invalid QUrl when the environment's is
@@ -57,7 +62,7 @@ bool hasNetworkInterface();
 DownloadOutcome downloadNow(const QUrl &url);
 } // namespace CurrencyTable
 
-// One download of the feed on the thread that creates it. It ends at the
+// One download of the feed on the thread that starts it. It ends at the
 // first of: the reply finishing, no data moving for the transfer time-out,
 // the overall deadline, or a body over the size limit.
 class DownloadJob : public QObject
@@ -67,19 +72,20 @@ public:
     explicit DownloadJob(const QUrl &url);
     ~DownloadJob() override;
 
+    // Starts the download on the job's thread; done() follows from its
+    // event loop.
+    void start();
+
     bool isDone() const { return m_done; }
-    // What the refresh made of it, for whoever shares an asynchronous job.
-    const std::shared_ptr<Currency::RefreshResult> result = std::make_shared<Currency::RefreshResult>();
     const DownloadOutcome &outcome() const { return m_outcome; }
 
 Q_SIGNALS:
     void done();
-    // An asynchronous job's result has been taken into the table.
-    void applied();
 
 private:
     void finish(const DownloadOutcome &outcome);
 
+    QUrl m_url;
     QObject *m_transfer = nullptr; // the network module's download, a child
     bool m_done = false;
     DownloadOutcome m_outcome;

@@ -37,6 +37,8 @@ struct DownloadLimits {
     qint64 transferTimeoutMs = 0; // no data moving for this long ends it
     qint64 deadlineMs = 0; // the download ends this long after the request in any case
     qint64 maximumSize = 0; // a larger body is a network error
+    qint64 maximumHeaderSize = 0; // larger response headers, all lines together, are a network error
+    int maximumHeaderLines = 0; // and so are more header lines than this
 };
 
 struct NetworkModule {

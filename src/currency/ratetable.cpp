@@ -6,6 +6,7 @@
 #include "core/logging_p.h"
 #include "core/names_p.h"
 #include "currency/cachefile_p.h"
+#include "currency/sharedrefresh_p.h"
 
 #include <tallimo/currency.h>
 #include <tallimo/value.h>
@@ -17,10 +18,10 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QThread>
-#include <QTimer>
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace Tallimo
 {
@@ -114,19 +115,10 @@ Currency::RefreshResult result(Currency::RefreshStatus status, const QString &er
     return r;
 }
 
-// The asynchronous download in flight, if any, shared by every refresh
-// asked for meanwhile. Under jobMutex.
-QMutex jobMutex;
-DownloadJob *currentJob = nullptr;
-qint64 currentJobStarted = 0;
-
-// Whether an asynchronous download is under way. A job whose thread stopped
-// running its event loop never ends: after twice the deadline it no longer
-// counts.
+// Whether an asynchronous download is under way.
 bool asynchronousDownloadRunning()
 {
-    QMutexLocker lock(&jobMutex);
-    return currentJob && nowMs() - currentJobStarted < 2 * CurrencyTable::downloadDeadline().count();
+    return SharedRefresh::running();
 }
 
 } // namespace
@@ -230,18 +222,35 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
     if (due && unsaved != 0 && !dueAt(unsaved, maxAge))
         due = false;
 
+    // Whether the cache file was just read, and found unreadable.
+    bool cacheRead = false;
     if (!due) {
         loadCacheIfUnloaded();
-        *outcome = result(Currency::RefreshStatus::UpToDate);
-        return true;
+        if (conversionTableLoaded.load()) {
+            *outcome = result(Currency::RefreshStatus::UpToDate);
+            return true;
+        }
+        // An unreadable cache is no cache, however fresh: the table is due.
+        qCWarning(TALLIMO_LOG).noquote() << LogText::unreadableCache << QDir::toNativeSeparators(cachePath);
+        due = true;
+        cacheRead = true;
     }
+    const auto readCache = [&] {
+        if (cacheRead)
+            return;
+        QMutexLocker lock(&tableLock());
+        readCacheFile(cachePath);
+    };
+    const auto loadIfUnloaded = [&] {
+        if (!cacheRead)
+            loadCacheIfUnloaded();
+    };
 
     qCDebug(TALLIMO_LOG) << LogText::syncStarted;
     if (downloadsSwitchedOff()) {
         logNoNetwork();
         // Whatever the cache file holds now, stale or not.
-        QMutexLocker lock(&tableLock());
-        readCacheFile(cachePath);
+        readCache();
         *outcome = result(Currency::RefreshStatus::DownloadsOff, QStringLiteral("downloads are switched off"));
         return true;
     }
@@ -250,14 +259,14 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
         // refreshes the table itself, while its refresh runs, and for a while
         // after a failed download.
         if (policy.load() == int(Currency::DownloadPolicy::NotFromConversions)) {
-            loadCacheIfUnloaded();
+            loadIfUnloaded();
             *outcome = result(Currency::RefreshStatus::DownloadsOff,
                               QStringLiteral("conversions do not download"));
             return true;
         }
         const qint64 failed = lastFailure.load();
         if ((failed != 0 && nowMs() - failed < CurrencyTable::backOff().count()) || asynchronousDownloadRunning()) {
-            loadCacheIfUnloaded();
+            loadIfUnloaded();
             *outcome = result(Currency::RefreshStatus::NetworkError,
                               QStringLiteral("waiting after a failed download, or for the one under way"));
             return true;
@@ -265,7 +274,7 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
     }
     *url = CurrencyTable::ratesUrl();
     if (!url->isValid()) {
-        loadCacheIfUnloaded();
+        loadIfUnloaded();
         *outcome = result(Currency::RefreshStatus::BadFeedAddress,
                           QStringLiteral("%1 is not an https URL").arg(QLatin1String(CurrencyTable::ratesUrlVariable)));
         return true;
@@ -273,8 +282,7 @@ bool CurrencyCategoryPrivate::prepareRefresh(std::chrono::seconds maxAge, bool f
     // A download waits in an event loop, which needs an application object.
     if (!QCoreApplication::instance() || !CurrencyTable::hasNetworkInterface()) {
         logNoNetwork();
-        QMutexLocker lock(&tableLock());
-        readCacheFile(cachePath);
+        readCache();
         *outcome = result(Currency::RefreshStatus::NoNetwork, QStringLiteral("no network interface is up"));
         return true;
     }
@@ -320,13 +328,18 @@ Currency::RefreshResult CurrencyCategoryPrivate::finishDownload(const DownloadOu
     lastFailure.store(0);
     const QString cachePath = conversionTableCachePath();
     QMutexLocker lock(&tableLock());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    apply(document, now);
+    // The cache is never poorer than the table: a document that lacks some
+    // of the table's rates is saved as the whole table, in the same shape.
+    const QByteArray content =
+        document.rates.size() < m_rates.size() ? writeRateDocument(tableEntries()) : download.body;
     // The new file replaces the old one only at commit, so a reader never
     // sees half a document.
     QDir().mkpath(QFileInfo(cachePath).absolutePath());
     QSaveFile file(cachePath);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(download.body) == download.body.size()
-        && file.commit();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
     if (saved) {
         m_unsavedFetch.store(0);
         qCInfo(TALLIMO_LOG) << LogText::obtained;
@@ -337,7 +350,6 @@ Currency::RefreshResult CurrencyCategoryPrivate::finishDownload(const DownloadOu
                                          << QDir::toNativeSeparators(cachePath) + QLatin1Char(':')
                                          << file.errorString();
     }
-    apply(document, now);
     outcome = result(Currency::RefreshStatus::Updated);
     outcome.saved = saved;
     return outcome;
@@ -373,34 +385,67 @@ bool CurrencyCategoryPrivate::readCacheFile(const QString &cachePath)
 
 void CurrencyCategoryPrivate::apply(const RateDocument &document, const QDateTime &fetched)
 {
-    // All or nothing: every floating currency takes the document's rate, or
-    // none when the document lacks it. Fixed rates are never touched.
-    QHash<UnitPrivate *, double> rates;
-    for (const auto &entry : document.rates)
-        rates.insert(Internal::Access::data(entry.first), entry.second);
+    // A document updates the currencies it lists with a usable rate; every
+    // other one keeps its last good rate and the date of it. Fixed rates are
+    // never touched.
+    QHash<const UnitPrivate *, const RateEntry *> listed;
+    for (const RateEntry &entry : document.rates)
+        listed.insert(Internal::Access::data(entry.unit), &entry);
     const quint32 sequence = m_sequence.load(std::memory_order_relaxed);
     m_sequence.store(sequence + 1, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);
-    for (const Unit &unit : qAsConst(m_floatingByCode)) {
-        const auto it = rates.constFind(Internal::Access::data(unit));
-        Internal::Access::setMultiplier(unit, it == rates.constEnd() ? qSNaN() : 1.0 / it.value());
-    }
+    for (const RateEntry &entry : document.rates)
+        Internal::Access::setMultiplier(entry.unit, 1.0 / entry.rate);
     m_sequence.store(sequence + 2, std::memory_order_release);
-    for (const auto &entry : document.rates)
-        qCDebug(TALLIMO_LOG) << LogText::rateUpdated << entry.first.description() << entry.second;
+
+    for (const RateEntry &entry : document.rates) {
+        m_rates.insert(Internal::Access::data(entry.unit), RateRecord{entry.rate, entry.published, fetched});
+        qCDebug(TALLIMO_LOG) << LogText::rateUpdated << entry.unit.description() << entry.rate;
+    }
+    for (const Unit &unit : tableUnits()) {
+        const auto kept = m_rates.constFind(Internal::Access::data(unit));
+        if (kept != m_rates.constEnd() && !listed.contains(kept.key()))
+            qCWarning(TALLIMO_LOG).noquote() << LogText::rateKept << unit.symbol()
+                                             << QStringLiteral("of") << kept->published.toString(Qt::ISODate);
+    }
     m_published = document.published;
     m_fetched = fetched;
     conversionTableLoaded.store(true);
 }
 
+QList<Unit> CurrencyCategoryPrivate::tableUnits() const
+{
+    QList<Unit> floating;
+    for (const Unit &unit : units) {
+        if (isFloating(unit))
+            floating.append(unit);
+    }
+    return floating;
+}
+
+QVector<RateEntry> CurrencyCategoryPrivate::tableEntries() const
+{
+    QVector<RateEntry> entries;
+    for (const Unit &unit : tableUnits()) {
+        const auto record = m_rates.constFind(Internal::Access::data(unit));
+        if (record != m_rates.constEnd())
+            entries.append(RateEntry{unit, record->rate, record->published});
+    }
+    return entries;
+}
+
+bool CurrencyCategoryPrivate::isStale(const RateRecord &record) const
+{
+    return (record.fetched.isValid() && dueAt(record.fetched.toMSecsSinceEpoch(), conversionPeriod))
+        || record.published.daysTo(m_published) > 1;
+}
 
 Currency::RateInfo CurrencyCategoryPrivate::tableInfo()
 {
     loadCacheIfUnloaded();
     Currency::RateInfo info;
     QMutexLocker lock(&tableLock());
-    for (const Unit &unit : qAsConst(m_floatingByCode))
-        info.hasRate = info.hasRate || !std::isnan(Internal::Access::data(unit)->multiplier());
+    info.hasRate = !m_rates.isEmpty();
     if (!info.hasRate)
         return info;
     info.published = m_published;
@@ -412,6 +457,7 @@ Currency::RateInfo CurrencyCategoryPrivate::tableInfo()
 void CurrencyCategoryPrivate::forgetState()
 {
     QMutexLocker lock(&tableLock());
+    m_rates.clear();
     m_published = QDate();
     m_fetched = QDateTime();
     m_unsavedFetch.store(0);
@@ -443,43 +489,10 @@ void CurrencyCategoryPrivate::refreshAsync(QObject *context, Currency::RefreshCa
     }
     Currency::RefreshResult immediate;
     QUrl url;
-    if (table->prepareRefresh(maxAge, false, &immediate, &url)) {
-        const auto deliver = [done, immediate] {
-            if (done)
-                done(immediate);
-        };
-        if (context)
-            QTimer::singleShot(0, context, deliver);
-        else
-            QTimer::singleShot(0, deliver);
-        return;
-    }
-
-    QMutexLocker lock(&jobMutex);
-    if (!currentJob || nowMs() - currentJobStarted >= 2 * CurrencyTable::downloadDeadline().count()) {
-        auto *job = new DownloadJob(url);
-        currentJob = job;
-        currentJobStarted = nowMs();
-        QObject::connect(job, &DownloadJob::done, job, [job, table] {
-            *job->result = table->finishDownload(job->outcome());
-            {
-                QMutexLocker lock(&jobMutex);
-                if (currentJob == job)
-                    currentJob = nullptr;
-            }
-            Q_EMIT job->applied();
-            job->deleteLater();
-        });
-    }
-    const std::shared_ptr<Currency::RefreshResult> shared = currentJob->result;
-    const auto deliver = [done, shared] {
-        if (done)
-            done(*shared);
-    };
-    if (context)
-        QObject::connect(currentJob, &DownloadJob::applied, context, deliver);
+    if (table->prepareRefresh(maxAge, false, &immediate, &url))
+        SharedRefresh::deliver(context, std::move(done), immediate);
     else
-        QObject::connect(currentJob, &DownloadJob::applied, deliver);
+        SharedRefresh::join(table, url, context, std::move(done));
 }
 
 Currency::RateInfo CurrencyCategoryPrivate::rateInfo(const Unit &unit)
@@ -490,10 +503,15 @@ Currency::RateInfo CurrencyCategoryPrivate::rateInfo(const Unit &unit)
         info.fixed = true;
         return info;
     }
-    info = tableInfo();
-    info.hasRate = !std::isnan(Internal::Access::data(unit)->multiplier());
-    if (!info.hasRate)
-        info = Currency::RateInfo();
+    loadCacheIfUnloaded();
+    QMutexLocker lock(&tableLock());
+    const auto record = m_rates.constFind(Internal::Access::data(unit));
+    if (record == m_rates.constEnd())
+        return info;
+    info.hasRate = true;
+    info.published = record->published;
+    info.fetched = record->fetched;
+    info.stale = isStale(*record);
     return info;
 }
 

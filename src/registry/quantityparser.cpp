@@ -732,7 +732,7 @@ ParsedValue Converter::parseValue(const QString &text) const
 
     // A rendered amount: the text around some number is one of the templates.
     if (d) {
-        const std::shared_ptr<const TemplateIndex> templates = d->templates();
+        std::shared_ptr<const TemplateIndex> templates = d->templates();
         // Or a word that is an amount by itself ("שעתיים", two hours).
         if (templates) {
             const QList<QPair<Unit, long>> words = templates->wordAmounts(QStringView(text).mid(begin, end - begin));
@@ -747,7 +747,12 @@ ParsedValue Converter::parseValue(const QString &text) const
                 return result;
             }
         }
+        bool scanned = false;
         for (const NumberToken &token : numberTokens(text, begin, end, locale)) {
+            // A scan reads every unit's templates: past the first number the
+            // index costs less, and bounds where a template's number can be.
+            if (!templates && scanned)
+                templates = d->templateIndex();
             if (templates && token.start - begin > templates->longestBefore)
                 break;
             if (templates && end - token.end > templates->longestAfter)
@@ -758,6 +763,7 @@ ParsedValue Converter::parseValue(const QString &text) const
             rendered.append(text.constData() + begin, token.start - begin);
             rendered.append(numberMarker);
             rendered.append(text.constData() + token.end, end - token.end);
+            scanned = !templates;
             QList<Unit> found = templates ? templates->units(rendered.constData(), int(rendered.size()))
                                           : d->scanTemplates(rendered);
             if (found.isEmpty())

@@ -238,8 +238,24 @@ void TestCli::run_data()
     row("json error", "--json|10|zorkmid|mi", 1,
         "{\"error\":{\"code\":\"unknown-unit\",\"message\":\"unknown unit \\\"zorkmid\\\"\"}}\n",
         "tallimo: unknown unit \"zorkmid\"\n");
+    // Whole parts computed exactly from the amount, written in full, at any
+    // magnitude up to 2^53 of the last unit.
+    row("mixed result, large", "-p|17|1e14|in|ft+in", 0, "8333333333333 feet 4 inches\n", "");
+    row("mixed result, large, default precision", "1e13|in|ft+in", 0, "833333333333 feet 4 inches\n", "");
+    row("mixed result, large, the rest exact", "1e12|in|ft+in", 0, "83333333333 feet 4 inches\n", "");
+    row("mixed result, large, from a larger unit", "1e14|ft|yd+ft+in", 0, "33333333333333 yards 1 foot 0 inches\n",
+        "");
+    row("mixed result, large, three parts", "-s|1e12|s|h+min+s", 0, "277777777 h 46 min 40 s\n", "");
+    row("mixed result, large, from another unit", "1e14|m|ft+in", 0, "328083989501312 feet 4.03149 inches\n", "");
+    row("json mixed result, large", "--json|1e14|in|ft+in", 0,
+        "{\"parts\":[{\"number\":8333333333333,\"unit\":2022,\"symbol\":\"ft\"},{\"number\":4,\"unit\":2021,"
+        "\"symbol\":\"in\"}],\"category\":\"Length\",\"text\":\"8333333333333 feet 4 inches\",\"symbolText\":"
+        "\"8333333333333 ft 4 in\",\"from\":{\"number\":1e+14,\"unit\":2021,\"symbol\":\"in\"}}\n",
+        "");
+    // The rest is the double nearest 10.8661417322834645669...: 180 cm is
+    // 18000/254 in, less 60.
     row("json mixed result", "--json|180|cm|ft+in", 0,
-        "{\"parts\":[{\"number\":5,\"unit\":2022,\"symbol\":\"ft\"},{\"number\":10.86614173228346,\"unit\":2021,"
+        "{\"parts\":[{\"number\":5,\"unit\":2022,\"symbol\":\"ft\"},{\"number\":10.866141732283465,\"unit\":2021,"
         "\"symbol\":\"in\"}],\"category\":\"Length\",\"text\":\"5 feet 10.8661 inches\",\"symbolText\":\"5 ft 10.8661 in\","
         "\"from\":{\"number\":180,\"unit\":2012,\"symbol\":\"cm\"}}\n",
         "");

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void argumentWordsAtEveryCharacter();
     void connectingWords_data();
     void connectingWords();
+    void terminalSafe_data();
+    void terminalSafe();
 };
 
 namespace
@@ -313,6 +315,36 @@ void TestRequest::connectingWords()
 {
     QFETCH(QString, language);
     QTEST(TallimoCli::connectingWordsOf(language), "words");
+}
+
+void TestRequest::terminalSafe_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("plain text") << QByteArray("10 kilometers\n") << QByteArray("10 kilometers\n");
+    QTest::newRow("tabs and newlines") << QByteArray("a\tb\nc\n") << QByteArray("a\tb\nc\n");
+    QTest::newRow("other scripts and signs")
+        << QByteArray("10 \xd0\xba\xd0\xbc \xe2\x82\xac \xe2\x80\xb0 \xe2\x80\x8d \xe2\x81\xa0")
+        << QByteArray("10 \xd0\xba\xd0\xbc \xe2\x82\xac \xe2\x80\xb0 \xe2\x80\x8d \xe2\x81\xa0");
+    QTest::newRow("escape sequences") << QByteArray("\x1b[2J\x1b]0;title\x07meters")
+                                      << QByteArray("\\x1b[2J\\x1b]0;title\\x07meters");
+    QTest::newRow("carriage return, backspace, DEL, NUL")
+        << QByteArray("ok\rfake\x08\x7f").append('\0') << QByteArray("ok\\x0dfake\\x08\\x7f\\x00");
+    QTest::newRow("C1 controls") << QByteArray("\xc2\x9b" "31m\xc2\x85\xc2\x80") << QByteArray("\\u{009b}31m\\u{0085}\\u{0080}");
+    QTest::newRow("C1 neighbours kept") << QByteArray("\xc2\xa0\xc2\xb5") << QByteArray("\xc2\xa0\xc2\xb5");
+    QTest::newRow("reordering marks")
+        << QByteArray("\xe2\x80\xae" "abc\xe2\x80\x8e\xe2\x80\x8f\xe2\x81\xa6\xe2\x81\xa9")
+        << QByteArray("\\u{202e}abc\\u{200e}\\u{200f}\\u{2066}\\u{2069}");
+    QTest::newRow("line and paragraph separators") << QByteArray("a\xe2\x80\xa8" "b\xe2\x80\xa9")
+                                                   << QByteArray("a\\u{2028}b\\u{2029}");
+    QTest::newRow("a control last") << QByteArray("end\x1b") << QByteArray("end\\x1b");
+}
+
+void TestRequest::terminalSafe()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, written);
+    QCOMPARE(TallimoCli::terminalSafe(text), written);
 }
 
 QTEST_GUILESS_MAIN(TestRequest)

@@ -35,6 +35,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -51,6 +52,10 @@ const QString syncStarted = QStringLiteral("currency conversion table sync start
 const QString updated = QStringLiteral("currency updated:");
 const QString notSaved = QStringLiteral("currency conversion table could not be saved to");
 const QString ignoredRate = QStringLiteral("currency conversion table ignores the rate of");
+const QString listedTwice = QStringLiteral("currency conversion table takes the later of two rates of");
+const QString keptRate = QStringLiteral("currency conversion table keeps the earlier rate of");
+const QString unreadableCache =
+    QStringLiteral("currency conversion table cannot read its cache file, which counts as none:");
 
 // A rate document in the bank's shape with the given entries.
 QByteArray document(const QByteArray &entries)
@@ -84,6 +89,11 @@ private Q_SLOTS:
     void serverFaults();
     void entriesThatAreSkipped();
     void olderDocument();
+    void partialDocumentKeepsGoodRates_data();
+    void partialDocumentKeepsGoodRates();
+    void severalPublicationDates();
+    void unreadableCacheIsNoCache_data();
+    void unreadableCacheIsNoCache();
     void truncatedCacheFile();
     void unwritableCacheDirectory();
     void fixedRatesWithoutTable();
@@ -102,6 +112,8 @@ private Q_SLOTS:
     void asynchronousRefresh();
     void conversionsWhileAsynchronousRefreshRuns();
     void contextDestroyedMidFlight();
+    void refreshFromThreadWithoutEventLoop_data();
+    void refreshFromThreadWithoutEventLoop();
     void policies_data();
     void policies();
     void provenance();
@@ -135,6 +147,22 @@ private:
     RatesServer m_server;
     QMap<UnitId, double> m_initialMultipliers;
 };
+
+namespace
+{
+// The multipliers of the floating currencies that have a rate.
+QMap<QString, double> floatingRates(const UnitCategory &currency)
+{
+    QMap<QString, double> rates;
+    auto *table = static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(currency));
+    for (const Unit &u : currency.units()) {
+        const double m = Internal::Access::data(u)->multiplier();
+        if (table->isFloating(u) && !std::isnan(m))
+            rates.insert(u.symbol(), m);
+    }
+    return rates;
+}
+} // namespace
 
 void TestCurrencyTable::initTestCase()
 {
@@ -383,6 +411,16 @@ void TestCurrencyTable::serverFaults_data()
                                       << networkError + QStringLiteral(" QNetworkReply::InsecureRedirectError");
     QTest::newRow("six redirects") << "redirect/6/eurofxref-daily.xml" << none
                                    << networkError + QStringLiteral(" QNetworkReply::TooManyRedirectsError");
+    // Headers are bounded in size and in lines; the download ends at the
+    // limit, long before the deadline.
+    QTest::newRow("an endless header line")
+        << "endless-header" << none
+        << networkError
+            + QStringLiteral(" QNetworkReply::ProtocolFailure (the response headers exceed the limit of 65536 bytes)");
+    QTest::newRow("endless header lines")
+        << "many-headers" << none
+        << networkError
+            + QStringLiteral(" QNetworkReply::ProtocolFailure (the response has more than the limit of 100 header lines)");
     QTest::newRow("trickling past the deadline") << "trickle" << none
                                                  << cutOff + QStringLiteral(" (deadline passed)");
     QTest::newRow("empty body") << "status/200" << none << parseError;
@@ -419,11 +457,11 @@ void TestCurrencyTable::serverFaults_data()
         << QByteArray("<gesmes:Envelope xmlns:gesmes='http://www.gesmes.org/xml/2002-08-01'><Cube>"
                       "<Cube currency='USD' rate='1.1'/></Cube></gesmes:Envelope>")
         << parseError;
-    QTest::newRow("two dated Cubes")
+    QTest::newRow("a dated Cube inside another")
         << "files/body.xml"
         << QByteArray("<gesmes:Envelope xmlns:gesmes='http://www.gesmes.org/xml/2002-08-01'><Cube>"
-                      "<Cube time='2026-12-21'><Cube currency='USD' rate='1.1'/></Cube>"
-                      "<Cube time='2026-12-20'><Cube currency='USD' rate='1.2'/></Cube></Cube></gesmes:Envelope>")
+                      "<Cube time='2026-12-21'><Cube time='2026-12-20'><Cube currency='USD' rate='1.2'/></Cube>"
+                      "</Cube></Cube></gesmes:Envelope>")
         << parseError;
     QTest::newRow("a rate outside the dated Cube")
         << "files/body.xml" << document("\t\t</Cube><Cube currency='JPY' rate='180'/><Cube time='2026-12-22'>\n")
@@ -431,6 +469,19 @@ void TestCurrencyTable::serverFaults_data()
     QTest::newRow("a date that is no date") << "files/body.xml"
                                             << document("<Cube currency='USD' rate='1.1'/>\n")
                                                    .replace("2026-12-21", "yesterday")
+                                            << parseError;
+    // A date is the bank's ten characters naming a day, and no later than
+    // tomorrow.
+    const auto dated = [](const QByteArray &date) {
+        return document("<Cube currency='USD' rate='1.1'/>\n").replace("2026-12-21", date);
+    };
+    QTest::newRow("a date with text after it") << "files/body.xml" << dated("2026-12-21junk") << parseError;
+    QTest::newRow("a date with a time") << "files/body.xml" << dated("2026-12-21T10:00:00") << parseError;
+    QTest::newRow("a day that does not exist") << "files/body.xml" << dated("2026-02-30") << parseError;
+    QTest::newRow("a date without leading zeros") << "files/body.xml" << dated("2026-1-5") << parseError;
+    QTest::newRow("a date far ahead") << "files/body.xml" << dated("2999-01-01") << parseError;
+    QTest::newRow("the day after tomorrow") << "files/body.xml"
+                                            << dated(QDateTime::currentDateTimeUtc().date().addDays(2).toString(Qt::ISODate).toLatin1())
                                             << parseError;
 }
 
@@ -513,7 +564,7 @@ void TestCurrencyTable::entriesThatAreSkipped()
     serve(QStringLiteral("files/mixed.xml"));
     LogCapture log;
 
-    // The later of two entries stays: 1.25 dollars a euro.
+    // The later of two entries stays, with a warning: 1.25 dollars a euro.
     COMPARE_NUMBER(dollarInEuros(), 0.8);
     COMPARE_NUMBER(Value(1.0, unit("EUR")).convertTo(QStringLiteral("USD")).number(), 1.25);
     QVERIFY(table()->conversionTableLoaded);
@@ -529,16 +580,17 @@ void TestCurrencyTable::entriesThatAreSkipped()
     COMPARE_NUMBER(multiplier("ATS"), 1e4 / 137603);
     COMPARE_NUMBER(multiplier("HRK"), 0.13272280841462605);
     QCOMPARE(log.messages(QtDebugMsg).filter(updated),
-             (QStringList{updated + QStringLiteral(" \"United States Dollar\" 1.5"),
+             (QStringList{updated + QStringLiteral(" \"United States Dollar\" 1.25"),
                           updated + QStringLiteral(" \"Thai Baht\" 1e-06"),
-                          updated + QStringLiteral(" \"Indonesian Rupiah\" 1e+09"),
-                          updated + QStringLiteral(" \"United States Dollar\" 1.25")}));
+                          updated + QStringLiteral(" \"Indonesian Rupiah\" 1e+09")}));
     QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
-    // Each refused rate of a floating currency is named in a warning.
+    // Each refused rate of a floating currency is named in a warning, a code
+    // in the wrong letter case too, and so is a currency listed twice.
     const QStringList warnings = log.messages(QtWarningMsg);
-    for (const char *code : {"JPY", "GBP", "CHF", "CAD", "AUD", "NZD", "SEK", "ZAR", "INR"})
+    for (const char *code : {"JPY", "GBP", "CHF", "CAD", "AUD", "NZD", "SEK", "ZAR", "INR", "usd"})
         QCOMPARE(warnings.filter(ignoredRate + QStringLiteral(" \"%1\"").arg(QLatin1String(code))).size(), 1);
-    QCOMPARE(warnings.size(), 9);
+    QCOMPARE(warnings.filter(listedTwice + QStringLiteral(" \"USD\"")).size(), 1);
+    QCOMPARE(warnings.size(), 11);
 }
 
 void TestCurrencyTable::olderDocument()
@@ -554,12 +606,20 @@ void TestCurrencyTable::olderDocument()
     COMPARE_NUMBER(multiplier("EEK"), 1e4 / 156466);
     QVERIFY(std::isnan(multiplier("ILS")));
 
-    // Today's document replaces the table whole: what it does not list has
-    // no rate any more, as in a new process.
+    // Today's document updates what it lists; the ruble, which it does not
+    // list, keeps its last rate and that rate's date, stale now.
     writeCache(fixture("eurofxref-daily.xml"), 1h);
     table()->conversionTableLoaded = false; // as after a failed pass
+    LogCapture log;
     COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
-    QVERIFY(std::isnan(multiplier("RUB")));
+    COMPARE_NUMBER(multiplier("RUB"), 1.0 / 37.6770);
+    QCOMPARE(log.messages(QtWarningMsg), QStringList{keptRate + QStringLiteral(" RUB of 2010-06-01")});
+    const Currency::RateInfo ruble = Currency::rateInfo(unit("RUB"));
+    QVERIFY(ruble.hasRate && ruble.stale);
+    QCOMPARE(ruble.published, QDate(2010, 6, 1));
+    const Currency::RateInfo dollar = Currency::rateInfo(unit("USD"));
+    QVERIFY(dollar.hasRate && !dollar.stale);
+    QCOMPARE(dollar.published, QDate(2026, 12, 21));
     COMPARE_NUMBER(multiplier("HRK"), 0.13272280841462605);
     COMPARE_NUMBER(multiplier("BGN"), 1e5 / 195583);
     COMPARE_NUMBER(multiplier("ILS"), 1.0 / 3.7825);
@@ -1060,6 +1120,230 @@ void TestCurrencyTable::contextDestroyedMidFlight()
     QCOMPARE(log.count(QtInfoMsg, obtained), 1);
 }
 
+void TestCurrencyTable::refreshFromThreadWithoutEventLoop_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::newRow("a std::thread, its context on it") << "std::thread";
+    QTest::newRow("a std::thread, without a context") << "no context";
+    QTest::newRow("a QThread that ends before the download") << "QThread";
+}
+
+void TestCurrencyTable::refreshFromThreadWithoutEventLoop()
+{
+    QFETCH(QString, caller);
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    serve(QStringLiteral("slow/eurofxref-daily.xml"));
+    LogCapture log;
+
+    // The first refresh comes from a thread that runs no event loop; the
+    // download it starts is the one every later refresh shares.
+    std::atomic<bool> asked{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> firstCalled{false};
+    std::atomic<bool> firstOnMainThread{false};
+    QThread *const mainThread = QThread::currentThread();
+    const auto firstDone = [&](const Currency::RefreshResult &) {
+        firstOnMainThread = QThread::currentThread() == mainThread;
+        firstCalled = true;
+    };
+    QObject *leftContext = nullptr; // a context whose thread has ended
+    std::thread plain;
+    std::unique_ptr<QThread> ending;
+    // The blocked thread ends with the test, passed or failed.
+    struct Joiner {
+        std::atomic<bool> &release;
+        std::thread &thread;
+        QObject *&context;
+        ~Joiner()
+        {
+            release = true;
+            if (thread.joinable())
+                thread.join();
+            delete context;
+        }
+    } joiner{release, plain, leftContext};
+    if (caller == QLatin1String("QThread")) {
+        ending.reset(QThread::create([&] {
+            leftContext = new QObject;
+            Currency::refreshConversionTable(leftContext, firstDone);
+            asked = true;
+        }));
+        ending->start();
+        QVERIFY(ending->wait(QDeadlineTimer(10000)));
+    } else {
+        const bool withContext = caller == QLatin1String("std::thread");
+        plain = std::thread([&, withContext] {
+            QObject context;
+            Currency::refreshConversionTable(withContext ? &context : nullptr, firstDone);
+            asked = true;
+            // Blocks without an event loop until the test is over.
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
+
+    // This thread's loop runs: its callback comes within the deadline, from
+    // the download under way.
+    QObject context;
+    Refresh second;
+    second.start(&context);
+    QTRY_VERIFY_WITH_TIMEOUT(second.called, 15000);
+    QVERIFY(second.result.updated());
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 1);
+    // A caller without a context hears on the application's thread; one
+    // whose thread runs no loop is the only one that waits.
+    if (caller == QLatin1String("no context")) {
+        QTRY_VERIFY_WITH_TIMEOUT(firstCalled, 5000);
+        QVERIFY(firstOnMainThread);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(!firstCalled);
+    }
+}
+
+void TestCurrencyTable::partialDocumentKeepsGoodRates_data()
+{
+    QTest::addColumn<QByteArray>("yen"); // the new document's entry for the yen, if any
+    QTest::addColumn<bool>("refused");   // whether a warning refuses that entry
+    QTest::newRow("only the dollar") << QByteArray() << false;
+    QTest::newRow("NaN") << QByteArray("<Cube currency='JPY' rate='NaN'/>") << true;
+    QTest::newRow("zero") << QByteArray("<Cube currency='JPY' rate='0'/>") << true;
+    QTest::newRow("negative") << QByteArray("<Cube currency='JPY' rate='-1.1'/>") << true;
+    QTest::newRow("infinite") << QByteArray("<Cube currency='JPY' rate='inf'/>") << true;
+    QTest::newRow("decimal comma") << QByteArray("<Cube currency='JPY' rate='2,5'/>") << true;
+    QTest::newRow("lower-case code") << QByteArray("<Cube currency='jpy' rate='150'/>") << true;
+}
+
+void TestCurrencyTable::partialDocumentKeepsGoodRates()
+{
+    QFETCH(QByteArray, yen);
+    QFETCH(bool, refused);
+    ALLOW_DOWNLOADS();
+    writeCache(fixture("eurofxref-daily.xml"), 48h);
+    QMap<QString, double> before = floatingRates(currency());
+    QVERIFY(before.isEmpty());
+    QVERIFY(Currency::conversionTableInfo().hasRate);
+    before = floatingRates(currency());
+    QCOMPARE(before.size(), 29);
+    // Two days after the cached table.
+    writeServed(QStringLiteral("partial.xml"),
+                document("<Cube currency='USD' rate='1.3'/>" + yen + "\n").replace("2026-12-21", "2026-12-23"));
+    serve(QStringLiteral("files/partial.xml"));
+    LogCapture log;
+
+    UnitCategory category = currency();
+    category.syncConversionTable(0s);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 1);
+    // The dollar takes the new rate; every other currency keeps its own,
+    // the yen too, with its date, and is told about.
+    QMap<QString, double> expected = before;
+    expected.insert(QStringLiteral("USD"), 1.0 / 1.3);
+    QCOMPARE(floatingRates(currency()), expected);
+    QVERIFY(multiplier("USD") == 1.0 / 1.3);
+    QVERIFY(multiplier("JPY") == 1.0 / 182.35);
+    const QStringList warnings = log.messages(QtWarningMsg);
+    QCOMPARE(warnings.filter(keptRate + QStringLiteral(" JPY of 2026-12-21")).size(), 1);
+    QCOMPARE(warnings.filter(keptRate).size(), 28);
+    QCOMPARE(warnings.filter(ignoredRate).size(), refused ? 1 : 0);
+    const Currency::RateInfo dollar = Currency::rateInfo(unit("USD"));
+    QCOMPARE(dollar.published, QDate(2026, 12, 23));
+    QVERIFY(!dollar.stale);
+    const Currency::RateInfo kept = Currency::rateInfo(unit("JPY"));
+    QVERIFY(kept.hasRate && kept.stale);
+    QCOMPARE(kept.published, QDate(2026, 12, 21));
+
+    // The cache holds the whole table, which a new process reads back,
+    // dates included.
+    for (auto it = m_initialMultipliers.cbegin(); it != m_initialMultipliers.cend(); ++it)
+        Internal::Access::setMultiplier(currency().unit(it.key()), it.value());
+    table()->forgetState();
+    RateDocument cached = table()->parseRateDocument(cacheContent());
+    QVERIFY2(cached.valid, qPrintable(cached.error));
+    QCOMPARE(cached.rates.size(), 29);
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.3);
+    QCOMPARE(floatingRates(currency()), expected);
+    QCOMPARE(Currency::rateInfo(unit("JPY")).published, QDate(2026, 12, 21));
+    QVERIFY(Currency::rateInfo(unit("JPY")).stale);
+    QCOMPARE(Currency::rateInfo(unit("USD")).published, QDate(2026, 12, 23));
+    QCOMPARE(Currency::conversionTableInfo().published, QDate(2026, 12, 23));
+}
+
+void TestCurrencyTable::severalPublicationDates()
+{
+    // A group per publication date, as the bank's 90-day document has them:
+    // each currency takes its newest rate, whatever the order of the groups.
+    writeCache("<gesmes:Envelope xmlns:gesmes='http://www.gesmes.org/xml/2002-08-01'><Cube>"
+               "<Cube time='2026-12-21'><Cube currency='USD' rate='1.2'/><Cube currency='JPY' rate='180'/></Cube>"
+               "<Cube time='2026-12-22'><Cube currency='USD' rate='1.1'/></Cube>"
+               "<Cube time='2026-12-19'><Cube currency='USD' rate='1.3'/><Cube currency='GBP' rate='0.9'/></Cube>"
+               "</Cube></gesmes:Envelope>",
+               10min);
+    LogCapture log;
+    QVERIFY(dollarInEuros() == 1.0 / 1.1);
+    QVERIFY(multiplier("JPY") == 1.0 / 180);
+    QVERIFY(multiplier("GBP") == 1.0 / 0.9);
+    QCOMPARE(Currency::rateInfo(unit("USD")).published, QDate(2026, 12, 22));
+    QCOMPARE(Currency::rateInfo(unit("JPY")).published, QDate(2026, 12, 21));
+    QCOMPARE(Currency::rateInfo(unit("GBP")).published, QDate(2026, 12, 19));
+    // A day behind the newest publication is current; three days, stale.
+    QVERIFY(!Currency::rateInfo(unit("JPY")).stale);
+    QVERIFY(Currency::rateInfo(unit("GBP")).stale);
+    QCOMPARE(log.count(QtWarningMsg, QString()), 0);
+
+    // The written table reads back as the same rates.
+    const QByteArray written = CurrencyCategoryPrivate::writeRateDocument(
+        table()->parseRateDocument(cacheContent()).rates);
+    const RateDocument again = table()->parseRateDocument(written);
+    QVERIFY2(again.valid, qPrintable(again.error));
+    QCOMPARE(again.rates.size(), 3);
+    for (const RateEntry &entry : again.rates) {
+        QVERIFY(1.0 / entry.rate == multiplier(entry.unit.symbol().toLatin1().constData()));
+        QCOMPARE(entry.published, Currency::rateInfo(entry.unit).published);
+    }
+}
+
+void TestCurrencyTable::unreadableCacheIsNoCache_data()
+{
+    QTest::addColumn<QByteArray>("cache");
+    QTest::newRow("garbage") << QByteArray("\x01\xff garbage");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a rate document") << QByteArray("<html><body>offline</body></html>");
+}
+
+void TestCurrencyTable::unreadableCacheIsNoCache()
+{
+    QFETCH(QByteArray, cache);
+    ALLOW_DOWNLOADS();
+    writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
+    serve(QStringLiteral("files/eurofxref-daily.xml"));
+    writeCache(cache, 10min);
+    LogCapture log;
+
+    // A fresh file that cannot be read is due: a refresh downloads, and says
+    // the cache could not be read.
+    QObject context;
+    Refresh refresh;
+    refresh.start(&context);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.called, 30000);
+    QCOMPARE(int(refresh.result.status), int(Currency::RefreshStatus::Updated));
+    QCOMPARE(log.count(QtWarningMsg, unreadableCache), 1);
+    QCOMPARE(log.count(QtInfoMsg, obtained), 1);
+    QCOMPARE(cacheContent(), fixture("eurofxref-daily.xml"));
+    COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.1712);
+
+    // With downloads off, a refresh says so rather than "up to date".
+    init();
+    writeCache(cache, 10min);
+    refresh = Refresh();
+    refresh.start(&context);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.called, 30000);
+    QCOMPARE(int(refresh.result.status), int(Currency::RefreshStatus::DownloadsOff));
+    QVERIFY(!Currency::conversionTableInfo().hasRate);
+}
+
 void TestCurrencyTable::policies_data()
 {
     QTest::addColumn<int>("policy");
@@ -1144,7 +1428,7 @@ void TestCurrencyTable::commandLine_data()
     QTest::addColumn<bool>("downloads");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");
-    QTest::addColumn<QString>("error"); // a part of the one line on standard error
+    QTest::addColumn<QString>("error"); // a part of each line on standard error, one line a part
     QTest::addColumn<int>("cacheAge");  // in seconds, negative in the future
 
     const QByteArray none;
@@ -1188,6 +1472,13 @@ void TestCurrencyTable::commandLine_data()
     QTest::newRow("sync with a cache dated in the future")
         << QStringList{"--sync"} << daily << true << 1 << QString()
         << "cannot update the exchange-rate table: the download failed" << -86400;
+    // An unreadable cache is no cache, however fresh: the sync downloads
+    // (which fails here), rather than calling it up to date.
+    QTest::newRow("sync with an unreadable cache")
+        << QStringList{"--sync"} << QByteArray("\x01 garbage") << true << 1 << QString()
+        << "orvel.tallimo: currency conversion table cannot read its cache file, which counts as none:\n"
+           "tallimo: cannot update the exchange-rate table: the download failed"
+        << 0;
     QTest::newRow("sync with downloads off") << QStringList{"--sync"} << none << false << 1 << QString()
                                              << "downloads are switched off" << 600;
 }
@@ -1246,8 +1537,11 @@ void TestCurrencyTable::commandLine()
     if (error.isEmpty()) {
         QCOMPARE(err, QString());
     } else {
-        QCOMPARE(err.count(QLatin1Char('\n')), 1);
-        QVERIFY2(err.contains(error), qPrintable(err));
+        // One line for each part of `error`, each of which it holds.
+        const QStringList parts = error.split(QLatin1Char('\n'));
+        QCOMPARE(err.count(QLatin1Char('\n')), int(parts.size()));
+        for (const QString &part : parts)
+            QVERIFY2(err.contains(part), qPrintable(err));
     }
 #endif
 }

@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The state of a new process, with this input as a fresh cache file.
     for (const Unit &unit : qAsConst(s.units))
         Internal::Access::setMultiplier(unit, s.initial.value(unit.id()));
-    static_cast<CurrencyCategoryPrivate *>(Internal::Access::data(s.currency))->conversionTableLoaded = false;
+    CurrencyCategoryPrivate::of(s.currency)->forgetState();
     {
         QFile file(s.cachePath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)

@@ -18,7 +18,9 @@ Paths:
   /alternate/A/B    the files A and B of DIRECTORY, in turn
   /slow/NAME        the file NAME of DIRECTORY, after a second's wait
   /trickle          a 200 reply whose declared body comes one byte a second
-  /redirect/N/NAME  N redirects (302) in a row, then the file NAME
+  /redirect/N/NAME  N redirects (302) in a row (one at least), then the file NAME
+  /endless-header   a 200 reply whose one header line never ends
+  /many-headers     a 200 reply with header lines that never end
   /redirect-http/NAME  a redirect to the file NAME over plain http
 """
 
@@ -33,6 +35,7 @@ import time
 
 HANG_SECONDS = 600  # longer than any test may run
 BIG_SIZE = 2 * 1024 * 1024
+ENDLESS_CHUNKS = 16 * 1024  # the bound of the endless replies' loops
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -110,8 +113,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 time.sleep(1)
         elif len(parts) == 3 and parts[0] == "redirect":
             n = int(parts[1])
-            target = "/files/%s" % parts[2] if n == 0 else "/redirect/%d/%s" % (n - 1, parts[2])
+            target = "/files/%s" % parts[2] if n <= 1 else "/redirect/%d/%s" % (n - 1, parts[2])
             self.redirect(target)
+        elif parts == ["endless-header"]:
+            self.close_connection = True
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nX-Filler: ")
+            chunk = b"a" * (64 * 1024)
+            for _ in range(ENDLESS_CHUNKS):  # until the client hangs up, or 1 GiB
+                self.wfile.write(chunk)
+        elif parts == ["many-headers"]:
+            self.close_connection = True
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n")
+            for n in range(ENDLESS_CHUNKS):  # until the client hangs up, or 16 Mi lines
+                self.wfile.write(b"".join(b"X-Header-%d: value\r\n" % (n * 1024 + i) for i in range(1024)))
         elif len(parts) == 2 and parts[0] == "redirect-http":
             self.redirect("http://127.0.0.1:%d/files/%s" % (self.server.server_address[1], parts[1]))
         elif len(parts) == 3 and parts[0] == "alternate":

@@ -26,7 +26,11 @@ QString jsonString(const QString &text)
         case '\r': result += QLatin1String("\\r"); break;
         case '\t': result += QLatin1String("\\t"); break;
         default:
-            if (c.unicode() < 0x20 || c.isSurrogate())
+            // Controls, and the marks that reorder or break lines, as
+            // escapes: valid JSON that nothing on a terminal acts upon.
+            if (c.unicode() < 0x20 || c.isSurrogate() || (c.unicode() >= 0x7f && c.unicode() <= 0x9f)
+                || c.unicode() == 0x200e || c.unicode() == 0x200f || (c.unicode() >= 0x2028 && c.unicode() <= 0x202e)
+                || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069))
                 result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             else
                 result += c;

@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include "status.h"
+#include "text.h"
 
 #include <QIODevice>
 
@@ -28,10 +29,15 @@ public:
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
+    qint64 writeData(const char *raw, qint64 rawSize) override
     {
         if (m_failure)
             return -1;
+        // Nothing that could act on a terminal reaches it, whatever text
+        // it comes from; the text stream hands over whole characters.
+        const QByteArray safe = terminalSafe(QByteArray::fromRawData(raw, int(rawSize)));
+        const char *data = safe.constData();
+        const qint64 size = safe.size();
         qint64 written = 0;
         while (written < size) {
             const ssize_t n = ::write(m_fd, data + written, std::size_t(size - written));
@@ -43,7 +49,7 @@ protected:
             }
             written += n;
         }
-        return written;
+        return rawSize;
     }
 
 private:

@@ -105,8 +105,10 @@ int syncRates()
     switch (result.status) {
     case Currency::RefreshStatus::Updated:
         out() << "exchange-rate table updated: " << describeRates(info) << Qt::endl;
+        // A sync is for the runs after this one: rates that could not be
+        // saved are no success.
         if (!result.saved)
-            fail(QStringLiteral("the exchange-rate table could not be saved; it is used by this run only"));
+            return fail(QStringLiteral("the exchange-rate table could not be saved; it is used by this run only"));
         return ExitOk;
     case Currency::RefreshStatus::UpToDate:
         out() << "exchange-rate table is up to date: " << describeRates(info) << Qt::endl;

@@ -65,8 +65,16 @@ QString render(const Value &value, bool symbol, int precision)
 QString render(const QList<Value> &parts, bool symbol, int precision)
 {
     QStringList texts;
-    for (const Value &part : parts)
-        texts.append(render(part, symbol, precision));
+    for (int i = 0; i < parts.size(); ++i) {
+        const Value &part = parts.at(i);
+        // A whole part is written in full at any magnitude, beyond the
+        // range of the unit's integer text too.
+        const bool whole = i + 1 < parts.size() && std::isfinite(part.number());
+        if (whole && std::isnan(writtenWhole(part.number(), significantDigits(precision))))
+            texts.append(symbol ? part.toSymbolString(0, 'f', 0) : part.toString(0, 'f', 0));
+        else
+            texts.append(render(part, symbol, precision));
+    }
     return texts.join(QLatin1Char(' '));
 }
 

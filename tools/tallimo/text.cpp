@@ -8,6 +8,44 @@ namespace TallimoCli
 // with control characters, bytes that are not UTF-8 (read as U+DC80 to
 // U+DCFF) and the backslash escaped, so that nothing of the input reaches
 // the terminal as a control sequence.
+QByteArray terminalSafe(const QByteArray &utf8)
+{
+    const auto byte = [&utf8](int i) { return i < utf8.size() ? quint8(utf8.at(i)) : 0; };
+    // The length of the control that starts at i, 0 for none.
+    const auto control = [&](int i) {
+        const quint8 b = byte(i);
+        if ((b < 0x20 && b != '\n' && b != '\t') || b == 0x7f)
+            return 1;
+        if (b == 0xc2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9f)
+            return 2; // U+0080 to U+009F
+        if (b == 0xe2 && byte(i + 1) == 0x80 && ((byte(i + 2) >= 0x8e && byte(i + 2) <= 0x8f)
+                                                  || (byte(i + 2) >= 0xa8 && byte(i + 2) <= 0xae)))
+            return 3; // U+200E, U+200F, U+2028 to U+202E
+        if (b == 0xe2 && byte(i + 1) == 0x81 && byte(i + 2) >= 0xa6 && byte(i + 2) <= 0xa9)
+            return 3; // U+2066 to U+2069
+        return 0;
+    };
+    int first = 0;
+    while (first < utf8.size() && control(first) == 0)
+        ++first;
+    if (first == utf8.size())
+        return utf8;
+    QByteArray safe = utf8.left(first);
+    for (int i = first; i < utf8.size();) {
+        const int length = control(i);
+        if (length == 0) {
+            safe += utf8.at(i++);
+            continue;
+        }
+        const QString character = QString::fromUtf8(utf8.constData() + i, length);
+        safe += length == 1 ? QByteArray("\\x") + QByteArray::number(byte(i), 16).rightJustified(2, '0')
+                            : "\\u{" + QByteArray::number(character.at(0).unicode(), 16).rightJustified(4, '0')
+                + '}';
+        i += length;
+    }
+    return safe;
+}
+
 QString shown(const QString &text)
 {
     const bool cut = text.size() > MaxQuoted;

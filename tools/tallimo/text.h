@@ -12,6 +12,11 @@ constexpr int MaxQuoted = 60;
 // Text from the input as a message shows it: cut to MaxQuoted characters,
 // with control characters, stray bytes and the backslash escaped.
 QString shown(const QString &text);
+// UTF-8 text on its way to the terminal with every control that could act
+// there escaped as shown() escapes it: C0 controls but the newline and the
+// tab, DEL, C1 controls, and the marks that reorder or break lines. Every
+// text the converter writes passes through it, the catalogue's too.
+QByteArray terminalSafe(const QByteArray &utf8);
 // shown(text) in quotation marks.
 QString quoted(const QString &text);
 // UTF-8 as text; a byte that does not belong to a valid sequence becomes

@@ -116,7 +116,8 @@ inline constexpr Example examples[] = {
 
 inline constexpr const char *exitStatus[] = {
     "0  every conversion succeeded",
-    "1  input that cannot be converted (with --batch: on any line)",
+    "1  input that cannot be converted (with --batch: on any line); a --sync or --rates that cannot update, save or "
+    "read the table",
     "2  a usage error",
     "3  the output could not be written (a closed pipe ends quietly)",
 };
