@@ -41,6 +41,14 @@ Value Registry::convert(const Value &value, const QString &toUnit)
 {
     UnitCategoryPrivate *category = sourceCategory(value);
     const Unit *target = category ? category->conversionTarget(toUnit) : nullptr;
+    if (!target && category && UnitExpressions::mayBeExpression(toUnit)) {
+        // A target that the category does not name may be an expression
+        // of the category's dimension.
+        for (const Unit &unit : instance()->expressions.read(toUnit).units) {
+            if (unit.categoryId() == category->id)
+                return category->convert(value, unit);
+        }
+    }
     if (!target || target->isNull())
         return Value();
     return category->convert(value, *target);
@@ -115,8 +123,7 @@ UnitCategory Converter::categoryForUnit(const QString &unit) const
 
 Unit Converter::unit(const QString &unitString) const
 {
-    const Unit *unit = d ? d->findUnit(unitString) : nullptr;
-    return unit ? *unit : Unit();
+    return d ? d->unitOrExpression(unitString) : Unit();
 }
 
 Unit Converter::unit(UnitId unitId) const

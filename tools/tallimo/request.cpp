@@ -253,7 +253,10 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
             Failure why;
             if (resolveTarget(converter, joined(words, k + separator, n), &request, &why)) {
                 readings.append(request);
-            } else if (!quantityWords || quantityWords == k) {
+            } else if (!quantityWords || quantityWords == k
+                       || (why.code == QLatin1String("cannot-convert") && targetFailure->code != why.code)) {
+                // A target of another kind outweighs a longer quantity
+                // that reads only as units side by side.
                 targetFailure = why;
                 quantityWords = k;
                 separated = separator;
@@ -273,7 +276,12 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
         return readings.first();
 
     const ParsedValue whole = converter.parseValue(words.join(QLatin1Char(' ')));
-    if (whole.isValid()) {
+    // Units side by side that measure nothing the catalogue has ("10 km
+    // kg") are a quantity and a target of another kind, not a product.
+    const auto measuresNothing = [&converter](const ParsedValue &parsed) {
+        return !converter.categories().contains(parsed.value.unit().category());
+    };
+    if (whole.isValid() && !(targetFailure && targetFailure->code == QLatin1String("cannot-convert") && measuresNothing(whole))) {
         // Without a target to choose, a unit its category offers first; an
         // amount as tallimo writes it keeps the unit that writes it so.
         Request request;
