@@ -126,6 +126,17 @@ Unit Converter::unit(const QString &unitString) const
     return d ? d->unitOrExpression(unitString) : Unit();
 }
 
+QString Converter::unitError(const QString &unitString) const
+{
+    if (!d)
+        return QStringLiteral("unknown unit \"%1\"").arg(unitString);
+    if (d->findUnit(unitString))
+        return QString();
+    if (!UnitExpressions::mayBeExpression(unitString))
+        return QStringLiteral("unknown unit \"%1\"").arg(unitString);
+    return d->expressions.read(unitString).error;
+}
+
 Unit Converter::unit(UnitId unitId) const
 {
     const Unit *unit = d ? d->findUnit(unitId) : nullptr;
