@@ -37,6 +37,7 @@ namespace
 constexpr QChar numberMarker(0xFDD1);
 
 constexpr char patternContext[] = "compound unit pattern";
+constexpr char symbolContext[] = "%1 value, %2 unit symbol (compound)";
 
 // The composition patterns, English source texts; each language's come
 // from CLDR's compound-unit patterns.
@@ -766,7 +767,7 @@ public:
                        const QString &description, std::vector<Piece> pieces, bool reciprocal,
                        const UnitCategory &ownCategory)
         : UnitPrivate(categoryId, id, multiplier, symbol, description, symbol,
-                      UnitMessage(lumoi18ndc(I18n::domain, "%1 value, %2 unit symbol (compound)", "%1 %2")),
+                      UnitMessage(lumoi18ndc(I18n::domain, symbolContext, "%1 %2")),
                       UnitMessage(), UnitMessage())
         , m_pieces(std::move(pieces))
         , m_reciprocal(reciprocal)
@@ -934,6 +935,18 @@ UnitId derivedId(const QString &symbol, CategoryId category)
     return UnitId(0x40000000 | int(qHash(symbol, uint(category) * 2654435761u) & 0x3fffffff));
 }
 } // namespace
+
+void recordCompoundMessages()
+{
+    perPattern();
+    timesPattern();
+    powerPattern(2);
+    powerPattern(3);
+    for (const Prefix &prefix : prefixes)
+        lumoi18ndc(I18n::domain, patternContext, prefix.pattern);
+    lumoi18ndc(I18n::domain, patternContext, "%1");
+    lumoi18ndc(I18n::domain, symbolContext, "%1 %2");
+}
 
 bool UnitExpressions::mayBeExpression(const QString &text)
 {

@@ -43,6 +43,10 @@ struct ExpressionReading {
     bool isValid() const { return !units.isEmpty(); }
 };
 
+// Makes each message that composes the names of units made of units, so
+// that a message recorder lists them (the catalogue's template).
+void recordCompoundMessages();
+
 class UnitExpressions
 {
 public:
