@@ -1014,7 +1014,8 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
     ExpressionReading reading;
     // The catalogue's names and its aliases for typed input always win:
     // what they answer is not read again as an expression.
-    if (!m_registry->matching.lookupCatalogue(text).isEmpty()) {
+    const QList<UnitMatch> known = m_registry->matching.lookupCatalogue(text);
+    if (!known.isEmpty() && known.first().kind != UnitMatch::OtherCase) {
         reading.error = QStringLiteral("\"%1\" is a name of the catalogue").arg(text);
         return reading;
     }
@@ -1027,7 +1028,7 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
     const std::vector<Piece> pieces = combined(written);
     // A unit of the catalogue alone, under an alias or in another spelling,
     // is the catalogue's to answer.
-    if (pieces.size() == 1 && pieces.front().exponent == 1 && !pieces.front().prefix) {
+    if (written.size() == 1 && pieces.size() == 1 && pieces.front().exponent == 1 && !pieces.front().prefix) {
         reading.error = QStringLiteral("unknown unit \"%1\"").arg(text);
         return reading;
     }
