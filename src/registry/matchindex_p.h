@@ -138,6 +138,9 @@ public:
         }
         return result.isEmpty() ? tables().lookup(text) : result;
     }
+    // What the tables alone answer: for a text that no category holds as a
+    // name, its aliases and names in another case.
+    QList<UnitMatch> lookupTables(const QString &text) const { return tables().lookup(text); }
     // The units of `text` read as an expression, as exact matches; empty
     // where it does not read.
     QList<UnitMatch> expression(const QString &text) const;

@@ -188,8 +188,9 @@ QString quotedIn(const QString &piece, const QString &text)
 class Reader
 {
 public:
-    Reader(const Registry &registry, const QString &text)
+    Reader(const Registry &registry, const PieceNames &pieces, const QString &text)
         : m_registry(registry)
+        , m_pieces(pieces)
         , m_text(text)
     {
     }
@@ -473,6 +474,11 @@ private:
     // a newton).
     const Unit *catalogueUnit(const QString &name) const
     {
+        return m_pieces.piece(name, [this](const QString &n) { return resolve(n); });
+    }
+
+    const Unit *resolve(const QString &name) const
+    {
         if (const Unit *unit = m_registry.findUnit(name)) {
             const Unit *best = unit;
             int bestRank = rank(*unit);
@@ -487,7 +493,7 @@ private:
             }
             return best;
         }
-        const QList<UnitMatch> aliased = m_registry.matching.lookupCatalogue(name);
+        const QList<UnitMatch> aliased = m_registry.matching.lookupTables(name);
         if (!aliased.isEmpty() && aliased.first().kind == UnitMatch::Alias)
             return m_registry.findUnit(aliased.first().name);
         return nullptr;
@@ -656,6 +662,7 @@ private:
     }
 
     const Registry &m_registry;
+    const PieceNames &m_pieces;
     const QString &m_text;
     int m_pos = 0;
     bool m_lastSeveralWords = false; // the last primary read was a name of several words
@@ -1014,13 +1021,14 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
     ExpressionReading reading;
     // The catalogue's names and its aliases for typed input always win:
     // what they answer is not read again as an expression.
-    const QList<UnitMatch> known = m_registry->matching.lookupCatalogue(text);
+    // (Every caller has looked for the text among the names already.)
+    const QList<UnitMatch> known = m_registry->matching.lookupTables(text);
     if (!known.isEmpty() && known.first().kind != UnitMatch::OtherCase) {
         reading.error = QStringLiteral("\"%1\" is a name of the catalogue").arg(text);
         return reading;
     }
     std::vector<Piece> written;
-    Reader reader(*m_registry, text);
+    Reader reader(*m_registry, m_pieces, text);
     if (!reader.read(&written)) {
         reading.error = reader.error();
         return reading;
@@ -1068,7 +1076,8 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
         }
     }
     // The category that holds a unit of the same size comes first.
-    std::stable_sort(categories.begin(), categories.end(), [&](CategoryId a, CategoryId b) {
+    if (categories.size() > 1)
+        std::stable_sort(categories.begin(), categories.end(), [&](CategoryId a, CategoryId b) {
         const auto holds = [&](CategoryId id) {
             const UnitCategoryPrivate *data = Internal::Access::data(m_registry->categories.value(id));
             for (const Unit &unit : data->units) {

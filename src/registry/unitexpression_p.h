@@ -47,6 +47,33 @@ struct ExpressionReading {
 // that a message recorder lists them (the catalogue's template).
 void recordCompoundMessages();
 
+// The catalogue unit that each name means as a piece of an expression,
+// once found: names of the catalogue only, so the table stays bounded.
+class PieceNames
+{
+public:
+    template<class Resolve>
+    const Unit *piece(const QString &name, const Resolve &resolve) const
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto known = m_units.constFind(name);
+            if (known != m_units.constEnd())
+                return *known;
+        }
+        const Unit *unit = resolve(name);
+        if (unit) {
+            QMutexLocker lock(&m_mutex);
+            m_units.insert(name, unit);
+        }
+        return unit;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QHash<QString, const Unit *> m_units;
+};
+
 class UnitExpressions
 {
 public:
@@ -73,6 +100,7 @@ private:
     ExpressionReading readUncached(const QString &text) const;
 
     const Registry *m_registry;
+    PieceNames m_pieces;
     mutable QMutex m_mutex;
     mutable QHash<QString, ExpressionReading> m_kept;
     mutable std::deque<QString> m_order; // oldest first
