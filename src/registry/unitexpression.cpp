@@ -54,6 +54,13 @@ LumoLocalizedString powerPattern(int power)
     return lumoi18ndc(I18n::domain, patternContext, power == 2 ? "square {0}" : "cubic {0}");
 }
 
+// Whether a pattern renders its English source text: the language has no
+// translation of it.
+bool untranslated(const LumoLocalizedString &pattern)
+{
+    return pattern.rendersSourceText() || pattern.toString() == QString::fromUtf8(pattern.text());
+}
+
 struct Prefix {
     const char16_t *symbol;
     const char *pattern; // the English prefix pattern, such as "kilo{0}"
@@ -192,7 +199,29 @@ public:
         : m_registry(registry)
         , m_pieces(pieces)
         , m_text(text)
+        , m_perWord(localPerWord())
     {
+    }
+
+    // The word that the current language's "per" pattern puts between its
+    // two units ("pro" in "{0} pro {1}"), so that a composed name reads
+    // back; empty where it is no single word.
+    static QString localPerWord()
+    {
+        const LumoLocalizedString per = perPattern();
+        if (untranslated(per))
+            return QString();
+        const QString pattern = per.toString();
+        const auto zero = pattern.indexOf(QLatin1String("{0}"));
+        const auto one = pattern.indexOf(QLatin1String("{1}"));
+        if (zero < 0 || one < zero + 3)
+            return QString();
+        const QString word = pattern.mid(zero + 3, one - zero - 3).trimmed();
+        for (const QChar c : word) {
+            if (isBreak(c))
+                return QString();
+        }
+        return word == QLatin1String("per") ? QString() : word;
     }
 
     bool read(std::vector<Piece> *pieces)
@@ -245,6 +274,11 @@ private:
         int end = 0;
         return wordAt(m_pos, &end) == QLatin1String(word);
     }
+    bool wordIsText(const QString &word) const
+    {
+        int end = 0;
+        return wordAt(m_pos, &end) == word;
+    }
 
     static void negate(std::vector<Piece> *pieces, std::size_t from)
     {
@@ -268,6 +302,9 @@ private:
             } else if (wordIs("per")) {
                 divide = true;
                 m_pos += 3;
+            } else if (!m_perWord.isEmpty() && wordIsText(m_perWord)) {
+                divide = true;
+                m_pos += int(m_perWord.size());
             } else {
                 return true;
             }
@@ -291,7 +328,7 @@ private:
         const QChar c = m_text.at(m_pos);
         if (c == QLatin1Char('/') || c == QLatin1Char('*') || c == QLatin1Char(')'))
             return false;
-        return !wordIs("per");
+        return !wordIs("per") && !(!m_perWord.isEmpty() && wordIsText(m_perWord));
     }
 
     // Factors side by side, joined by a space or a product sign. A name of
@@ -665,6 +702,7 @@ private:
     const PieceNames &m_pieces;
     const QString &m_text;
     int m_pos = 0;
+    const QString m_perWord;
     bool m_lastSeveralWords = false; // the last primary read was a name of several words
     QString m_error;
 };
@@ -716,14 +754,25 @@ QString canonicalSymbol(const std::vector<Piece> &pieces)
     return text;
 }
 
-// "a {0} b" with {0} replaced.
+// "a {0} b" with {0} replaced. A name joined to a word of the pattern
+// ("Quadrat{0}") starts in lower case, as one word: "Quadratzentimeter".
 QString fillPattern(const QString &pattern, const QString &zero, const QString &one = QString())
 {
     QString text = pattern;
-    text.replace(QLatin1String("{0}"), zero);
-    text.replace(QLatin1String("{1}"), one);
+    const auto joined = [&text](const QString &placeholder, const QString &name) {
+        const auto at = text.indexOf(placeholder);
+        if (at < 0)
+            return;
+        QString inserted = name;
+        if (at > 0 && text.at(at - 1).isLetter() && !inserted.isEmpty())
+            inserted[0] = inserted.at(0).toLower();
+        text.replace(at, placeholder.size(), inserted);
+    };
+    joined(QStringLiteral("{0}"), zero);
+    joined(QStringLiteral("{1}"), one);
     return text;
 }
+
 
 // A piece's name in the current language, for a count (or a real amount
 // where `count` is negative), with the number marker where the number
@@ -751,13 +800,13 @@ NamePart pieceName(const Piece &piece, long count, bool real)
     if (piece.prefix) {
         const LumoLocalizedString prefix = lumoi18ndc(I18n::domain, patternContext, piece.prefix->pattern);
         part.text = fillPattern(prefix.toString(), part.text);
-        part.source = part.source && prefix.rendersSourceText();
+        part.source = part.source && untranslated(prefix);
     }
     const int power = std::abs(piece.exponent);
     if (power == 2 || power == 3) {
         const LumoLocalizedString pattern = powerPattern(power);
         part.text = fillPattern(pattern.toString(), part.text);
-        part.source = part.source && pattern.rendersSourceText();
+        part.source = part.source && untranslated(pattern);
     } else if (power > 3) {
         part.text += superscript(power);
     }
@@ -859,7 +908,7 @@ public:
                 name = fillPattern(timesText, part.text, name);
             }
             if (numerator.size() > 1)
-                note(times.rendersSourceText());
+                note(untranslated(times));
             head = lastTemplate;
             head.replace(QStringLiteral("\x01"), name);
         } else {
@@ -873,9 +922,9 @@ public:
                 below = below.isEmpty() ? part.text : fillPattern(timesText, below, part.text);
             }
             if (denominator.size() > 1)
-                note(times.rendersSourceText());
+                note(untranslated(times));
             const LumoLocalizedString per = perPattern();
-            note(per.rendersSourceText());
+            note(untranslated(per));
             head = fillPattern(per.toString(), head, below);
         }
         // A language that has some pieces but not all: the symbol instead.
