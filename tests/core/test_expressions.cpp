@@ -13,7 +13,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using namespace Tallimo;
 
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void preparedConversion();
     void longInputRefusedQuickly();
     void keptTableIsBounded();
+    void manyThreads();
 };
 
 void TestExpressions::reads_data()
@@ -376,6 +380,31 @@ void TestExpressions::keptTableIsBounded()
     }
     QCOMPARE(converter.convert(Value(1, early), QStringLiteral("m/s")).number(), 1000.0);
     QCOMPARE(converter.unit(QStringLiteral("km/s")), early);
+}
+
+// Threads that read the same and different expressions at once, beyond
+// what the table keeps, all get units that convert alike.
+void TestExpressions::manyThreads()
+{
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([t, &failures] {
+            const Converter converter;
+            for (int i = 0; i < 400; ++i) {
+                const QString shared = QStringLiteral("km/s");
+                const QString own = QStringLiteral("m^%1/s^%2\u00b7kg").arg(1 + (i + t) % 16).arg(1 + i / 16 % 16);
+                const Value speed(1, shared);
+                if (converter.convert(speed, QStringLiteral("m/s")).number() != 1000.0)
+                    ++failures;
+                if (!converter.unit(own).isValid())
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(failures.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestExpressions)
