@@ -20,7 +20,6 @@
 #include "core/unitcategory_p.h"
 #include "registry/registry_p.h"
 
-#include <QMutexLocker>
 #include <QStringList>
 
 #include <cmath>
@@ -1041,7 +1040,7 @@ UnitCategory UnitExpressions::madeCategory(const Dimension &dimension) const
 ExpressionReading UnitExpressions::read(const QString &text) const
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         const auto kept = m_kept.constFind(text);
         if (kept != m_kept.constEnd())
             return *kept;
@@ -1053,7 +1052,7 @@ ExpressionReading UnitExpressions::read(const QString &text) const
         money = money || unit.dimension().exponent(Dimension::Money) != 0;
     if (money || text.size() > 256)
         return reading;
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_kept.contains(text)) {
         if (int(m_order.size()) >= ExpressionLimits::keptExpressions) {
             m_kept.remove(m_order.front());
@@ -1145,7 +1144,7 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
         reading.units.append(Internal::Access::unit(unit));
     };
     if (categories.isEmpty()) {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         const UnitCategory own = madeCategory(dimension);
         make(Internal::Access::data(own), own);
     } else {

@@ -11,10 +11,10 @@
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QString>
 
 #include <deque>
+#include <mutex>
 
 namespace Tallimo
 {
@@ -56,21 +56,21 @@ public:
     const Unit *piece(const QString &name, const Resolve &resolve) const
     {
         {
-            QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             const auto known = m_units.constFind(name);
             if (known != m_units.constEnd())
                 return *known;
         }
         const Unit *unit = resolve(name);
         if (unit) {
-            QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             m_units.insert(name, unit);
         }
         return unit;
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     mutable QHash<QString, const Unit *> m_units;
 };
 
@@ -101,7 +101,7 @@ private:
 
     const Registry *m_registry;
     PieceNames m_pieces;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     mutable QHash<QString, ExpressionReading> m_kept;
     mutable std::deque<QString> m_order; // oldest first
     mutable QHash<Dimension, UnitCategory> m_madeCategories;
