@@ -148,6 +148,54 @@ BENCHMARK_CAPTURE(categoryLookup, mi, firstCategory);
 BENCHMARK_CAPTURE(categoryLookup, MB, lastCategory);
 
 // ---------------------------------------------------------------------------
+// Unit expressions.
+
+// A new three-piece expression at each call: more distinct texts than the
+// table of read expressions keeps, taken in turn, so that none is kept.
+void expressionNew(benchmark::State &state)
+{
+    const char *const tops[] = {"BTU", "J", "kJ", "W", "kW", "cal", "kcal", "Wh", "N", "lbf", "Pa", "bar", "g", "kg", "lb", "oz"};
+    const char *const middles[] = {"h", "s", "min", "d", "ms", "\u00b5s", "ns", "ks", "Ms", "wk", "ps", "fs", "as", "Gs", "Ts", "Ps"};
+    const char *const lasts[] = {"ft", "m", "in", "yd", "mi", "km", "cm", "mm", "\u00b5m", "nm", "dm", "hm", "Mm", "Gm", "pm", "fm"};
+    std::vector<QString> texts;
+    for (const char *top : tops) {
+        for (const char *middle : middles) {
+            for (const char *last : lasts)
+                texts.push_back(QString::fromUtf8(top) + QStringLiteral("/(") + QString::fromUtf8(middle)
+                                + QChar(0x00b7) + QString::fromUtf8(last) + QChar(0x00b7) + QStringLiteral("\u00b0F)"));
+        }
+    }
+    const Converter converter;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(converter.unit(texts[next]));
+        next = next + 1 == texts.size() ? 0 : next + 1;
+    }
+}
+BENCHMARK(expressionNew);
+
+// The same expression again and again, to compare with lookupIndex/km.
+void expressionRepeated(benchmark::State &state)
+{
+    const QString text = QStringLiteral("BTU/(h\u00b7ft\u00b7\u00b0F)");
+    const Converter converter;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(converter.unit(text));
+}
+BENCHMARK(expressionRepeated);
+
+// A conversion prepared between an expression's unit and a catalogue unit.
+void expressionPrepared(benchmark::State &state)
+{
+    const Converter converter;
+    const Conversion conversion = converter.conversion(converter.unit(QStringLiteral("km/s")), converter.unit(QStringLiteral("mph")));
+    double x = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(x = conversion(x) * 0.5 + 1);
+}
+BENCHMARK(expressionPrepared);
+
+// ---------------------------------------------------------------------------
 // Conversions with unit handles.
 
 void withUnits(benchmark::State &state, NamePair pair)

@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-45}
 build="$here/build-fuzz"
-targets=(fuzz_conversion fuzz_rates fuzz_rate_entries fuzz_text)
+targets=(fuzz_conversion fuzz_expression fuzz_rates fuzz_rate_entries fuzz_text)
 
 # The preset fuzz of CMakePresets.json: clang, TALLIMO_FUZZ, the targets only.
 TALLIMO_EXTRA_PACKAGES="clang libclang-rt-14-dev ${TALLIMO_EXTRA_PACKAGES:-}" "$here/scripts/setup.sh" --preset fuzz

@@ -51,7 +51,7 @@ step "Qt 5, AddressSanitizer and UndefinedBehaviorSanitizer (preset asan)"
 (cd "$here" && ctest --preset asan -j "$jobs")
 
 step "Qt 5, ThreadSanitizer (preset tsan)"
-# Only what runs threads: the library's objects and three tests.
+# Only what runs threads: the library's objects and four tests.
 "$here/scripts/setup.sh" --preset tsan
 (
     # Without address-space randomisation: this ThreadSanitizer cannot map

@@ -180,9 +180,27 @@ public:
      * The unit named @p unitString (exact, case-sensitive): the first valid
      * unit in ascending CategoryId order, so "ms" answers meters per second
      * before milliseconds. See findUnits() for forgiving matching.
-     * @return the unit; a null unit when no category holds the name.
+     *
+     * A text that no category holds, nor any alias of typed input, is read
+     * as a unit expression: products, quotients and powers of the
+     * catalogue's units, such as "km/s", "N·m", "BTU/(h·ft·°F)" or "kg/cm²"
+     * (the grammar is in docs/units.md). Its unit belongs to the category
+     * that measures its dimension (Speed for "km/s"); where several do, to
+     * the one holding a unit of the same size, else the lowest CategoryId;
+     * where none does, to a category made for the dimension, named by its
+     * text and not among categories(). Such a unit's identifier lies
+     * outside the catalogue's and its symbol is the expression's canonical
+     * form ("km/s", "Btu/(h·ft·°F)").
+     * @return the unit; a null unit when no category holds the name and it
+     *         reads as no expression (unitError() says why).
      */
     Unit unit(const QString &unitString) const;
+    /**
+     * Why @p unitString names no unit, such as
+     * "unknown unit \"zorkmid\" in \"kg·zorkmid/s\"" or "unbalanced
+     * parentheses in \"W/(m·K\""; empty when unit() finds one.
+     */
+    QString unitError(const QString &unitString) const;
     /**
      * The unit with identifier @p unitId.
      * @return the unit; a null unit for InvalidUnit or an identifier that no category holds.

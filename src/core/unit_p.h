@@ -83,7 +83,9 @@ public:
     // What the handle's isValid(), toString(), toSymbolString() and
     // operator== give, for the library's own use without a handle.
     bool isValid() const { return !symbol.isEmpty(); }
-    QString render(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const;
+    // Virtual for the units made of other units, whose names are composed
+    // in the language current at each rendering.
+    virtual QString render(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const;
     QString renderSymbol(qreal value, int fieldWidth, char format, int precision, QChar fillChar) const;
     static bool same(const UnitPrivate *a, const UnitPrivate *b);
 

@@ -57,6 +57,14 @@ Value Registry::convert(const Value &value, const QString &toUnit)
     if (!category)
         return invalidSource(value);
     const Unit *target = category->conversionTarget(toUnit);
+    if (!target && UnitExpressions::mayBeExpression(toUnit)) {
+        // A target that the category does not name may be an expression
+        // of the category's dimension.
+        for (const Unit &unit : instance()->expressions.read(toUnit).units) {
+            if (unit.categoryId() == category->id)
+                return category->convert(value, unit);
+        }
+    }
     if (!target || target->isNull())
         return missingTarget(Converter().unit(toUnit));
     return category->convert(value, *target);
@@ -139,8 +147,18 @@ UnitCategory Converter::categoryForUnit(const QString &unit) const
 
 Unit Converter::unit(const QString &unitString) const
 {
-    const Unit *unit = d ? d->findUnit(unitString) : nullptr;
-    return unit ? *unit : Unit();
+    return d ? d->unitOrExpression(unitString) : Unit();
+}
+
+QString Converter::unitError(const QString &unitString) const
+{
+    if (!d)
+        return QStringLiteral("unknown unit \"%1\"").arg(unitString);
+    if (d->findUnit(unitString))
+        return QString();
+    if (!UnitExpressions::mayBeExpression(unitString))
+        return QStringLiteral("unknown unit \"%1\"").arg(unitString);
+    return d->expressions.read(unitString).error;
 }
 
 Unit Converter::unit(UnitId unitId) const

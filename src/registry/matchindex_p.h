@@ -19,6 +19,8 @@
 namespace Tallimo
 {
 
+class UnitExpressions;
+
 // Every lookup name of every category, prepared for ranked matching
 // (Converter::findUnits): case-folded, sorted for prefix searches, and
 // grouped by length with character and bigram signatures, so that only
@@ -83,7 +85,25 @@ public:
     // The categories to build from; they must outlive the index unchanged.
     void setCategories(const QMap<CategoryId, UnitCategory> *categories) { m_categories = categories; }
 
-    QList<UnitMatch> find(const QString &text, int maxResults) const { return tables().find(text, maxResults); }
+    // The reader of unit expressions, which answers texts that no catalogue
+    // name does.
+    void setExpressions(const UnitExpressions *expressions) { m_expressions = expressions; }
+
+    // The ranked matches, with an expression's unit first where the text
+    // reads as one and names no catalogue unit exactly.
+    QList<UnitMatch> find(const QString &text, int maxResults) const
+    {
+        QList<UnitMatch> result = tables().find(text, maxResults);
+        if (maxResults != 0 && (result.isEmpty() || result.first().kind != UnitMatch::Exact)) {
+            const QList<UnitMatch> read = expression(text);
+            if (!read.isEmpty()) {
+                result.prepend(read.first());
+                if (maxResults > 0 && result.size() > maxResults)
+                    result.removeLast();
+            }
+        }
+        return result;
+    }
     // What the tables' exact() answers, without them: the valid unit each
     // category holds under `name`, in ascending category order (the order of
     // the tables' names of one text).
@@ -101,7 +121,15 @@ public:
     }
     // The exact names first, as the tables' lookup() answers them: a text
     // that is some unit's name needs no tables.
+    // After them, the units of an expression (one per category of its
+    // dimension), as exact matches.
     QList<UnitMatch> lookup(const QString &text) const
+    {
+        QList<UnitMatch> result = lookupCatalogue(text);
+        return result.isEmpty() ? expression(text) : result;
+    }
+    // The catalogue's own names and aliases only.
+    QList<UnitMatch> lookupCatalogue(const QString &text) const
     {
         QList<UnitMatch> result;
         if (!text.isEmpty()) {
@@ -110,6 +138,12 @@ public:
         }
         return result.isEmpty() ? tables().lookup(text) : result;
     }
+    // What the tables alone answer: for a text that no category holds as a
+    // name, its aliases and names in another case.
+    QList<UnitMatch> lookupTables(const QString &text) const { return tables().lookup(text); }
+    // The units of `text` read as an expression, as exact matches; empty
+    // where it does not read.
+    QList<UnitMatch> expression(const QString &text) const;
     // Longer texts name no unit, so no lookup is needed to refuse them.
     int longestName() const { return tables().longest; }
     const QHash<QString, QString> &sharedSpellings() const { return tables().sharedSpellings; }
@@ -125,6 +159,7 @@ private:
     }
 
     const QMap<CategoryId, UnitCategory> *m_categories = nullptr;
+    const UnitExpressions *m_expressions = nullptr;
     mutable std::once_flag m_built;
     mutable MatchTables m_tables;
 };

@@ -234,8 +234,22 @@ void Registry::buildIndexes()
 {
     unitById.build(categories);
     matching.setCategories(&categories);
+    matching.setExpressions(&expressions);
     for (const UnitCategory &category : categories)
         m_byDimension[category.dimension()].append(category.id());
 }
 
+} // namespace Tallimo
+
+namespace Tallimo
+{
+QList<UnitMatch> MatchIndex::expression(const QString &text) const
+{
+    QList<UnitMatch> result;
+    if (!m_expressions || !UnitExpressions::mayBeExpression(text))
+        return result;
+    for (const Unit &unit : m_expressions->read(text).units)
+        result.append(UnitMatch{unit, unit.symbol(), UnitMatch::Exact, 0, text});
+    return result;
+}
 } // namespace Tallimo

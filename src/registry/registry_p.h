@@ -4,6 +4,7 @@
 #include "core/nameindex_p.h"
 #include "registry/matchindex_p.h"
 #include "registry/templateindex_p.h"
+#include "registry/unitexpression_p.h"
 
 #include <tallimo/converter.h>
 #include <tallimo/dimension.h>
@@ -120,6 +121,17 @@ public:
     // What Converter::unit answers, without a handle copy: null for none.
     const Unit *findUnit(const QString &name) const { return names().findUnit(name); }
     const Unit *findUnit(UnitId id) const { return unitById.find(id); }
+    // The unit a name gives: the catalogue's, else an expression's first
+    // unit; null where neither reads.
+    Unit unitOrExpression(const QString &name) const
+    {
+        if (const Unit *unit = findUnit(name))
+            return *unit;
+        if (!UnitExpressions::mayBeExpression(name))
+            return Unit();
+        return expressions.read(name).units.value(0);
+    }
+    UnitExpressions expressions{this};
 
     // What Converter::convert answers (the handle adds only its null check).
     static Value convert(const Value &value, const QString &toUnit);

@@ -20,6 +20,13 @@ UnitPrivate *unitData(const Unit *unit)
 ValuePrivate::ValuePrivate(qreal number, const QString &unitName)
     : ValuePrivate(number, unitData(Registry::instance()->findUnit(unitName)))
 {
+    // A name the catalogue lacks may be an expression, whose unit the
+    // value then holds a reference to.
+    if (!unit && UnitExpressions::mayBeExpression(unitName)) {
+        const Unit derived = Registry::instance()->expressions.read(unitName).units.value(0);
+        if (!derived.isNull())
+            holdUnit(Internal::Access::data(derived));
+    }
 }
 
 ValuePrivate::ValuePrivate(qreal number, UnitId unitId)

@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (const UnitMatch &match : matches) {
         CHECK(match.unit.isValid());
-        CHECK(converter.unit(match.unit.id()) == match.unit);
+        // A unit of the catalogue, or one that the text reads as an expression.
+        CHECK(converter.unit(match.unit.id()) == match.unit
+              || (match.kind == UnitMatch::Exact && converter.unit(match.unit.id()).isNull()));
         CHECK(match.distance >= 0);
     }
 

@@ -65,6 +65,7 @@ class Language:
         self.code = code
         self.units = {'long': {}, 'short': {}}
         self.prefixes = {'long': {}, 'short': {}}
+        self.compounds = {'long': {}, 'short': {}}  # "per" -> "{0} pro {1}"
         self.currencies = {}  # code -> (display name, {category: name})
         self.currency_patterns = {}  # category -> "{0} {1}"
         self.keys = {}
@@ -83,6 +84,7 @@ class Language:
                     pattern = compound.find('unitPrefixPattern')
                     if pattern is not None and pattern.text:
                         self.prefixes[kind][compound.get('type')] = pattern.text
+                    self._read_compound_pattern(kind, compound)
                 for unit in length.findall('unit'):
                     names = UnitNames()
                     display = unit.find('displayName')
@@ -124,9 +126,20 @@ class Language:
                     if key.text and not key.get('alt'):
                         self.keys[key.get('type')] = key.text
 
+    def _read_compound_pattern(self, kind, compound):
+        """The pattern of a compound unit ("per", "times", "power2", "power3")
+        for the plural category "other" and no grammatical case."""
+        for tag in ('compoundUnitPattern', 'compoundUnitPattern1'):
+            for pattern in compound.findall(tag):
+                if pattern.text and not pattern.get('case') and not pattern.get('gender') \
+                        and pattern.get('count') in (None, 'other') and not pattern.get('alt'):
+                    self.compounds[kind][compound.get('type')] = pattern.text
+                    return
+
     def inherit(self, parent):
         """Takes the parent locale's data wherever this file has none of its own."""
         for kind in ('long', 'short'):
+            self.compounds[kind] = dict(parent.compounds[kind], **self.compounds[kind])
             self.units[kind] = dict(parent.units[kind], **self.units[kind])
             self.prefixes[kind] = dict(parent.prefixes[kind], **self.prefixes[kind])
         self.currencies = dict(parent.currencies, **self.currencies)

@@ -30,6 +30,7 @@ CURRENCY_NAME = 'currency name'
 SYMBOL_INTEGER = 'amount in unit symbols (integer)'
 SYMBOL_REAL = 'amount in unit symbols (real)'
 CURRENCY_SYNONYMS_SUFFIX = ' - unit synonyms for matching user input'
+COMPOUND_PATTERN = 'compound unit pattern'
 
 # CLDR locale files shipped under another gettext name, and the few files with
 # a script of their own that gettext users ask for.
@@ -447,6 +448,32 @@ class LanguageCatalogue:
             if entry.context is None and entry.msgid == 'Currency' and currency:
                 self._set(entry, {0: currency})
 
+    # The English prefix patterns of compound units, as CLDR names the prefixes.
+    COMPOUND_PREFIXES = {
+        'yotta{0}': '10p24', 'zetta{0}': '10p21', 'exa{0}': '10p18', 'peta{0}': '10p15', 'tera{0}': '10p12',
+        'giga{0}': '10p9', 'mega{0}': '10p6', 'kilo{0}': '10p3', 'hecto{0}': '10p2', 'deka{0}': '10p1',
+        'deci{0}': '10p-1', 'centi{0}': '10p-2', 'milli{0}': '10p-3', 'micro{0}': '10p-6', 'nano{0}': '10p-9',
+        'pico{0}': '10p-12', 'femto{0}': '10p-15', 'atto{0}': '10p-18', 'zepto{0}': '10p-21',
+        'yocto{0}': '10p-24', 'kibi{0}': '2p10', 'mebi{0}': '2p20', 'gibi{0}': '2p30', 'tebi{0}': '2p40',
+        'pebi{0}': '2p50', 'exbi{0}': '2p60', 'zebi{0}': '2p70', 'yobi{0}': '2p80',
+    }
+    COMPOUND_PATTERNS = {'{0} per {1}': 'per', '{0} {1}': 'times', 'square {0}': 'power2', 'cubic {0}': 'power3'}
+
+    def translate_compound_patterns(self, entries):
+        """The patterns that compose the names of units made of units, from
+        CLDR's long compound-unit patterns: per, times, square and cubic
+        powers, and the prefixes."""
+        for entry in entries:
+            if entry.context != COMPOUND_PATTERN:
+                continue
+            if entry.msgid in self.COMPOUND_PATTERNS:
+                pattern = self.language.compounds['long'].get(self.COMPOUND_PATTERNS[entry.msgid])
+            else:
+                pattern = self.language.prefixes['long'].get(self.COMPOUND_PREFIXES.get(entry.msgid))
+            placeholders = ['{0}', '{1}'] if '{1}' in entry.msgid else ['{0}']
+            if pattern and all(pattern.count(p) == 1 for p in placeholders) and '%' not in pattern:
+                self._set(entry, {0: pattern})
+
     def resolve_clashes(self, units):
         """Drops what would make two units of one category share a symbol or a
         name: a translated symbol that another unit's symbol already is, and an
@@ -628,6 +655,7 @@ def main():
         for unit in units:
             catalogue.translate_unit(unit)
         catalogue.translate_category_names(entries)
+        catalogue.translate_compound_patterns(entries)
         catalogue.resolve_clashes(units)
         catalogue.translate_symbol_forms()
         if not catalogue.translated_units:

@@ -4,6 +4,7 @@
 // catalogue is built rather than read from the sources.
 
 #include "core/localizedstring_p.h"
+#include "registry/unitexpression_p.h"
 
 #include <tallimo/converter.h>
 
@@ -43,6 +44,7 @@ int main()
 {
     Tallimo::I18n::setMessageRecorder(record);
     const Tallimo::Converter converter; // builds the whole catalogue
+    Tallimo::recordCompoundMessages();   // and the names of units made of units
     Tallimo::I18n::setMessageRecorder(nullptr);
     return converter.categories().isEmpty() ? 1 : 0;
 }

@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Tallimo;
 
 namespace TallimoCli
@@ -53,8 +55,24 @@ QString suggestion(const Converter &converter, const QString &name, const UnitCa
         .arg(offers.isEmpty() ? last : offers.join(QLatin1String(", ")) + QStringLiteral(" or ") + last);
 }
 
+// Whether `name` is written as a unit expression: with an operator, a
+// power or a parenthesis, whose reader then says what is wrong with it.
+bool writtenAsExpression(const QString &name)
+{
+    for (const QChar c : name) {
+        if (QStringLiteral("/*^()\u00b7\u22c5\u00b2\u00b3\u207b").contains(c))
+            return true;
+    }
+    return false;
+}
+
 Failure unknownUnit(const Converter &converter, const QString &name, const UnitCategory &within = UnitCategory())
 {
+    if (writtenAsExpression(name)) {
+        const QString why = converter.unitError(name);
+        if (!why.isEmpty() && converter.findUnits(name, 1).value(0).kind != UnitMatch::OtherCase)
+            return Failure{{why}, ExitBadInput, QStringLiteral("unknown-unit")};
+    }
     Failure failure{
         {QStringLiteral("unknown unit %1").arg(quoted(name))}, ExitBadInput, QStringLiteral("unknown-unit")};
     const QString offer = suggestion(converter, name, within);
@@ -101,6 +119,30 @@ Failure parseFailure(const Converter &converter, const ParsedValue &parsed)
     if (parsed.text.isEmpty())
         return usageFailure(QStringLiteral("expected VALUE UNIT [TARGET]; see --help"));
     return unknownUnit(converter, parsed.text);
+}
+
+// "cannot convert km (Length) to kg (Mass)"; where a unit comes from an
+// expression, with the dimensions: "cannot convert km/s (speed, L·T⁻¹) to
+// kg (mass, M)", and a word where the two are each other's inverse.
+QString cannotConvert(const Converter &converter, const Unit &from, const Unit &to)
+{
+    const QList<UnitCategory> listed = converter.categories();
+    const auto derived = [&listed](const Unit &unit) {
+        return !listed.contains(unit.category()) || !unit.category().units().contains(unit);
+    };
+    if (!derived(from) && !derived(to))
+        return QStringLiteral("cannot convert %1 (%2) to %3 (%4)")
+            .arg(from.symbol(), from.category().name(), to.symbol(), to.category().name());
+    const auto describe = [&listed](const Unit &unit) {
+        const QString dimension = unit.dimension().toString();
+        return listed.contains(unit.category()) ? unit.category().name().toLower() + QStringLiteral(", ") + dimension
+                                                : dimension;
+    };
+    QString message = QStringLiteral("cannot convert %1 (%2) to %3 (%4)")
+                          .arg(from.symbol(), describe(from), to.symbol(), describe(to));
+    if (from.dimension() == to.dimension().inverse() && !from.dimension().isDimensionless())
+        message += QStringLiteral(": the one is the inverse of the other");
+    return message;
 }
 
 bool isSeparator(const QString &word)
@@ -191,10 +233,7 @@ bool resolveTarget(const Converter &converter, const QString &text, Request *req
             return false;
         }
         const Unit elsewhere = found.first().unit;
-        *failure = Failure{{QStringLiteral("cannot convert %1 (%2) to %3 (%4)")
-                                .arg(source.symbol(), source.category().name(), elsewhere.symbol(),
-                                     elsewhere.category().name())},
-                           ExitBadInput, QStringLiteral("cannot-convert")};
+        *failure = Failure{{cannotConvert(converter, source, elsewhere)}, ExitBadInput, QStringLiteral("cannot-convert")};
         return false;
     }
     *failure = unknownUnit(converter, text, source.category());
@@ -268,7 +307,10 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
             Failure why;
             if (resolveTarget(converter, joined(words, k + separator, n), &request, &why)) {
                 readings.append(request);
-            } else if (!quantityWords || quantityWords == k) {
+            } else if (!quantityWords || quantityWords == k
+                       || (why.code == QLatin1String("cannot-convert") && targetFailure->code != why.code)) {
+                // A target of another kind outweighs a longer quantity
+                // that reads only as units side by side.
                 targetFailure = why;
                 quantityWords = k;
                 separated = separator;
@@ -288,7 +330,19 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
         return readings.first();
 
     const ParsedValue whole = converter.parseValue(words.join(QLatin1Char(' ')));
-    if (whole.isValid()) {
+    // Units side by side that measure nothing the catalogue has ("10 km
+    // kg") are a quantity and a target of another kind, not a product.
+    // Nor are they where a quotient follows ("1 s/m km/h" is no
+    // s/(m·km)/h): units side by side bind before "/", so such a reading
+    // is hardly what was meant.
+    const auto measuresNothing = [&converter, &words](const ParsedValue &parsed) {
+        const bool quotient = words.size() > 2
+            && std::any_of(words.begin() + 1, words.end(), [](const QString &word) {
+                   return word.contains(QLatin1Char('/')) || word == QLatin1String("per");
+               });
+        return quotient || !converter.categories().contains(parsed.value.unit().category());
+    };
+    if (whole.isValid() && !(targetFailure && targetFailure->code == QLatin1String("cannot-convert") && measuresNothing(whole))) {
         // Without a target to choose, a unit its category offers first; an
         // amount as tallimo writes it keeps the unit that writes it so.
         Request request;

@@ -278,6 +278,68 @@ bool isProportional(const Unit &unit)
     return unit.toDefault(0.0) == 0.0 && unit.toDefault(2.0) == 2 * one && unit.toDefault(-3.0) == -3 * one;
 }
 
+// How units made of units are written and read: the grammar, with examples.
+QString expressionsSection()
+{
+    return QString::fromUtf8(
+        "\n"
+        "## Units made of units\n"
+        "\n"
+        "Wherever a unit name is read (`Converter::unit`, the `Value` constructors that take a name,\n"
+        "`Converter::parseValue`, the exact answer of `Converter::findUnits` and `Converter::lookupUnit`,\n"
+        "the converter's arguments and `--batch`), a text that is no name of the catalogue and no alias\n"
+        "of typed input is read as an expression of the catalogue's units: `km/s`, `N\u00b7m`, `kW h`,\n"
+        "`BTU/(h\u00b7ft\u00b7\u00b0F)`, `kg/cm\u00b2`, `Mbit/s`, `miles per hour`, `cubic feet per minute`.\n"
+        "The catalogue's own names and aliases always win: `km/h` is the catalogue's kilometer per hour.\n"
+        "\n"
+        "The grammar, loosest binding first (the precedence of GNU units):\n"
+        "\n"
+        "| Form | Written | Example |\n"
+        "|---|---|---|\n"
+        "| quotient, product | `/`, `per`, `*` (left to right) | `m/s/s` is m/s\u00b2; `m/s*s` is m |\n"
+        "| units side by side | a space, `\u00b7`, `\u22c5` or `\u00d7` | `W/m K` is W/(m\u00b7K); `N m` is N\u00b7m |\n"
+        "| power | `^2`, `**2`, `\u00b2`, `\u00b3`, `\u207b\u00b9`, a trailing digit (`m2`, `cm3`, `s-1`), `square`, `cubic` before a unit, `squared`, `cubed` after it | `kg/m3`, `meters per second squared` |\n"
+        "| parentheses | `(` `)` | `BTU/(h\u00b7ft\u00b7\u00b0F)` |\n"
+        "| a plain number | `1` only | `1/s` |\n"
+        "\n"
+        "A unit name is the longest run of up to six words that the catalogue holds (`square feet`,\n"
+        "`pound-force`), else a word with an SI prefix (Y Z E P T G M k h da d c m \u00b5 n p f a z y) on a\n"
+        "unit that takes one (m g s A K N J W Pa Hz V \u03a9 ohm l L bar eV), or with a binary prefix\n"
+        "(Ki Mi Gi Ti Pi Ei Zi Yi) on the bit and the byte (b bit B byte). A name of several words\n"
+        "joins its neighbours through a sign, not a space: `km square feet` is no unit. A number between\n"
+        "two names is no part of an expression: `5 ft 11 in` stays the sum of two amounts. Where a name\n"
+        "means units of several categories, a piece takes the one that is its category's default unit,\n"
+        "else a common unit, else the first: `N` is the newton of force.\n"
+        "\n"
+        "Temperatures inside an expression are differences: in `W/(m\u00b7K)`, `BTU/(h\u00b7ft\u00b7\u00b0F)` and\n"
+        "`\u00b0C/min` a degree is a step of its scale (\u00b0F and \u00b0R 5/9 K, \u00b0C 1 K), never a point\n"
+        "of it. A temperature alone stays the absolute scale. Units that convert by a formula of their\n"
+        "own (Beaufort, decibels, photon wavelength, the reciprocal fuel units) are no part of an expression.\n"
+        "\n"
+        "Each unit made so belongs to the category that measures its dimension: `km/s` is a speed.\n"
+        "Where several categories share a dimension (area, fuel efficiency and permeability all measure\n"
+        "L\u00b2), the unit joins the one that holds a catalogue unit of the same size, else the category of\n"
+        "the conversion's target (the converter and the lookups offer it in each), else the lowest\n"
+        "`CategoryId`. A dimension that no category measures (`kg/cm\u00b2`, `Mbit/s`, `gal/min` today)\n"
+        "gets a category made for it, named by the dimension's text and not listed in\n"
+        "`Converter::categories()`; its units convert into each other. A distance per volume (`mi/L`)\n"
+        "converts in fuel efficiency as its reciprocal units do; any other quotient whose dimension is\n"
+        "the inverse of the target's (`s/m` to `km/h`) is refused as such.\n"
+        "\n"
+        "Such a unit's symbol is the canonical form of the expression (`km/s`, `N\u00b7m`,\n"
+        "`BTU/(h\u00b7ft\u00b7\u00b0F)`, `kg/cm\u00b2`), its identifier lies outside the catalogue's and stays\n"
+        "the same for the life of the process, and its names are composed from its pieces: in English\n"
+        "\"kilometers per second\", \"newton meters\"; in every shipped language through CLDR's\n"
+        "compound-unit patterns (per, times, square, cubic, prefixes), falling back to the symbol where a\n"
+        "language lacks a piece.\n"
+        "\n"
+        "Bounds, each refused with its reason: at most 64 unit names, exponents from -16 to 16 (written\n"
+        "or reached by one unit), parentheses at most 16 deep; a size that overflows or underflows a\n"
+        "double is an error, never an infinite or zero result. The reading stops at the first piece\n"
+        "beyond a bound, so its work does not grow with the text. The last 512 expressions read are\n"
+        "kept; older ones are read again when asked for.\n");
+}
+
 QByteArray document(bool *complete)
 {
     QHash<int, QString> texts;
@@ -304,6 +366,7 @@ QByteArray document(bool *complete)
         "International Table calories, not the thermochemical ones; Mach is a fixed 343 m/s (dry air at\n"
         "20 \u00b0C); the \"year\" is 365 days, beside the Julian year and the leap year, and the \"month\"\n"
         "the mean Gregorian month. No temperature below absolute zero is a valid value, in any scale.\n");
+    out += expressionsSection();
 
     const Converter converter;
     for (const UnitCategory &category : converter.categories()) {
@@ -318,9 +381,9 @@ QByteArray document(bool *complete)
             }
         }
         out += QStringLiteral("\n## %1\n\n").arg(category.name());
-        out += QStringLiteral("Reference unit: %1 (%2); default unit: %3 (%4).\n\n")
+        out += QStringLiteral("Reference unit: %1 (%2); default unit: %3 (%4); dimension %5.\n\n")
                    .arg(reference.description(), reference.symbol(), category.defaultUnit().description(),
-                        category.defaultUnit().symbol());
+                        category.defaultUnit().symbol(), category.dimension().toString());
         out += QStringLiteral("| Id | Symbol | Names | Size in %1 | Definition |\n").arg(reference.symbol());
         out += QLatin1String("|---:|---|---|---:|---|\n");
         for (const Unit &unit : units) {
