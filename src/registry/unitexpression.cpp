@@ -615,7 +615,7 @@ private:
     }
 
     // A unit name, with trailing digits as its exponent ("m2", "cm3"), or
-    // "1" (as in "1/s").
+    // "1" before a quotient (as in "1/s").
     bool primary(std::vector<Piece> *pieces)
     {
         int end = 0;
@@ -635,7 +635,7 @@ private:
                 return fail(QStringLiteral("expected a unit at the end of \"%1\"").arg(m_text));
             return fail(QStringLiteral("unexpected %1").arg(quotedIn(m_text.mid(m_pos, 1), m_text)));
         }
-        if (word == QLatin1String("1")) {
+        if (word == QLatin1String("1") && followedByQuotient(end)) {
             m_pos = end;
             return true; // a plain number's piece: nothing
         }
@@ -665,6 +665,19 @@ private:
             return false;
         m_pos = end;
         return addPiece(pieces, std::move(piece));
+    }
+
+    // Whether the next sign after `at` is a quotient's: "1" is a piece only
+    // as the numerator of "1/s". Elsewhere a number between unit names is a
+    // sum's ("1 m 1 m" is two meters, not a square meter).
+    bool followedByQuotient(int at) const
+    {
+        while (at < m_text.size() && m_text.at(at).isSpace())
+            ++at;
+        if (at < m_text.size() && m_text.at(at) == QLatin1Char('/'))
+            return true;
+        const QStringView rest = QStringView(m_text).mid(at);
+        return rest.startsWith(QLatin1String("per")) && (rest.size() == 3 || rest.at(3).isSpace());
     }
 
     // A single word: a catalogue name, an extra unit, or a prefixed one.

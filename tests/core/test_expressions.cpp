@@ -164,6 +164,12 @@ void TestExpressions::readWhereverNamesAre()
     QVERIFY(sum.isValid());
     QCOMPARE(sum.value.unit().id(), Inch);
     QCOMPARE(sum.value.number(), 71.0);
+    // A number between the same unit's names is a sum's too, not a factor
+    // of a product ("m 1 m" is no square meter).
+    const ParsedValue same = converter.parseValue(QStringLiteral("1 m 1 m 1 m"));
+    QVERIFY(same.isValid());
+    QCOMPARE(same.value.unit().id(), Meter);
+    QVERIFY(same.value.number() == 3.0);
     // The match lookups answer the expression as an exact match.
     const QList<UnitMatch> looked = converter.lookupUnit(QStringLiteral("N\u00b7m"));
     QVERIFY(!looked.isEmpty());
