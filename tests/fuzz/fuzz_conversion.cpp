@@ -206,8 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Unit from = converter.unit(source);
     UnitCategory category = converter.categoryForUnit(source);
     CHECK(value.unit() == from);
-    CHECK(from.isValid() == !category.isNull());
-    if (from.isValid())
+    // A unit expression ("b2", "km/s") names a unit that no category holds
+    // under that name.
+    const bool expression = from.isValid() && category.isNull() && !everyUnit().contains(from);
+    CHECK(from.isValid() == !category.isNull() || expression);
+    if (from.isValid() && !expression)
         CHECK(from.category() == category && category.unit(source) == from && category.hasUnit(source));
     CHECK(Value(QVariant(QString::fromUtf8(numberText)), source).unit() == from);
     converter.category(source);
