@@ -73,6 +73,8 @@ enum UnitId : int {
     SquareFoot,
     SquareInch,
     SquareMile,
+    SquareYard,
+    Are,
 
     // Length
     Yottameter = 2000,
@@ -108,6 +110,10 @@ enum UnitId : int {
     Angstrom,
     Furlong,
     Chain,
+    Fathom,
+    League,
+    Rod,
+    Hand,
 
     // Volume
     CubicYottameter = 3000,
@@ -167,6 +173,12 @@ enum UnitId : int {
     QuartUSLiquid,
     TeaspoonUS,
     TablespoonUS,
+    CubicYard,
+    BoardFoot,
+    CupMetric,
+    TablespoonAustralian,
+    FluidOunceImperial,
+    QuartImperial,
 
     // Mass
     Yottagram = 4000,
@@ -200,6 +212,9 @@ enum UnitId : int {
     Stone,
     ShortTon,
     LongTon,
+    Grain,
+    ShortHundredweight,
+    LongHundredweight,
 
     // Pressure
     Yottapascal = 5000,
@@ -232,6 +247,7 @@ enum UnitId : int {
     PoundForcePerSquareInch,
     InchesOfMercury,
     MillimetersOfMercury,
+    KilopoundForcePerSquareInch,
 
     // Temperature
     Kelvin = 6000,
@@ -279,6 +295,9 @@ enum UnitId : int {
     MegawattHour,
     GigawattHour,
     Calorie,
+    ThermUS,
+    ThermEC,
+    TonneOfOilEquivalent,
 
     // Currency
     Eur = 8000,
@@ -404,6 +423,11 @@ enum UnitId : int {
     LeapYear,
     Year,
     Month,
+    MeanGregorianMonth,
+    Fortnight,
+    Decade,
+    Century,
+    Millennium,
 
     // Fuel efficiency
     LiterPer100Kilometers = 12000,

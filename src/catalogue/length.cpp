@@ -47,6 +47,12 @@ UnitCategory buildLength()
         // 10 chains of 66 feet, and the chain.
         {Furlong, "fur", "furlong", "furlongs", 201.168, Role::Other, "furlong;furlongs;fur"},
         {Chain, "ch", "chain", "chains", 20.1168, Role::Other, "chain;chains;ch"},
+        // The fathom of six feet, the league of three miles, the rod of 16.5
+        // feet (a quarter chain) and the hand of four inches.
+        {Fathom, "ftm", "fathom", "fathoms", 1.8288, Role::Other, "fathom;fathoms;ftm"},
+        {League, "lea", "league", "leagues", 4828.032, Role::Other, "league;leagues;lea"},
+        {Rod, "rd", "rod", "rods", 5.0292, Role::Other, "rod;rods;rd;perch;pole"},
+        {Hand, "hh", "hand", "hands", 0.1016, Role::Other, "hand;hands;hh"},
     });
     return length.category();
 }

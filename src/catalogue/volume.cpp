@@ -59,6 +59,24 @@ UnitCategory buildVolume()
          "U.S. teaspoon;U.S. teaspoons;US tsp;US teaspoon;US teaspoons"},
         {TablespoonUS, "US tbsp", "U.S. tablespoon", "U.S. tablespoons", 3.785411784e-3 / 256, Role::Other,
          "U.S. tablespoon;U.S. tablespoons;US tbsp;US tablespoon;US tablespoons"},
+        {CubicYard, "yd\u00b3", "cubic yard", "cubic yards", 0.9144 * 0.9144 * 0.9144, Role::Other,
+         "cubic yard;cubic yards;yd\u00b3;cubic yd;cu yard;cu yards;cu yd;yard\u00b3"},
+        // A foot by a foot by an inch: 144 cubic inches.
+        {BoardFoot, "FBM", "board foot", "board feet", 144 * (0.0254 * 0.0254 * 0.0254), Role::Other,
+         "board foot;board feet;FBM;fbm;bd ft"},
+        // The cups and spoons that a region's "cup", "tablespoon" and
+        // "fluid ounce" may mean: the metric cup (250 ml) of Canada, the United
+        // Kingdom, Australia and New Zealand, the Australian tablespoon of four
+        // teaspoons (20 ml), and the imperial fluid ounce (1/160 gallon) and
+        // quart (1/4 gallon).
+        {CupMetric, "mcup", "metric cup", "metric cups", 2.5e-4, Role::Other, "metric cup;metric cups;mcup"},
+        {TablespoonAustralian, "AU tbsp", "Australian tablespoon", "Australian tablespoons", 2e-5, Role::Other,
+         "Australian tablespoon;Australian tablespoons;AU tbsp"},
+        {FluidOunceImperial, "imp fl oz", "fluid ounce (imperial)", "fluid ounces (imperial)", 4.54609e-3 / 160,
+         Role::Other,
+         "fluid ounce (imperial);fluid ounces (imperial);imp fl oz;imperial fluid ounce;imperial fluid ounces"},
+        {QuartImperial, "imp qt", "quart (imperial)", "quarts (imperial)", 4.54609e-3 / 4, Role::Other,
+         "quart (imperial);quarts (imperial);imp qt;imperial quart;imperial quarts"},
     });
     return volume.category();
 }

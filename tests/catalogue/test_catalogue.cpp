@@ -42,30 +42,30 @@ void TestCatalogue::categories_data()
     QTest::addColumn<QList<UnitId>>("commonUnits");
 
     using L = QList<UnitId>;
-    QTest::newRow("length") << LengthCategory << "Length" << "Length" << 33 << Meter
+    QTest::newRow("length") << LengthCategory << "Length" << "Length" << 37 << Meter
                             << L{Kilometer, Meter, Centimeter, Millimeter, Inch, Foot, Yard, Mile};
-    QTest::newRow("area") << AreaCategory << "Area" << "Area" << 25 << SquareMeter
+    QTest::newRow("area") << AreaCategory << "Area" << "Area" << 27 << SquareMeter
                           << L{SquareKilometer, SquareHectometer, SquareMeter, Acre, SquareFoot, SquareMile};
-    QTest::newRow("volume") << VolumeCategory << "Volume" << "Volume" << 57 << Kiloliter
+    QTest::newRow("volume") << VolumeCategory << "Volume" << "Volume" << 63 << Kiloliter
                             << L{CubicMeter, Kiloliter, Liter, Milliliter, FluidOunce, Cup, Teaspoon, Tablespoon,
                                  GallonUSLiquid, PintImperial};
     QTest::newRow("temperature") << TemperatureCategory << "Temperature" << "Temperature" << 8 << Kelvin
                                  << L{Kelvin, Celsius, Fahrenheit};
     QTest::newRow("speed") << SpeedCategory << "Speed" << "Speed" << 9 << MeterPerSecond
                            << L{MeterPerSecond, KilometerPerHour, MilePerHour, Knot, Mach};
-    QTest::newRow("mass") << MassCategory << "Mass" << "Mass" << 31 << Kilogram
+    QTest::newRow("mass") << MassCategory << "Mass" << "Mass" << 34 << Kilogram
                           << L{Kilogram, Gram, Milligram, Ton, Pound, Ounce};
-    QTest::newRow("pressure") << PressureCategory << "Pressure" << "Pressure" << 30 << Pascal
+    QTest::newRow("pressure") << PressureCategory << "Pressure" << "Pressure" << 31 << Pascal
                               << L{Megapascal, Hectopascal, Pascal, Bar, Atmosphere, PoundForcePerSquareInch,
                                    InchesOfMercury};
-    QTest::newRow("energy") << EnergyCategory << "Energy" << "Energy" << 35 << Joule
+    QTest::newRow("energy") << EnergyCategory << "Energy" << "Energy" << 38 << Joule
                             << L{Kilojoule, Joule, GuidelineDailyAmount, Kilocalorie, BritishThermalUnit, Erg,
                                  KilowattHour};
     QTest::newRow("currency") << CurrencyCategory << "Currency" << "From ECB" << 52 << Eur
                               << L{Eur, Usd, Jpy, Gbp, Cad};
     QTest::newRow("power") << PowerCategory << "Power" << "Power" << 27 << Watt
                            << L{Kilowatt, Watt, Horsepower, DecibelMilliwatt};
-    QTest::newRow("time") << TimeCategory << "Time" << "Time" << 29 << Second
+    QTest::newRow("time") << TimeCategory << "Time" << "Time" << 34 << Second
                           << L{Second, Minute, Hour, Day, Week, Year};
     QTest::newRow("fuel efficiency") << FuelEfficiencyCategory << "Fuel Efficiency" << "Fuel Efficiency" << 4
                                      << LiterPer100Kilometers
@@ -149,7 +149,7 @@ void TestCatalogue::wholeCatalogue()
             ++units;
         }
     }
-    QCOMPARE(units, 512);
+    QCOMPARE(units, 536);
 }
 
 void TestCatalogue::sharedNames_data()
