@@ -10,6 +10,7 @@
 
 #include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QLocale>
 #include <QMetaType>
 #include <QString>
 
@@ -32,7 +33,8 @@ struct UnitMatch {
         OtherCase, ///< the input is the lookup name written in another letter case
         Prefix,    ///< the input begins the lookup name, in any letter case
         Close,     ///< the input is a few edits (insert, delete, replace, swap two neighbours) from the lookup name, in any letter case
-        Alias      ///< the input is another spelling of the lookup name that typed input may use ("L", "kilometre", "degF", "ft^2"); see Converter::lookupUnit()
+        Alias,     ///< the input is another spelling of the lookup name that typed input may use ("L", "kilometre", "degF", "ft^2"), or a name with one meaning in typed input everywhere ("hp", the mechanical horsepower); see Converter::lookupUnit()
+        Regional   ///< the input is a customary name whose unit depends on the reader's region ("pint": the U.S. liquid pint in the United States, the imperial pint in the United Kingdom); #meaning says which unit was taken
     };
 
     /** The candidate unit; never null in a result of Converter::findUnits(). */
@@ -48,6 +50,11 @@ struct UnitMatch {
     int distance = 0;
     /** The text that was looked up, as it was typed. */
     QString input;
+    /**
+     * For a Regional match, how the region's reading names the unit, with
+     * its size ("the US liquid pint (473.176 mL)"); empty for the other kinds.
+     */
+    QString meaning;
 };
 
 /**
@@ -205,7 +212,10 @@ public:
      * Ranking: by UnitMatch::Kind (Exact, OtherCase, Prefix, Close). Exact
      * candidates follow ascending CategoryId, the order in which unit()
      * chooses among categories, so when unit(@p text) finds a unit it is the
-     * first candidate. The other kinds follow UnitMatch::distance, then the
+     * first candidate, except for a customary name whose unit the reader's
+     * region decides (see lookupUnit()): the unit of the default locale's
+     * region comes first then, as a UnitMatch::Regional (or, for a name read
+     * alike everywhere, UnitMatch::Alias) candidate. The other kinds follow UnitMatch::distance, then the
      * units their category offers first (mostCommonUnits()), then CategoryId
      * and the category's own order.
      *
@@ -215,6 +225,11 @@ public:
      *         nothing matches, or without a catalogue
      */
     QList<UnitMatch> findUnits(const QString &text, int maxResults = -1) const;
+    /**
+     * As findUnits(@p text, @p maxResults), for a reader in @p locale's
+     * region: a customary name finds the unit that region means first.
+     */
+    QList<UnitMatch> findUnits(const QString &text, int maxResults, const QLocale &locale) const;
 
     /**
      * Reads a quantity such as "10 km", "10km", "1.5 kilometers" or
@@ -262,6 +277,13 @@ public:
      *         position and text. Without a catalogue, every unit is BadUnit.
      */
     ParsedValue parseValue(const QString &text) const;
+    /**
+     * As parseValue(@p text), with the customary names read as @p locale's
+     * region means them (see lookupUnit()); the number is still read in the
+     * current locale. A converter whose user's measurement locale differs
+     * from the locale of numbers (LC_MEASUREMENT) passes it here.
+     */
+    ParsedValue parseValue(const QString &text, const QLocale &locale) const;
 
     /**
      * The units that a unit name typed by a person stands for: the exact
@@ -272,15 +294,32 @@ public:
      * names written in another letter case ("Km").
      *
      * No alias is a name that the catalogue holds, so wherever unit() finds
-     * a unit, this finds the same unit first.
+     * a unit, this finds the same unit first, with one exception: a
+     * customary name whose meaning depends on the reader's region finds the
+     * unit that the default locale's region means by it first, as a
+     * UnitMatch::Regional candidate that says in UnitMatch::meaning which
+     * unit it took. In the United States, and where the locale names no
+     * region (C, POSIX), "pint", "quart", "gallon", "cup", "fluid ounce",
+     * "tablespoon" and "teaspoon" are U.S. customary, "ton" the short ton;
+     * in the United Kingdom and Ireland the pint, quart, gallon and fluid
+     * ounce are imperial, the ton is the long ton, and the cup and spoons
+     * metric; and so on for the regions of the library's table of regional
+     * names. "hp" and "horsepower" are the mechanical horsepower in every
+     * region (a UnitMatch::Alias candidate); the metric one answers to "PS",
+     * "CV" and "metric horsepower". The names that say which unit they mean
+     * ("US cup", "imperial pint", "metric tablespoon", "short ton") read the
+     * same everywhere. unit() keeps the catalogue's exact names.
      *
-     * @return the candidates of the first of the three kinds that matches,
-     *         in ascending CategoryId order, each unit once; the kind is
-     *         UnitMatch::Exact, UnitMatch::Alias or UnitMatch::OtherCase.
-     *         Several OtherCase candidates leave the input ambiguous
-     *         (parseValue() takes none of them). Empty when nothing matches.
+     * @return the candidates of the first of the kinds that matches, in
+     *         ascending CategoryId order, each unit once; the kind is
+     *         UnitMatch::Regional or UnitMatch::Exact (a regional candidate
+     *         first), UnitMatch::Alias or UnitMatch::OtherCase. Several OtherCase candidates leave the input
+     *         ambiguous (parseValue() takes none of them). Empty when nothing
+     *         matches.
      */
     QList<UnitMatch> lookupUnit(const QString &text) const;
+    /** As lookupUnit(@p text), for a reader in @p locale's region. */
+    QList<UnitMatch> lookupUnit(const QString &text, const QLocale &locale) const;
 
     /** True: all converters share one catalogue, so any two converters are equal. */
     bool operator==(const Converter &other) const;

@@ -298,6 +298,7 @@ enum UnitId : int {
     ThermUS,
     ThermEC,
     TonneOfOilEquivalent,
+    FoodCalorie,
 
     // Currency
     Eur = 8000,

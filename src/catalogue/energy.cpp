@@ -60,6 +60,11 @@ UnitCategory buildEnergy()
         {ThermEC, "EC thm", "EC therm", "EC therms", 105506000.0, Role::Other, "EC therm;EC therms;EC thm"},
         {TonneOfOilEquivalent, "toe", "tonne of oil equivalent", "tonnes of oil equivalent", 41868000000.0,
          Role::Other, "tonne of oil equivalent;tonnes of oil equivalent;toe"},
+        // The Calorie of food labels, with a capital C: the kilocalorie that
+        // nutrition labelling converts at 4.184 kJ (the thermochemical one).
+        // The small calorie keeps "cal".
+        {FoodCalorie, "Cal", "Calorie", "Calories", 4184.0, Role::Other,
+         "Calorie;Calories;Cal;food calorie;food calories"},
     });
     return energy.category();
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Tallimo
@@ -83,7 +84,9 @@ public:
     // The categories to build from; they must outlive the index unchanged.
     void setCategories(const QMap<CategoryId, UnitCategory> *categories) { m_categories = categories; }
 
-    QList<UnitMatch> find(const QString &text, int maxResults) const { return tables().find(text, maxResults); }
+    // What Converter::findUnits answers for a reader in `region` (see
+    // RegionalNames): the unit the region means by a customary name first.
+    QList<UnitMatch> find(const QString &text, int maxResults, const QString &region) const;
     // What the tables' exact() answers, without them: the valid unit each
     // category holds under `name`, in ascending category order (the order of
     // the tables' names of one text).
@@ -99,22 +102,26 @@ public:
         }
         return units;
     }
-    // The exact names first, as the tables' lookup() answers them: a text
-    // that is some unit's name needs no tables.
-    QList<UnitMatch> lookup(const QString &text) const
-    {
-        QList<UnitMatch> result;
-        if (!text.isEmpty()) {
-            for (const Unit &unit : exact(text))
-                result.append(UnitMatch{unit, text, UnitMatch::Exact, 0, text});
-        }
-        return result.isEmpty() ? tables().lookup(text) : result;
-    }
+    // What Converter::lookupUnit answers for a reader in `region`: the unit
+    // the region means by a customary name, then the exact names, as the
+    // tables' lookup() answers them (a text that is some unit's name needs
+    // no tables), then the other units that typed input may mean by such a
+    // name ("ch": the chain, then the metric horsepower).
+    QList<UnitMatch> lookup(const QString &text, const QString &region) const;
+    // The units that typed input may mean by `name` after the unit the
+    // catalogue holds under it ("ch": the metric horsepower).
+    QList<Unit> secondMeanings(const QString &name) const;
     // Longer texts name no unit, so no lookup is needed to refuse them.
     int longestName() const { return tables().longest; }
     const QHash<QString, QString> &sharedSpellings() const { return tables().sharedSpellings; }
 
 private:
+    // The catalogue's valid unit with identifier `id`, or null.
+    const Unit *unitWithId(UnitId id) const;
+    // The match of `text` as `region` reads it, where the table of regional
+    // names holds it.
+    std::optional<UnitMatch> regionalMatch(const QString &text, const QString &region) const;
+
     const MatchTables &tables() const
     {
         std::call_once(m_built, [this] {

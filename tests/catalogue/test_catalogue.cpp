@@ -58,7 +58,7 @@ void TestCatalogue::categories_data()
     QTest::newRow("pressure") << PressureCategory << "Pressure" << "Pressure" << 31 << Pascal
                               << L{Megapascal, Hectopascal, Pascal, Bar, Atmosphere, PoundForcePerSquareInch,
                                    InchesOfMercury};
-    QTest::newRow("energy") << EnergyCategory << "Energy" << "Energy" << 38 << Joule
+    QTest::newRow("energy") << EnergyCategory << "Energy" << "Energy" << 39 << Joule
                             << L{Kilojoule, Joule, GuidelineDailyAmount, Kilocalorie, BritishThermalUnit, Erg,
                                  KilowattHour};
     QTest::newRow("currency") << CurrencyCategory << "Currency" << "From ECB" << 52 << Eur
@@ -149,7 +149,7 @@ void TestCatalogue::wholeCatalogue()
             ++units;
         }
     }
-    QCOMPARE(units, 536);
+    QCOMPARE(units, 537);
 }
 
 void TestCatalogue::sharedNames_data()

@@ -145,6 +145,7 @@ const Row rows[] = {
     {ThermUS, 1, "UStherm"},
     {ThermEC, 1, "ECtherm"},
     {TonneOfOilEquivalent, 1, "toe"},
+    {FoodCalorie, 1, "Calorie"},
     // Power
     {Horsepower, 1, "metrichorsepower",
      "\"hp\" is the metric horsepower; GNU units' hp is the mechanical one (\"hp(I)\" here)"},

@@ -151,6 +151,7 @@ constexpr Definition definitions[] = {
     {ThermUS, "105480400 J, the U.S. therm (100000 Btu at 59 \u00b0F)"},
     {ThermEC, "105506000 J, the European Community's therm"},
     {TonneOfOilEquivalent, "41.868 GJ, 10^7 kcal (IT)"},
+    {FoodCalorie, "4184 J, the Calorie of food labels (the thermochemical kilocalorie)"},
     // Power
     {Horsepower, "75 kgf\u00b7m/s, 735.49875 W, the metric horsepower"},
     {DecibelKilowatt, "W = 10^(dBk/10) \u00d7 1000"},
