@@ -6,6 +6,7 @@ set(TALLIMO_PUBLIC_HEADER_NAMES
     conversion.h
     converter.h
     currency.h
+    dimension.h
     identifiers.h
     unit.h
     unitcategory.h

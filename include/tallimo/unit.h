@@ -1,6 +1,7 @@
 #ifndef TALLIMO_UNIT_H
 #define TALLIMO_UNIT_H
 
+#include <tallimo/dimension.h>
 #include <tallimo/identifiers.h>
 #include <tallimo/tallimo_export.h>
 
@@ -70,6 +71,12 @@ public:
     CategoryId categoryId() const;
     /** The category the unit is registered in; a null category when null. */
     UnitCategory category() const;
+
+    /**
+     * What the unit measures: the dimension that every unit of its category
+     * shares, such as L·T⁻¹ for a speed; a plain number's when null.
+     */
+    Dimension dimension() const;
 
     /** The symbol written after a number, such as "km"; empty when null. */
     QString symbol() const;

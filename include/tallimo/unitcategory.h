@@ -2,6 +2,7 @@
 #define TALLIMO_UNITCATEGORY_H
 
 #include <tallimo/conversion.h>
+#include <tallimo/dimension.h>
 #include <tallimo/identifiers.h>
 #include <tallimo/tallimo_export.h>
 #include <tallimo/unit.h>
@@ -70,6 +71,13 @@ public:
     QString name() const;
     /** The description; empty when null. */
     QString description() const;
+
+    /**
+     * What the category's units measure, such as L·T⁻¹ for speed; a plain
+     * number's when null. A category that converts by formula (temperature)
+     * or by reciprocal (fuel efficiency) has its reference unit's.
+     */
+    Dimension dimension() const;
 
     /** The default unit; a null unit when the category is null. */
     Unit defaultUnit() const;

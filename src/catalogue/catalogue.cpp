@@ -296,6 +296,9 @@ CategoryBuilder::CategoryBuilder(const CategoryHeader &header, CategoryFactory c
         = std::strcmp(header.description, header.name) == 0 ? name : categoryText(header.description);
     m_data = create ? create(header.id, name, description) : new UnitCategoryPrivate(header.id, name, description);
     m_category = Internal::Access::category(m_data);
+    const CategoryDimension measures = categoryDimension(header.id);
+    m_data->dimension = measures.dimension;
+    m_data->referenceScale = measures.referenceScale;
     m_data->beginBulkRegistration();
     m_symbolTemplate = lumoi18ndc(I18n::domain, header.symbolStringContext, "%1 %2");
     // Only lookups by name read the synonyms: they wait for the first one

@@ -159,6 +159,18 @@ struct RenderedTexts {
     UnitMessage integerTemplate;
 };
 
+// What a category measures: its dimension, and how many coherent units of
+// that dimension its reference unit is (catalogue/dimensions.cpp holds the
+// row of each category).
+struct CategoryDimension {
+    CategoryId category;
+    Dimension dimension;
+    double referenceScale;
+};
+// The row of category `id`; a plain number's dimension for an identifier
+// without a row.
+CategoryDimension categoryDimension(CategoryId id);
+
 // Builds one category: renders its header, then creates and registers each
 // unit in the order the add functions are called.
 class CategoryBuilder

@@ -125,6 +125,11 @@ UnitCategory Unit::category() const
     return d ? Internal::Access::category(d->category) : UnitCategory();
 }
 
+Dimension Unit::dimension() const
+{
+    return d && d->category ? d->category->dimension : Dimension();
+}
+
 QString Unit::symbol() const
 {
     return d ? d->symbol : QString();

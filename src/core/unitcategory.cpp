@@ -268,6 +268,11 @@ CategoryId UnitCategory::id() const
     return d ? d->id : InvalidCategory;
 }
 
+Dimension UnitCategory::dimension() const
+{
+    return d ? d->dimension : Dimension();
+}
+
 QString UnitCategory::name() const
 {
     return d ? d->name : QString();

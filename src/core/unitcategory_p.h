@@ -5,6 +5,7 @@
 #include "core/unit_p.h"
 #include "core/unittable_p.h"
 
+#include <tallimo/dimension.h>
 #include <tallimo/unitcategory.h>
 
 #include <QList>
@@ -109,6 +110,13 @@ public:
     CategoryId id;
     QString name;
     QString description;
+    // What every unit of the category measures, and how many coherent units
+    // of that dimension (products of the meter, kilogram, second, ampere,
+    // kelvin, mole, candela, radian, bit and euro) its reference unit is:
+    // 0.001 for the gram of the mass category, 1 for the meter. Set by the
+    // category's builder.
+    Dimension dimension;
+    double referenceScale = 1.0;
     Unit defaultUnit;
     UnitTable<QString> nameMap;
     UnitTable<UnitId> idMap;

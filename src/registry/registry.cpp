@@ -234,6 +234,8 @@ void Registry::buildIndexes()
 {
     unitById.build(categories);
     matching.setCategories(&categories);
+    for (const UnitCategory &category : categories)
+        m_byDimension[category.dimension()].append(category.id());
 }
 
 } // namespace Tallimo

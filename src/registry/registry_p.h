@@ -6,6 +6,7 @@
 #include "registry/templateindex_p.h"
 
 #include <tallimo/converter.h>
+#include <tallimo/dimension.h>
 #include <tallimo/identifiers.h>
 #include <tallimo/unitcategory.h>
 
@@ -14,6 +15,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QSharedData>
+#include <QVector>
 
 #include <algorithm>
 #include <atomic>
@@ -124,6 +126,10 @@ public:
     static Value convert(const Value &value, UnitId toUnit);
     static Value convert(const Value &value, const Unit &toUnit);
 
+    // The catalogue categories whose units have `dimension`, ascending
+    // identifier; empty where none has it.
+    QVector<CategoryId> categoriesOf(const Dimension &dimension) const { return m_byDimension.value(dimension); }
+
     // Fills the indexes from `categories`; called once, after every builder
     // ran. The table of every name waits for the first lookup by name, which
     // is when the categories index their names.
@@ -158,6 +164,8 @@ private:
     std::shared_ptr<const TemplateIndex> indexTemplates(const QByteArray &language) const;
 
     void buildNames() const;
+
+    QHash<Dimension, QVector<CategoryId>> m_byDimension;
 
     mutable std::atomic<bool> m_namesBuilt{false};
     mutable std::mutex m_namesMutex;

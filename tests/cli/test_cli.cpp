@@ -213,6 +213,12 @@ void TestCli::run_data()
     row("result out of range", "1e308|km|mm", 1, "", "tallimo: out of range: 1e+308 km is too large in mm\n");
     row("input out of range", "1e400|m|km", 1, "", "tallimo: out of range: \"1e400\"\n");
     row("negative infinity", "-inf|m|km", 0, "-infinity km\n", "");
+    // JSON has no infinity: the number is null, the texts say what it is.
+    row("negative infinity, json", "--json|--|-inf|km|m", 0,
+        "{\"number\":null,\"unit\":2010,\"symbol\":\"m\",\"description\":\"meters\",\"category\":\"Length\","
+        "\"text\":\"-infinity m\",\"symbolText\":\"-infinity m\",\"from\":{\"number\":null,\"unit\":2007,"
+        "\"symbol\":\"km\"}}\n",
+        "");
     row("negative fraction", "-\u00bd|ft|in", 0, "-6 inches\n", "");
     row("option value missing", "--units", 2, "", "tallimo: missing value after \"--units\"\n");
     row("option value missing after a conversion", "1|m|km|--precision", 2, "",

@@ -94,6 +94,8 @@ void TestParsing::reads_data()
     QTest::newRow("nm rendered by two units") << true << "5 nm" << 5.0 << Nanometer
                                               << QList<UnitId>{Nanometer, PhotonWavelength};
     QTest::newRow("symbol that is no name") << true << "3 bft" << 3.0 << Beaufort << QList<UnitId>{Beaufort};
+    // An "e" with no digits after it is no exponent but the unit's first letter.
+    QTest::newRow("symbol beginning with e") << true << "3eV" << 3.0 << Electronvolt << QList<UnitId>{Electronvolt};
 
     // Typed input: spellings the catalogue does not hold, another letter case
     // where it names one unit, fractions and mixed numbers.
@@ -298,6 +300,7 @@ void TestParsing::errors_data()
     QTest::newRow("unknown unit") << "10 zorkmids" << ParsedValue::BadUnit << 3 << "zorkmids";
     QTest::newRow("another case, several units") << "10 MM" << ParsedValue::BadUnit << 3 << "MM";
     QTest::newRow("trailing text") << "10 km away " << ParsedValue::BadUnit << 3 << "km away";
+    QTest::newRow("exponent mark without digits") << "5e m" << ParsedValue::BadUnit << 1 << "e m";
     QTest::newRow("too large") << "1e400 m" << ParsedValue::OutOfRange << 0 << "1e400";
     QTest::newRow("too large, negative") << "-1e400 m" << ParsedValue::OutOfRange << 0 << "-1e400";
     QTest::newRow("too large, rendered") << "1e400 meters" << ParsedValue::OutOfRange << 0 << "1e400";

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void cacheFileMadeUnreadable();
     void cacheFileTruncated_data();
     void cacheFileTruncated();
+    void cacheFileSizeLimit_data();
+    void cacheFileSizeLimit();
     void cacheDirectoryUnwritable();
     void cacheDirectoryRemoved();
 
@@ -313,6 +315,36 @@ void TestCurrencyDisk::cacheFileTruncated()
     COMPARE_NUMBER(dollarInEuros(), dollarToday);
     QCOMPARE(log.messages(QtCriticalMsg), (QStringList{parseError, parseError}));
     QCOMPARE(QFileInfo(cachePath()).size(), qint64(length));
+}
+
+void TestCurrencyDisk::cacheFileSizeLimit_data()
+{
+    QTest::addColumn<int>("size"); // of the cache file: the daily document padded with spaces
+    QTest::addColumn<bool>("read");
+    // The largest download taken is 1 MiB: a cache file of that size was
+    // saved from one and must read back; a larger one the library never wrote.
+    QTest::newRow("exactly the largest download") << 1024 * 1024 << true;
+    QTest::newRow("a byte more") << 1024 * 1024 + 1 << false;
+}
+
+void TestCurrencyDisk::cacheFileSizeLimit()
+{
+    QFETCH(int, size);
+    QFETCH(bool, read);
+    QByteArray padded = fixture("eurofxref-daily.xml");
+    const int end = padded.lastIndexOf("</gesmes:Envelope>");
+    QVERIFY(end > 0 && padded.size() < size);
+    padded.insert(end, QByteArray(size - padded.size(), ' '));
+    writeCache(padded, 600s);
+    QCOMPARE(QFileInfo(cachePath()).size(), qint64(size));
+    LogCapture log;
+
+    if (read)
+        COMPARE_NUMBER(dollarInEuros(), dollarToday);
+    else
+        QVERIFY(std::isnan(dollarInEuros()));
+    QVERIFY(table()->conversionTableLoaded);
+    QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
 }
 
 void TestCurrencyDisk::cacheDirectoryUnwritable()

@@ -439,12 +439,15 @@ void TestCurrencyTable::serverFaults()
     QFETCH(QString, message);
     ALLOW_DOWNLOADS();
     // A trickle of a byte a second keeps the transfer alive: only the
-    // deadline ends it. The short time-out is for the server that never
-    // answers; every other row has the time a slow (sanitizer) build needs.
+    // deadline ends it, and its time-out lies far beyond the deadline so
+    // that a deadline taken from the time-out shows. The short time-out is
+    // for the server that never answers; every other row has the time a
+    // slow (sanitizer) build needs.
     const bool trickle = path == QLatin1String("trickle");
     const bool hang = path == QLatin1String("hang");
-    CurrencyTable::setDownloadTimeout(hang ? 300ms : 5s);
-    CurrencyTable::setDownloadDeadline(trickle ? 2500ms : 15s);
+    const auto deadline = trickle ? 2500ms : 15s;
+    CurrencyTable::setDownloadTimeout(hang ? 300ms : trickle ? 30s : 5s);
+    CurrencyTable::setDownloadDeadline(deadline);
     if (!body.isEmpty())
         writeServed(QStringLiteral("body.xml"), body);
     writeServed(QStringLiteral("eurofxref-daily.xml"), fixture("eurofxref-daily.xml"));
@@ -458,7 +461,17 @@ void TestCurrencyTable::serverFaults()
     // The last good rates: the stale cache file's, which stays as it was.
     COMPARE_NUMBER(dollarInEuros(), 1.0 / 1.2238);
     // The trickle would take ten minutes.
-    QVERIFY2(elapsed.elapsed() < 60000, "the download outlived its deadline");
+    const qint64 waited = elapsed.elapsed();
+    QVERIFY2(waited < 60000, "the download outlived its deadline");
+    if (trickle) {
+        // Cut off by its deadline, the wait ends near it: a coarse timer may
+        // fire a little early, a slow (sanitizer) build end a little late.
+        const qint64 deadlineMs = deadline.count();
+        QVERIFY2(waited >= deadlineMs * 4 / 5 && waited < deadlineMs + 10000,
+                 qPrintable(QStringLiteral("the trickle ended after %1 ms, its deadline %2 ms")
+                                .arg(waited)
+                                .arg(deadlineMs)));
+    }
     const QStringList critical = log.messages(QtCriticalMsg);
     QCOMPARE(critical.size(), 1);
     QVERIFY2(critical.first().startsWith(message), qPrintable(critical.first()));
@@ -853,6 +866,7 @@ void TestCurrencyTable::namedPipeIsNoCache()
 {
     QVERIFY(QDir().mkpath(QFileInfo(cachePath()).absolutePath()));
     QVERIFY(mkfifo(QFile::encodeName(cachePath()).constData(), 0600) == 0);
+    LogCapture log;
     // On a thread of its own, so that a conversion blocked on the pipe
     // fails the test instead of hanging it.
     std::atomic<double> result{0.0};
@@ -869,6 +883,9 @@ void TestCurrencyTable::namedPipeIsNoCache()
     QVERIFY2(finished, "a conversion waited on a named pipe at the cache path");
     QVERIFY(std::isnan(result.load()));
     QVERIFY(!Currency::lastConversionTableUpdate().isValid());
+    // A pipe is no cache file, not a broken one: nothing to warn about.
+    for (const QtMsgType level : {QtWarningMsg, QtCriticalMsg, QtFatalMsg})
+        QVERIFY2(log.messages(level).isEmpty(), qPrintable(log.dump()));
 }
 
 void TestCurrencyTable::backOffAfterFailure()
