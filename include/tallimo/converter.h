@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -320,6 +321,54 @@ public:
     QList<UnitMatch> lookupUnit(const QString &text) const;
     /** As lookupUnit(@p text), for a reader in @p locale's region. */
     QList<UnitMatch> lookupUnit(const QString &text, const QLocale &locale) const;
+
+    /**
+     * The units that people in @p locale's region expect for @p category
+     * and @p usage, in the Unicode CLDR's order (its unit preferences): for
+     * LengthCategory, "default" and en_US the mile, foot and inch; for
+     * "road" in Germany the kilometer and meter. A region without
+     * preferences of its own (and a locale without a region) has those of
+     * every other region. The units of a mixed amount ("person-height" in
+     * the United States: feet and inches) are listed one after the other.
+     *
+     * @param category the category of the units
+     * @param usage one of preferenceUsages(@p category): "default", or what
+     *        the amount is of, as the CLDR names it ("road",
+     *        "person-height", "weather", "food", "fluid", "vehicle-fuel", ...)
+     * @param locale the reader's locale, whose region decides
+     * @return the units, each once; empty for a usage or category that the
+     *         CLDR gives no preferences for, or without a catalogue
+     */
+    QList<Unit> preferredUnits(CategoryId category, const QString &usage = QStringLiteral("default"),
+                               const QLocale &locale = QLocale()) const;
+    /** The usages that the CLDR gives unit preferences for in @p category, "default" among them where it has one. */
+    QStringList preferenceUsages(CategoryId category) const;
+    /**
+     * The preferred unit for @p value's size: of the preferences of
+     * preferredUnits(), the first whose threshold the value reaches in that
+     * unit (road distances in the United States: miles from half a mile,
+     * feet below it), else the last. Several units for a mixed amount,
+     * largest first (feet and inches for a person's height from 3 feet).
+     * @param value the amount to show
+     * @param usage as for preferredUnits()
+     * @param locale the reader's locale, whose region decides
+     * @return the unit or units; empty for a value that is not valid or a
+     *         usage without preferences for its category and region
+     */
+    QList<Unit> preferredUnitsFor(const Value &value, const QString &usage = QStringLiteral("default"),
+                                  const QLocale &locale = QLocale()) const;
+    /**
+     * @p value in the units of preferredUnitsFor(): one value, or the parts
+     * of a mixed amount, whole amounts of each unit but the last and the
+     * rest in the last (180 cm as a person's height in the United States:
+     * 5 feet and 10.8661 inches), the sign on the first part that is not zero.
+     * @param value the amount to show
+     * @param usage as for preferredUnits()
+     * @param locale the reader's locale, whose region decides
+     * @return the values; empty where preferredUnitsFor() is
+     */
+    QList<Value> toPreferred(const Value &value, const QString &usage = QStringLiteral("default"),
+                             const QLocale &locale = QLocale()) const;
 
     /** True: all converters share one catalogue, so any two converters are equal. */
     bool operator==(const Converter &other) const;

@@ -121,8 +121,10 @@ void TestCli::run_data()
     row("whole amount, symbols and precision", "-s|-p|9|1234567|m|m", 0, "1234567 m\n", "");
     row("not written as one", "-p|12|999.9999999|m|km", 0, "0.9999999999 kilometers\n", "");
     row("exponent", "1e3|m|km", 0, "1 kilometer\n", "");
+    // The unit that the region prefers for the amount first (in the C
+    // locale, every region's: the centimeter for a foot), then the others.
     row("common units", "-s|1|ft", 0,
-        "0.0003048 km\n0.3048 m\n30.48 cm\n304.8 mm\n12 in\n0.333333 yd\n0.000189394 mi\n", "");
+        "30.48 cm\n0.0003048 km\n0.3048 m\n304.8 mm\n12 in\n0.333333 yd\n0.000189394 mi\n", "");
     row("quantity in one argument", "10 km|mi", 0, "6.21371 miles\n", "");
     row("no space", "10km|mi", 0, "6.21371 miles\n", "");
     row("with to", "10|km|to|mi", 0, "6.21371 miles\n", "");
@@ -361,6 +363,17 @@ void TestCli::regionalNames_data()
     QTest::newRow("ch next to a power") << c << args("1|ch|W") << "735.499 watts\n" << "";
     QTest::newRow("Calories") << c << args("500|Calories|kJ") << "2092 kilojoules\n" << "";
     QTest::newRow("therm") << c << args("1|therm|kWh") << "29.3001 kilowatt-hours\n" << "";
+    // Without a target, the region's preferred unit first; --for a usage,
+    // the unit preferred for it.
+    QTest::newRow("miles first, US") << us << args("10|km") << "6.21371 miles\n10000 meters\n1000000 centimeters\n"
+                                                              "10000000 millimeters\n393701 inches\n32808.4 feet\n"
+                                                              "10936.1 yards\n" << "";
+    QTest::newRow("person height, US") << us << args("--for|person-height|180|cm") << "5 feet 10.8661 inches\n" << "";
+    QTest::newRow("person height, DE")
+        << QStringList{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_MEASUREMENT=de_DE.UTF-8")}
+        << args("--for|person-height|1.8|m") << "180 centimeters\n" << "";
+    QTest::newRow("weather, US") << us << args("--for|weather|20|C") << "68 degrees Fahrenheit\n" << "";
+    QTest::newRow("road, GB") << gb << args("--for|road|50|m") << "54.6807 yards\n" << "";
 }
 
 // What a customary name means follows the locale of measurements, with a

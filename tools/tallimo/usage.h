@@ -22,6 +22,11 @@ struct Option {
 inline constexpr Option options[] = {
     {"s,symbol", nullptr, "Write results with unit symbols (\"6.21371 mi\")."},
     {"p,precision", "digits", "Write results with <digits> significant digits (default: 6, whole amounts exactly)."},
+    {"for", "usage",
+     "Without a target, convert to the unit that the region of the measurement locale prefers for <usage> and "
+     "the amount's size, as the Unicode CLDR gives it: road, person-height, person, weather, food, fluid, "
+     "vehicle-fuel, vehicle, rainfall, snowfall, visiblty, engine, baromtrc, wind, land, geograph, media, "
+     "person-age, default (\"--for person-height 180 cm\" in the United States: 5 feet 10.8661 inches)."},
     {"json", nullptr,
      "Write JSON Lines: one JSON object per line, for each result: number, unit identifier, symbol, description, "
      "category, both rendered texts, and the quantity converted (a mixed result lists its parts). A conversion "
