@@ -40,7 +40,11 @@ enum CategoryId : int {
     ElectricalCurrentCategory,
     ElectricalResistanceCategory,
     PermeabilityCategory,
-    BinaryDataCategory
+    BinaryDataCategory,
+    DataRateCategory,
+    TorqueCategory,
+    VolumetricFlowCategory,
+    AngularSpeedCategory
 };
 
 /** Identifies one unit; unique across the whole catalogue. */
@@ -629,6 +633,46 @@ enum UnitId : int {
     Kilobit,
     Byte,
     Bit,
+
+    // Data rate
+    BitPerSecond = 35000,
+    KilobitPerSecond,
+    MegabitPerSecond,
+    GigabitPerSecond,
+    TerabitPerSecond,
+    KibibitPerSecond,
+    MebibitPerSecond,
+    GibibitPerSecond,
+    BytePerSecond,
+    KilobytePerSecond,
+    MegabytePerSecond,
+    GigabytePerSecond,
+    TerabytePerSecond,
+    KibibytePerSecond,
+    MebibytePerSecond,
+    GibibytePerSecond,
+
+    // Torque
+    NewtonMeter = 36000,
+    KilonewtonMeter,
+    KilogramForceMeter,
+    PoundForceFoot,
+    PoundForceInch,
+    OunceForceInch,
+
+    // Volumetric flow
+    CubicMeterPerSecond = 37000,
+    CubicMeterPerHour,
+    LiterPerSecond,
+    LiterPerMinute,
+    GallonPerMinute,
+    CubicFootPerMinute,
+
+    // Angular speed
+    RadianPerSecond = 38000,
+    DegreePerSecond,
+    AngularRevolutionPerMinute,
+    AngularRevolutionPerSecond,
 };
 
 } // namespace Tallimo

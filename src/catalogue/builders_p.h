@@ -50,6 +50,10 @@ UnitCategory buildElectricalCurrent();
 UnitCategory buildElectricalResistance();
 UnitCategory buildPermeability();
 UnitCategory buildBinaryData();
+UnitCategory buildDataRate();
+UnitCategory buildTorque();
+UnitCategory buildVolumetricFlow();
+UnitCategory buildAngularSpeed();
 
 } // namespace Catalogue
 } // namespace Tallimo

@@ -51,6 +51,10 @@ constexpr Catalogue::Builder builders[] = {
     Catalogue::buildElectricalResistance,
     Catalogue::buildPermeability,
     Catalogue::buildBinaryData,
+    Catalogue::buildDataRate,
+    Catalogue::buildTorque,
+    Catalogue::buildVolumetricFlow,
+    Catalogue::buildAngularSpeed,
 };
 
 void markCatalogueUnits(const QMap<CategoryId, UnitCategory> &categories)

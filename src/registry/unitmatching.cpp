@@ -318,7 +318,10 @@ std::optional<UnitMatch> MatchIndex::regionalMatch(const QString &text, const QS
     const Unit *unit = meaning.unit == InvalidUnit ? nullptr : unitWithId(meaning.unit);
     if (!unit)
         return std::nullopt;
-    UnitMatch match{*unit, text, meaning.regional ? UnitMatch::Regional : UnitMatch::Alias, 0, text, QString()};
+    // Under the unit's symbol, one of its names ("US pt" for "pint" in the
+    // United States), as an alias's match names the name it stands for.
+    UnitMatch match{*unit, unit->symbol(), meaning.regional ? UnitMatch::Regional : UnitMatch::Alias, 0, text,
+                    QString()};
     if (meaning.regional)
         match.meaning = QString::fromUtf8(meaning.reading);
     return match;
@@ -328,14 +331,16 @@ namespace
 {
 // Names of one unit that typed input may also mean by another unit's name:
 // "ch", the chain's symbol, is also the French symbol of the metric
-// horsepower (cheval-vapeur). The chain stays the first reading; the other
-// one serves where the chain cannot, as in "100 ch to kW".
+// horsepower (cheval-vapeur), and "rpm", the frequency's, also the angular
+// speed's revolutions per minute. The first reading stays first; the other
+// one serves where it cannot, as in "100 ch to kW" or "3000 rpm to rad/s".
 struct SecondMeaning {
     const char *name;
     UnitId unit;
 };
 constexpr SecondMeaning secondMeaningTable[] = {
     {"ch", Horsepower},
+    {"rpm", AngularRevolutionPerMinute},
 };
 } // namespace
 
@@ -351,9 +356,13 @@ QList<UnitMatch> MatchIndex::lookup(const QString &text, const QString &region) 
             result.append(UnitMatch{unit, text, UnitMatch::Exact, 0, text, QString()});
     }
     if (result.isEmpty())
-        return tables().lookup(text);
-    for (const Unit &unit : secondMeanings(text))
-        result.append(UnitMatch{unit, text, UnitMatch::Alias, 0, text, QString()});
+        result = tables().lookup(text);
+    if (!result.isEmpty() && result.first().kind != UnitMatch::OtherCase) {
+        // Under its symbol, one of its names, as an alias's match names the
+        // name it stands for.
+        for (const Unit &unit : secondMeanings(text))
+            result.append(UnitMatch{unit, unit.symbol(), UnitMatch::Alias, 0, text, QString()});
+    }
     return result;
 }
 
@@ -530,6 +539,8 @@ constexpr InputAlias inputAliases[] = {
     {"l / 100 km", "l/100 km"},
     {"liters/100 km", "l/100 km"},
     {"liters/100km", "l/100 km"},
+    {"L/s", "l/s"},
+    {"L/min", "l/min"},
     // Everyday abbreviations of time.
     {"hr", "h"},
     {"hrs", "h"},

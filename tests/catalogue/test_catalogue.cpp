@@ -102,6 +102,19 @@ void TestCatalogue::categories_data()
     QTest::newRow("binary data") << BinaryDataCategory << "Binary Data" << "Binary Data Size" << 34 << Bit
                                  << L{Tebibyte, Terabyte, Terabit, Gibibyte, Gigabyte, Gigabit, Mebibyte, Megabyte,
                                       Megabit, Kibibyte, Kilobyte, Kilobit, Byte, Bit};
+    QTest::newRow("data rate") << DataRateCategory << "Data Rate" << "Data Rate" << 16 << BitPerSecond
+                               << L{BitPerSecond, KilobitPerSecond, MegabitPerSecond, GigabitPerSecond,
+                                    KilobytePerSecond, MegabytePerSecond, GigabytePerSecond};
+    QTest::newRow("torque") << TorqueCategory << "Torque" << "Torque" << 6 << NewtonMeter
+                            << L{NewtonMeter, KilonewtonMeter, KilogramForceMeter, PoundForceFoot, PoundForceInch};
+    QTest::newRow("volumetric flow") << VolumetricFlowCategory << "Volumetric Flow" << "Volumetric Flow" << 6
+                                     << CubicMeterPerSecond
+                                     << L{CubicMeterPerSecond, CubicMeterPerHour, LiterPerSecond, LiterPerMinute,
+                                          GallonPerMinute, CubicFootPerMinute};
+    QTest::newRow("angular speed") << AngularSpeedCategory << "Angular Speed" << "Angular Speed" << 4
+                                   << RadianPerSecond
+                                   << L{RadianPerSecond, DegreePerSecond, AngularRevolutionPerMinute,
+                                        AngularRevolutionPerSecond};
 }
 
 void TestCatalogue::categories()
@@ -137,7 +150,7 @@ void TestCatalogue::categories()
 void TestCatalogue::wholeCatalogue()
 {
     const QList<UnitCategory> categories = Converter().categories();
-    QCOMPARE(categories.size(), 25);
+    QCOMPARE(categories.size(), 29);
     QSet<int> ids;
     int units = 0;
     for (int i = 0; i < categories.size(); ++i) {
@@ -149,7 +162,7 @@ void TestCatalogue::wholeCatalogue()
             ++units;
         }
     }
-    QCOMPARE(units, 537);
+    QCOMPARE(units, 569);
 }
 
 void TestCatalogue::sharedNames_data()

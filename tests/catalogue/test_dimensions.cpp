@@ -176,12 +176,14 @@ void TestDimensions::categoryOfDimension_data()
 
     QTest::newRow("speed") << L / T << SpeedCategory;
     QTest::newRow("mass") << M << MassCategory;
-    QTest::newRow("energy") << M * L.power(2) / T.power(2) << EnergyCategory;
+    QTest::newRow("power") << M * L.power(2) / T.power(3) << PowerCategory;
     QTest::newRow("frequency") << T.inverse() << FrequencyCategory;
     QTest::newRow("information") << Dimension(Dimension::Information) << BinaryDataCategory;
     QTest::newRow("money") << Dimension(Dimension::Money) << CurrencyCategory;
-    // Area, fuel efficiency and permeability all measure an area.
+    // Area, fuel efficiency and permeability all measure an area; energy
+    // and torque are both a force times a length.
     QTest::newRow("shared") << L.power(2) << InvalidCategory;
+    QTest::newRow("energy and torque") << M * L.power(2) / T.power(2) << InvalidCategory;
     QTest::newRow("none") << L.power(4) << InvalidCategory;
     QTest::newRow("number") << Dimension() << InvalidCategory;
 }
@@ -231,6 +233,10 @@ void TestDimensions::referenceUnitsAgainstGnuUnits_data()
         {ElectricalResistanceCategory, "ohm"},
         {PermeabilityCategory, "darcy"},
         {BinaryDataCategory, "bit"},
+        {DataRateCategory, "bit/s"},
+        {TorqueCategory, "N m"},
+        {VolumetricFlowCategory, "m^3/s"},
+        {AngularSpeedCategory, "radian/s"},
     };
     QSet<CategoryId> listed;
     for (const auto &row : rows) {

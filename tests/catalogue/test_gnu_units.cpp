@@ -216,6 +216,42 @@ const Row rows[] = {
     {Mebibyte, 1, "mebibyte"}, {Mebibit, 1, "mebibit"},   {Megabyte, 1, "megabyte"},   {Megabit, 1, "megabit"},
     {Kibibyte, 1, "kibibyte"}, {Kibibit, 1, "kibibit"},   {Kilobyte, 1, "kilobyte"},   {Kilobit, 1, "kilobit"},
     {Byte, 1, "byte"},
+    // Data rate
+    {BitPerSecond, 1, "bit/s"},
+    {KilobitPerSecond, 1, "kilobit/s"},
+    {MegabitPerSecond, 1, "megabit/s"},
+    {GigabitPerSecond, 1, "gigabit/s"},
+    {TerabitPerSecond, 1, "terabit/s"},
+    {KibibitPerSecond, 1, "kibibit/s"},
+    {MebibitPerSecond, 1, "mebibit/s"},
+    {GibibitPerSecond, 1, "gibibit/s"},
+    {BytePerSecond, 1, "byte/s"},
+    {KilobytePerSecond, 1, "kilobyte/s"},
+    {MegabytePerSecond, 1, "megabyte/s"},
+    {GigabytePerSecond, 1, "gigabyte/s"},
+    {TerabytePerSecond, 1, "terabyte/s"},
+    {KibibytePerSecond, 1, "kibibyte/s"},
+    {MebibytePerSecond, 1, "mebibyte/s"},
+    {GibibytePerSecond, 1, "gibibyte/s"},
+    // Torque
+    {NewtonMeter, 1, "N m"},
+    {KilonewtonMeter, 1, "kN m"},
+    {KilogramForceMeter, 1, "kgf m"},
+    {PoundForceFoot, 1, "lbf ft"},
+    {PoundForceInch, 1, "lbf inch"},
+    {OunceForceInch, 1, "oz force inch"},
+    // Volumetric flow
+    {CubicMeterPerSecond, 1, "m^3/s"},
+    {CubicMeterPerHour, 1, "m^3/hr"},
+    {LiterPerSecond, 1, "liter/s"},
+    {LiterPerMinute, 1, "liter/min"},
+    {GallonPerMinute, 1, "usgallon/min"},
+    {CubicFootPerMinute, 1, "ft^3/min"},
+    // Angular speed
+    {RadianPerSecond, 1, "radian/s"},
+    {DegreePerSecond, 1, "degree/s"},
+    {AngularRevolutionPerMinute, 1, "revolution/min"},
+    {AngularRevolutionPerSecond, 1, "revolution/s"},
 };
 
 // The SI prefix series: member i is GNU units' prefix i and base unit.
@@ -265,6 +301,10 @@ const QHash<int, const char *> &references()
         {ElectricalResistanceCategory, "ohm"},
         {PermeabilityCategory, "darcy"},
         {BinaryDataCategory, "bit"},
+        {DataRateCategory, "bit/s"},
+        {TorqueCategory, "N m"},
+        {VolumetricFlowCategory, "m^3/s"},
+        {AngularSpeedCategory, "radian/s"},
     };
     return map;
 }

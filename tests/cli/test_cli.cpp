@@ -278,6 +278,14 @@ void TestCli::run_data()
     row("hours, minutes, seconds", "5000|s|h+min+s", 0, "1 hour 23 minutes 20 seconds\n", "", "", true);
     row("fraction of a cup", "1/2|cup|to|cup", 0, "0.5 cups\n", "tallimo: taking \"cup\" as the US cup (236.588 mL)\n",
         "", true);
+    // The rates and moments: a network speed as a transfer, torques, flows,
+    // and revolutions per minute as a frequency or an angular speed, as the
+    // target decides.
+    row("data rate", "100|Mbps|MB/s", 0, "12.5 megabytes per second\n", "", "", true);
+    row("torque", "100|lbf\u00b7ft|N\u00b7m", 0, "135.582 newton meters\n", "", "", true);
+    row("flow", "10|gpm|L/min", 0, "37.8541 liters per minute\n", "", "", true);
+    row("rpm as a frequency", "3000|rpm|Hz", 0, "50 hertz\n", "", "", true);
+    row("rpm as an angular speed", "3000|rpm|rad/s", 0, "314.159 radians per second\n", "", "", true);
 }
 
 void TestCli::run()

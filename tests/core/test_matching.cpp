@@ -283,7 +283,8 @@ void TestMatching::typedInput_data()
     row("deg F", true, "deg F", {Fahrenheit}, UnitMatch::Alias);
     row("ordinal indicator", true, "\u00baF", {Fahrenheit}, UnitMatch::Alias);
     row("ha", true, "ha", {SquareHectometer}, UnitMatch::Alias);
-    row("rpm", true, "rpm", {RevolutionPerMinute}, UnitMatch::Alias);
+    // The frequency first; the angular speed of the same name after it.
+    row("rpm", true, "rpm", {RevolutionPerMinute, AngularRevolutionPerMinute}, UnitMatch::Alias);
     row("KB", true, "KB", {Kilobyte}, UnitMatch::Alias);
     row("kB", true, "kB", {Kilobyte}, UnitMatch::Exact);
     row("usd", true, "usd", {Usd}, UnitMatch::Alias);

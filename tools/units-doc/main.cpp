@@ -216,6 +216,38 @@ constexpr Definition definitions[] = {
     {PermeabilitySquareMicrometer, "10^-12 m\u00b2, 1.01325 Darcy"},
     // Binary data
     {Byte, "8 bits"},
+    // Data rate
+    {KilobitPerSecond, "10^3 bit/s"},
+    {MegabitPerSecond, "10^6 bit/s"},
+    {GigabitPerSecond, "10^9 bit/s"},
+    {TerabitPerSecond, "10^12 bit/s"},
+    {KibibitPerSecond, "1024 bit/s"},
+    {MebibitPerSecond, "1024^2 bit/s"},
+    {GibibitPerSecond, "1024^3 bit/s"},
+    {BytePerSecond, "8 bit/s"},
+    {KilobytePerSecond, "10^3 B/s"},
+    {MegabytePerSecond, "10^6 B/s"},
+    {GigabytePerSecond, "10^9 B/s"},
+    {TerabytePerSecond, "10^12 B/s"},
+    {KibibytePerSecond, "1024 B/s"},
+    {MebibytePerSecond, "1024^2 B/s"},
+    {GibibytePerSecond, "1024^3 B/s"},
+    // Torque
+    {KilonewtonMeter, "10^3 N\u00b7m"},
+    {KilogramForceMeter, "9.80665 N \u00b7 1 m"},
+    {PoundForceFoot, "0.45359237 kg \u00d7 9.80665 m/s\u00b2 \u00d7 0.3048 m"},
+    {PoundForceInch, "0.45359237 kg \u00d7 9.80665 m/s\u00b2 \u00d7 0.0254 m"},
+    {OunceForceInch, "1/16 lbf\u00b7in"},
+    // Volumetric flow
+    {CubicMeterPerHour, "1 m\u00b3 per 3600 s"},
+    {LiterPerSecond, "10^-3 m\u00b3/s"},
+    {LiterPerMinute, "10^-3 m\u00b3 per 60 s"},
+    {GallonPerMinute, "1 U.S. liquid gallon (3.785411784 l) per minute"},
+    {CubicFootPerMinute, "0.028316846592 m\u00b3 per minute"},
+    // Angular speed
+    {DegreePerSecond, "\u03c0/180 rad/s"},
+    {AngularRevolutionPerMinute, "2\u03c0 rad per minute (the frequency's RPM is the same rate as 1/60 Hz)"},
+    {AngularRevolutionPerSecond, "2\u03c0 rad/s"},
 };
 
 // The SI prefix series: their members are defined by their prefix.
