@@ -356,11 +356,21 @@ QByteArray document(bool *complete)
         "Units that convert by a formula show the formula instead of a size.\n"
         "\n"
         "Definitions that differ from other common uses of a name, on purpose: \"hp\" is the metric\n"
-        "horsepower (the mechanical one is \"hp(I)\"); \"tsp\" and \"tbsp\" are the metric teaspoon and\n"
+        "horsepower in the catalogue's names (the mechanical one is \"hp(I)\"), while typed input reads\n"
+        "\"hp\" and \"horsepower\" as the mechanical one; \"tsp\" and \"tbsp\" are the metric teaspoon and\n"
         "tablespoon (the U.S. ones are \"US tsp\" and \"US tbsp\"); \"kcal\" and \"cal\" are the\n"
-        "International Table calories, not the thermochemical ones; Mach is a fixed 343 m/s (dry air at\n"
-        "20 \u00b0C); the \"year\" is 365 days, beside the Julian year and the leap year, and the \"month\"\n"
-        "the mean Gregorian month. No temperature below absolute zero is a valid value, in any scale.\n");
+        "International Table calories, not the thermochemical ones, and \"Cal\", the food Calorie, is\n"
+        "4184 J as nutrition labels convert it; Mach is a fixed 343 m/s (dry air at 20 \u00b0C); the\n"
+        "\"year\" is 365 days, beside the Julian year and the leap year, the \"month\" a twelfth of it,\n"
+        "and decades, centuries and millennia are made of it. No temperature below absolute zero is a\n"
+        "valid value, in any scale.\n\n"
+        "Typed input (Converter::parseValue, lookupUnit, findUnits, the tallimo converter) reads pint,\n"
+        "quart, gallon, fluid ounce, cup, tablespoon, teaspoon, ton and hundredweight as the reader's\n"
+        "region means them: see the table in `src/registry/regionalnames.tsv`. The names here are the\n"
+        "catalogue's exact names, which Converter::unit() finds in every locale.\n\n"
+        "Where the Unicode CLDR's conversion data round an exact definition (the astronomical unit,\n"
+        "the light-year, the parsec, the electronvolt) or use the thermochemical calorie and Btu where\n"
+        "the catalogue uses the International Table ones, the catalogue keeps its own figures.\n");
 
     const Converter converter;
     for (const UnitCategory &category : converter.categories()) {
