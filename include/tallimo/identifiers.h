@@ -79,6 +79,7 @@ enum UnitId : int {
     SquareMile,
     SquareYard,
     Are,
+    Dunam,
 
     // Length
     Yottameter = 2000,
@@ -118,6 +119,9 @@ enum UnitId : int {
     League,
     Rod,
     Hand,
+    ScandinavianMile,
+    EarthRadius,
+    SolarRadius,
 
     // Volume
     CubicYottameter = 3000,
@@ -183,6 +187,11 @@ enum UnitId : int {
     TablespoonAustralian,
     FluidOunceImperial,
     QuartImperial,
+    PintMetric,
+    AcreFoot,
+    Bushel,
+    Jigger,
+    FluidDram,
 
     // Mass
     Yottagram = 4000,
@@ -219,6 +228,7 @@ enum UnitId : int {
     Grain,
     ShortHundredweight,
     LongHundredweight,
+    Dalton,
 
     // Pressure
     Yottapascal = 5000,

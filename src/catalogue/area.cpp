@@ -38,6 +38,8 @@ UnitCategory buildArea()
          "square yard;square yards;yd\u00b2;square yd;sq yard;sq yards;sq yd;yard\u00b2"},
         // The are, a square of ten meters.
         {Are, "are", "are", "ares", 100.0, Role::Other, "are;ares"},
+        // The dunam (dönüm) of the Levant and Turkey, a thousand square meters.
+        {Dunam, "dunam", "dunam", "dunams", 1000.0, Role::Other, "dunam;dunams;donum;dönüm"},
     });
     return area.category();
 }

@@ -53,6 +53,14 @@ UnitCategory buildLength()
         {League, "lea", "league", "leagues", 4828.032, Role::Other, "league;leagues;lea"},
         {Rod, "rd", "rod", "rods", 5.0292, Role::Other, "rod;rods;rd;perch;pole"},
         {Hand, "hh", "hand", "hands", 0.1016, Role::Other, "hand;hands;hh"},
+        // The Scandinavian mile of ten kilometers, and the IAU's nominal
+        // equatorial radii of the Earth and the Sun (2015 Resolution B3).
+        {ScandinavianMile, "smi", "Scandinavian mile", "Scandinavian miles", 10000.0, Role::Other,
+         "Scandinavian mile;Scandinavian miles;smi;mil scandinavian"},
+        {EarthRadius, "R\u2295", "Earth radius", "Earth radii", 6378100.0, Role::Other,
+         "Earth radius;Earth radii;earth radius;earth radii;R\u2295"},
+        {SolarRadius, "R\u2609", "solar radius", "solar radii", 695700000.0, Role::Other,
+         "solar radius;solar radii;R\u2609"},
     });
     return length.category();
 }

@@ -44,6 +44,8 @@ UnitCategory buildMass()
          "short hundredweight;short hundredweights;sh cwt;US hundredweight;US hundredweights"},
         {LongHundredweight, "long cwt", "long hundredweight", "long hundredweights", 112 * 453.59237, Role::Other,
          "long hundredweight;long hundredweights;long cwt;imperial hundredweight;imperial hundredweights"},
+        // The dalton, the unified atomic mass unit (CODATA 2018).
+        {Dalton, "Da", "dalton", "daltons", 1.66053906660e-24, Role::Other, "dalton;daltons;Da;u;amu"},
     });
     return mass.category();
 }

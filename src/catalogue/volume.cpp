@@ -77,6 +77,16 @@ UnitCategory buildVolume()
          "fluid ounce (imperial);fluid ounces (imperial);imp fl oz;imperial fluid ounce;imperial fluid ounces"},
         {QuartImperial, "imp qt", "quart (imperial)", "quarts (imperial)", 4.54609e-3 / 4, Role::Other,
          "quart (imperial);quarts (imperial);imp qt;imperial quart;imperial quarts"},
+        // The metric pint of half a liter; the acre-foot (43560 cubic feet);
+        // the U.S. bushel of 2150.42 cubic inches; the jigger of 1.5 and the
+        // fluid dram of 1/8 U.S. fluid ounce, written as the exact decimals.
+        {PintMetric, "mpt", "metric pint", "metric pints", 5e-4, Role::Other, "metric pint;metric pints;mpt"},
+        {AcreFoot, "ac\u22c5ft", "acre-foot", "acre-feet", 1233.48183754752, Role::Other,
+         "acre-foot;acre-feet;ac\u22c5ft;ac ft;acre foot;acre feet"},
+        {Bushel, "bu", "bushel", "bushels", 0.03523907016688, Role::Other, "bushel;bushels;bu;US bushel;US bushels"},
+        {Jigger, "jigger", "jigger", "jiggers", 4.436029434375e-5, Role::Other, "jigger;jiggers;shot"},
+        {FluidDram, "fl dr", "fluid dram", "fluid drams", 3.6966911953125e-6, Role::Other,
+         "fluid dram;fluid drams;fl dr;dram;drams"},
     });
     return volume.category();
 }

@@ -42,18 +42,18 @@ void TestCatalogue::categories_data()
     QTest::addColumn<QList<UnitId>>("commonUnits");
 
     using L = QList<UnitId>;
-    QTest::newRow("length") << LengthCategory << "Length" << "Length" << 37 << Meter
+    QTest::newRow("length") << LengthCategory << "Length" << "Length" << 40 << Meter
                             << L{Kilometer, Meter, Centimeter, Millimeter, Inch, Foot, Yard, Mile};
-    QTest::newRow("area") << AreaCategory << "Area" << "Area" << 27 << SquareMeter
+    QTest::newRow("area") << AreaCategory << "Area" << "Area" << 28 << SquareMeter
                           << L{SquareKilometer, SquareHectometer, SquareMeter, Acre, SquareFoot, SquareMile};
-    QTest::newRow("volume") << VolumeCategory << "Volume" << "Volume" << 63 << Kiloliter
+    QTest::newRow("volume") << VolumeCategory << "Volume" << "Volume" << 68 << Kiloliter
                             << L{CubicMeter, Kiloliter, Liter, Milliliter, FluidOunce, Cup, Teaspoon, Tablespoon,
                                  GallonUSLiquid, PintImperial};
     QTest::newRow("temperature") << TemperatureCategory << "Temperature" << "Temperature" << 8 << Kelvin
                                  << L{Kelvin, Celsius, Fahrenheit};
     QTest::newRow("speed") << SpeedCategory << "Speed" << "Speed" << 9 << MeterPerSecond
                            << L{MeterPerSecond, KilometerPerHour, MilePerHour, Knot, Mach};
-    QTest::newRow("mass") << MassCategory << "Mass" << "Mass" << 34 << Kilogram
+    QTest::newRow("mass") << MassCategory << "Mass" << "Mass" << 35 << Kilogram
                           << L{Kilogram, Gram, Milligram, Ton, Pound, Ounce};
     QTest::newRow("pressure") << PressureCategory << "Pressure" << "Pressure" << 31 << Pascal
                               << L{Megapascal, Hectopascal, Pascal, Bar, Atmosphere, PoundForcePerSquareInch,
@@ -162,7 +162,7 @@ void TestCatalogue::wholeCatalogue()
             ++units;
         }
     }
-    QCOMPARE(units, 569);
+    QCOMPARE(units, 579);
 }
 
 void TestCatalogue::sharedNames_data()

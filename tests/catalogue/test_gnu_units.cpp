@@ -56,6 +56,9 @@ const Row rows[] = {
     {League, 1, "league"},
     {Rod, 1, "rod"},
     {Hand, 1, "hand"},
+    {ScandinavianMile, 1, "10 km"},
+    {EarthRadius, 1, "6378.1 km", "the IAU's nominal equatorial radius; GNU units' earthradius is the mean one"},
+    {SolarRadius, 1, "695700 km"},
     // Area
     {Acre, 1, "intacre"},
     {SquareFoot, 1, "ft^2"},
@@ -63,6 +66,7 @@ const Row rows[] = {
     {SquareMile, 1, "mile^2"},
     {SquareYard, 1, "yard^2"},
     {Are, 1, "are"},
+    {Dunam, 1, "1000 m^2"},
     // Volume
     {CubicFoot, 1, "ft^3"},
     {CubicInch, 1, "inch^3"},
@@ -85,6 +89,11 @@ const Row rows[] = {
     {TablespoonAustralian, 1, "australiatablespoon"},
     {FluidOunceImperial, 1, "brfloz"},
     {QuartImperial, 1, "brquart"},
+    {PintMetric, 1, "500 ml"},
+    {AcreFoot, 1, "acrefoot"},
+    {Bushel, 1, "bushel"},
+    {Jigger, 1, "jigger"},
+    {FluidDram, 1, "fluiddram"},
     // Mass
     {Ton, 1, "tonne"},
     {Carat, 1, "metriccarat"},
@@ -99,6 +108,7 @@ const Row rows[] = {
     {Grain, 1, "grain"},
     {ShortHundredweight, 1, "shorthundredweight"},
     {LongHundredweight, 1, "longhundredweight"},
+    {Dalton, 1, "dalton"},
     // Pressure
     {Bar, 1, "bar"},
     {Millibar, 1, "millibar"},

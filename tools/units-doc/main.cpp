@@ -60,6 +60,9 @@ constexpr Definition definitions[] = {
     {League, "3 mi, 4828.032 m"},
     {Rod, "16.5 ft, 5.0292 m (a quarter chain)"},
     {Hand, "4 in, 0.1016 m"},
+    {ScandinavianMile, "10 km"},
+    {EarthRadius, "6378.1 km, the IAU's nominal equatorial radius (2015)"},
+    {SolarRadius, "695700 km, the IAU's nominal solar radius (2015)"},
     // Area
     {Acre, "43560 ft\u00b2, 4046.8564224 m\u00b2, the international acre"},
     {SquareFoot, "(0.3048 m)\u00b2"},
@@ -67,6 +70,7 @@ constexpr Definition definitions[] = {
     {SquareMile, "(1609.344 m)\u00b2"},
     {SquareYard, "(0.9144 m)\u00b2"},
     {Are, "100 m\u00b2"},
+    {Dunam, "1000 m\u00b2"},
     // Volume
     {CubicFoot, "(0.3048 m)\u00b3"},
     {CubicInch, "(0.0254 m)\u00b3"},
@@ -89,6 +93,11 @@ constexpr Definition definitions[] = {
     {TablespoonAustralian, "20 ml, four metric teaspoons"},
     {FluidOunceImperial, "1/160 imperial gallon, 28.4130625 ml"},
     {QuartImperial, "1/4 imperial gallon, 1.1365225 l"},
+    {PintMetric, "500 ml"},
+    {AcreFoot, "43560 ft\u00b3"},
+    {Bushel, "2150.42 in\u00b3, the U.S. (Winchester) bushel"},
+    {Jigger, "1.5 U.S. fluid ounces"},
+    {FluidDram, "1/8 U.S. fluid ounce"},
     // Mass, in grams
     {Ton, "10^6 g, the metric ton (tonne)"},
     {Carat, "0.2 g, the metric carat"},
@@ -103,6 +112,7 @@ constexpr Definition definitions[] = {
     {Grain, "64.79891 mg, 1/7000 lb"},
     {ShortHundredweight, "100 lb"},
     {LongHundredweight, "112 lb"},
+    {Dalton, "1.66053906660 \u00d7 10^-27 kg (CODATA 2018)"},
     // Pressure
     {Bar, "10^5 Pa"},
     {Millibar, "100 Pa"},
