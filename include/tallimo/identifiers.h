@@ -378,6 +378,9 @@ enum UnitId : int {
     Mach,
     SpeedOfLight,
     Beaufort,
+    MinutePerKilometer,
+    MinutePerMile,
+    SecondPer100Meters,
 
     // Power
     Yottawatt = 10000,

@@ -51,7 +51,7 @@ void TestCatalogue::categories_data()
                                  GallonUSLiquid, PintImperial};
     QTest::newRow("temperature") << TemperatureCategory << "Temperature" << "Temperature" << 8 << Kelvin
                                  << L{Kelvin, Celsius, Fahrenheit};
-    QTest::newRow("speed") << SpeedCategory << "Speed" << "Speed" << 9 << MeterPerSecond
+    QTest::newRow("speed") << SpeedCategory << "Speed" << "Speed" << 12 << MeterPerSecond
                            << L{MeterPerSecond, KilometerPerHour, MilePerHour, Knot, Mach};
     QTest::newRow("mass") << MassCategory << "Mass" << "Mass" << 35 << Kilogram
                           << L{Kilogram, Gram, Milligram, Ton, Pound, Ounce};
@@ -162,7 +162,7 @@ void TestCatalogue::wholeCatalogue()
             ++units;
         }
     }
-    QCOMPARE(units, 579);
+    QCOMPARE(units, 582);
 }
 
 void TestCatalogue::sharedNames_data()

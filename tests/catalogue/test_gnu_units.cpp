@@ -137,6 +137,10 @@ const Row rows[] = {
     {Mach, 1, "343 m/s", "sound in dry air at 20 \u00b0C; GNU units' mach is 331.46 m/s, at 0 \u00b0C"},
     {SpeedOfLight, 1, "c"},
     {Beaufort, 5, "beaufort(5)"},
+    // Paces: an amount of them is the speed of one distance in that time.
+    {MinutePerKilometer, 5, "km / (5 min)"},
+    {MinutePerMile, 8, "mile / (8 min)"},
+    {SecondPer100Meters, 90, "100 m / (90 s)"},
     // Energy
     {GuidelineDailyAmount, 1, "2000 kcal_IT"},
     {Electronvolt, 1, "eV"},

@@ -224,6 +224,10 @@ constexpr Definition definitions[] = {
     {Darcy, "1 cP \u00d7 1 cm\u00b2/s / 1 atm: 10^-7/101325 m\u00b2, about 0.9869233 \u00b5m\u00b2"},
     {MilliDarcy, "10^-3 Darcy"},
     {PermeabilitySquareMicrometer, "10^-12 m\u00b2, 1.01325 Darcy"},
+    // Paces
+    {MinutePerKilometer, "reciprocal: x min/km is 1000/60/x m/s"},
+    {MinutePerMile, "reciprocal: x min/mi is 1609.344/60/x m/s"},
+    {SecondPer100Meters, "reciprocal: x s/100 m is 100/x m/s"},
     // Binary data
     {Byte, "8 bits"},
     // Data rate
