@@ -44,7 +44,8 @@ enum CategoryId : int {
     DataRateCategory,
     TorqueCategory,
     VolumetricFlowCategory,
-    AngularSpeedCategory
+    AngularSpeedCategory,
+    ProportionCategory
 };
 
 /** Identifies one unit; unique across the whole catalogue. */
@@ -686,6 +687,14 @@ enum UnitId : int {
     DegreePerSecond,
     AngularRevolutionPerMinute,
     AngularRevolutionPerSecond,
+
+    // Proportion
+    Percent = 39000,
+    Permille,
+    Permyriad,
+    PartPerMillion,
+    PartPerBillion,
+    Karat,
 };
 
 } // namespace Tallimo

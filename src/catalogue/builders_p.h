@@ -54,6 +54,7 @@ UnitCategory buildDataRate();
 UnitCategory buildTorque();
 UnitCategory buildVolumetricFlow();
 UnitCategory buildAngularSpeed();
+UnitCategory buildProportion();
 
 } // namespace Catalogue
 } // namespace Tallimo

@@ -61,6 +61,8 @@ const CategoryDimension &dimensionRow(CategoryId id)
         {TorqueCategory, M * L.power(2) / T.power(2), 1},
         {VolumetricFlowCategory, L.power(3) / T, 1},
         {AngularSpeedCategory, Angle / T, 1},
+        // A pure number: the reference is the whole, one.
+        {ProportionCategory, Dimension(), 1},
     };
     static const CategoryDimension none{InvalidCategory, Dimension(), 1};
     for (const CategoryDimension &row : rows) {

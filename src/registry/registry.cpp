@@ -55,6 +55,7 @@ constexpr Catalogue::Builder builders[] = {
     Catalogue::buildTorque,
     Catalogue::buildVolumetricFlow,
     Catalogue::buildAngularSpeed,
+    Catalogue::buildProportion,
 };
 
 void markCatalogueUnits(const QMap<CategoryId, UnitCategory> &categories)

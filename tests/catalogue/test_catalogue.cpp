@@ -115,6 +115,8 @@ void TestCatalogue::categories_data()
                                    << RadianPerSecond
                                    << L{RadianPerSecond, DegreePerSecond, AngularRevolutionPerMinute,
                                         AngularRevolutionPerSecond};
+    QTest::newRow("proportion") << ProportionCategory << "Proportion" << "Proportion" << 6 << Percent
+                                << L{Percent, Permille, PartPerMillion};
 }
 
 void TestCatalogue::categories()
@@ -150,7 +152,7 @@ void TestCatalogue::categories()
 void TestCatalogue::wholeCatalogue()
 {
     const QList<UnitCategory> categories = Converter().categories();
-    QCOMPARE(categories.size(), 29);
+    QCOMPARE(categories.size(), 30);
     QSet<int> ids;
     int units = 0;
     for (int i = 0; i < categories.size(); ++i) {
@@ -162,7 +164,7 @@ void TestCatalogue::wholeCatalogue()
             ++units;
         }
     }
-    QCOMPARE(units, 582);
+    QCOMPARE(units, 588);
 }
 
 void TestCatalogue::sharedNames_data()

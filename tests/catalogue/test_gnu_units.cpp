@@ -266,6 +266,13 @@ const Row rows[] = {
     {DegreePerSecond, 1, "degree/s"},
     {AngularRevolutionPerMinute, 1, "revolution/min"},
     {AngularRevolutionPerSecond, 1, "revolution/s"},
+    // Proportion
+    {Percent, 1, "percent"},
+    {Permille, 1, "1e-3"},
+    {Permyriad, 1, "1e-4"},
+    {PartPerMillion, 1, "ppm"},
+    {PartPerBillion, 1, "ppb"},
+    {Karat, 1, "karat"},
 };
 
 // The SI prefix series: member i is GNU units' prefix i and base unit.
@@ -319,6 +326,7 @@ const QHash<int, const char *> &references()
         {TorqueCategory, "N m"},
         {VolumetricFlowCategory, "m^3/s"},
         {AngularSpeedCategory, "radian/s"},
+        {ProportionCategory, "1"},
     };
     return map;
 }

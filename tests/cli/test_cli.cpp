@@ -284,6 +284,8 @@ void TestCli::run_data()
     row("data rate", "100|Mbps|MB/s", 0, "12.5 megabytes per second\n", "", "", true);
     row("pace to speed", "5|min/km|km/h", 0, "12 kilometers per hour\n", "", "", true);
     row("speed to pace", "10|km/h|min/km", 0, "6 minutes per kilometer\n", "", "", true);
+    row("proportion", "18|karat|%", 0, "75 percent\n", "", "", true);
+    row("parts per million", "0.5|%|ppm", 0, "5000 parts per million\n", "", "", true);
     row("torque", "100|lbf\u00b7ft|N\u00b7m", 0, "135.582 newton meters\n", "", "", true);
     row("flow", "10|gpm|L/min", 0, "37.8541 liters per minute\n", "", "", true);
     row("rpm as a frequency", "3000|rpm|Hz", 0, "50 hertz\n", "", "", true);

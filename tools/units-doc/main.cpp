@@ -228,6 +228,13 @@ constexpr Definition definitions[] = {
     {MinutePerKilometer, "reciprocal: x min/km is 1000/60/x m/s"},
     {MinutePerMile, "reciprocal: x min/mi is 1609.344/60/x m/s"},
     {SecondPer100Meters, "reciprocal: x s/100 m is 100/x m/s"},
+    // Proportion
+    {Percent, "1/100"},
+    {Permille, "1/1000"},
+    {Permyriad, "1/10000"},
+    {PartPerMillion, "10^-6"},
+    {PartPerBillion, "10^-9"},
+    {Karat, "1/24, the purity of gold"},
     // Binary data
     {Byte, "8 bits"},
     // Data rate
