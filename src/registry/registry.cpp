@@ -51,6 +51,11 @@ constexpr Catalogue::Builder builders[] = {
     Catalogue::buildElectricalResistance,
     Catalogue::buildPermeability,
     Catalogue::buildBinaryData,
+    Catalogue::buildDataRate,
+    Catalogue::buildTorque,
+    Catalogue::buildVolumetricFlow,
+    Catalogue::buildAngularSpeed,
+    Catalogue::buildProportion,
 };
 
 void markCatalogueUnits(const QMap<CategoryId, UnitCategory> &categories)
