@@ -344,7 +344,7 @@ constexpr SecondMeaning secondMeaningTable[] = {
 };
 } // namespace
 
-QList<UnitMatch> MatchIndex::lookup(const QString &text, const QString &region) const
+QList<UnitMatch> MatchIndex::lookupCatalogue(const QString &text, const QString &region) const
 {
     QList<UnitMatch> result;
     if (text.isEmpty())
@@ -392,6 +392,14 @@ QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults, const QSt
         result.prepend(*regional);
         if (maxResults > 0 && result.size() > maxResults)
             result.erase(result.begin() + maxResults, result.end());
+    }
+    if (!regional && maxResults != 0 && (result.isEmpty() || result.first().kind != UnitMatch::Exact)) {
+        const QList<UnitMatch> read = expression(text);
+        if (!read.isEmpty()) {
+            result.prepend(read.first());
+            if (maxResults > 0 && result.size() > maxResults)
+                result.removeLast();
+        }
     }
     return result;
 }
