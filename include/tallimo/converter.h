@@ -10,9 +10,11 @@
 
 #include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QLocale>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -36,7 +38,8 @@ public:
         OtherCase, ///< the input is the lookup name written in another letter case
         Prefix,    ///< the input begins the lookup name, in any letter case
         Close,     ///< the input is a few edits (insert, delete, replace, swap two neighbours) from the lookup name, in any letter case
-        Alias      ///< the input is another spelling of the lookup name that typed input may use ("L", "kilometre", "degF", "ft^2"); see Converter::lookupUnit()
+        Alias,     ///< the input is another spelling of the lookup name that typed input may use ("L", "kilometre", "degF", "ft^2"), or a name with one meaning in typed input everywhere ("hp", the mechanical horsepower); see Converter::lookupUnit()
+        Regional   ///< the input is a customary name whose unit depends on the reader's region ("pint": the U.S. liquid pint in the United States, the imperial pint in the United Kingdom); #meaning says which unit was taken
     };
     Q_ENUM(Kind)
 
@@ -53,6 +56,11 @@ public:
     int distance = 0;
     /** The text that was looked up, as it was typed. */
     QString input;
+    /**
+     * For a Regional match, how the region's reading names the unit, with
+     * its size ("the US liquid pint (473.176 mL)"); empty for the other kinds.
+     */
+    QString meaning;
 };
 
 /**
@@ -232,7 +240,10 @@ public:
      * Ranking: by UnitMatch::Kind (Exact, OtherCase, Prefix, Close). Exact
      * candidates follow ascending CategoryId, the order in which unit()
      * chooses among categories, so when unit(@p text) finds a unit it is the
-     * first candidate. The other kinds follow UnitMatch::distance, then the
+     * first candidate, except for a customary name whose unit the reader's
+     * region decides (see lookupUnit()): the unit of the default locale's
+     * region comes first then, as a UnitMatch::Regional (or, for a name read
+     * alike everywhere, UnitMatch::Alias) candidate. The other kinds follow UnitMatch::distance, then the
      * units their category offers first (mostCommonUnits()), then CategoryId
      * and the category's own order.
      *
@@ -242,6 +253,11 @@ public:
      *         nothing matches, or without a catalogue
      */
     QList<UnitMatch> findUnits(const QString &text, int maxResults = -1) const;
+    /**
+     * As findUnits(@p text, @p maxResults), for a reader in @p locale's
+     * region: a customary name finds the unit that region means first.
+     */
+    QList<UnitMatch> findUnits(const QString &text, int maxResults, const QLocale &locale) const;
 
     /**
      * Reads a quantity such as "10 km", "10km", "1.5 kilometers" or
@@ -289,6 +305,13 @@ public:
      *         position and text. Without a catalogue, every unit is BadUnit.
      */
     ParsedValue parseValue(const QString &text) const;
+    /**
+     * As parseValue(@p text), with the customary names read as @p locale's
+     * region means them (see lookupUnit()); the number is still read in the
+     * current locale. A converter whose user's measurement locale differs
+     * from the locale of numbers (LC_MEASUREMENT) passes it here.
+     */
+    ParsedValue parseValue(const QString &text, const QLocale &locale) const;
 
     /**
      * The units that a unit name typed by a person stands for: the exact
@@ -299,15 +322,80 @@ public:
      * names written in another letter case ("Km").
      *
      * No alias is a name that the catalogue holds, so wherever unit() finds
-     * a unit, this finds the same unit first.
+     * a unit, this finds the same unit first, with one exception: a
+     * customary name whose meaning depends on the reader's region finds the
+     * unit that the default locale's region means by it first, as a
+     * UnitMatch::Regional candidate that says in UnitMatch::meaning which
+     * unit it took. In the United States, and where the locale names no
+     * region (C, POSIX), "pint", "quart", "gallon", "cup", "fluid ounce",
+     * "tablespoon" and "teaspoon" are U.S. customary, "ton" the short ton;
+     * in the United Kingdom and Ireland the pint, quart, gallon and fluid
+     * ounce are imperial, the ton is the long ton, and the cup and spoons
+     * metric; and so on for the regions of the library's table of regional
+     * names. "hp" and "horsepower" are the mechanical horsepower in every
+     * region (a UnitMatch::Alias candidate); the metric one answers to "PS",
+     * "CV" and "metric horsepower". The names that say which unit they mean
+     * ("US cup", "imperial pint", "metric tablespoon", "short ton") read the
+     * same everywhere. unit() keeps the catalogue's exact names.
      *
-     * @return the candidates of the first of the three kinds that matches,
-     *         in ascending CategoryId order, each unit once; the kind is
-     *         UnitMatch::Exact, UnitMatch::Alias or UnitMatch::OtherCase.
-     *         Several OtherCase candidates leave the input ambiguous
-     *         (parseValue() takes none of them). Empty when nothing matches.
+     * @return the candidates of the first of the kinds that matches, in
+     *         ascending CategoryId order, each unit once; the kind is
+     *         UnitMatch::Regional or UnitMatch::Exact (a regional candidate
+     *         first), UnitMatch::Alias or UnitMatch::OtherCase. Several OtherCase candidates leave the input
+     *         ambiguous (parseValue() takes none of them). Empty when nothing
+     *         matches.
      */
     QList<UnitMatch> lookupUnit(const QString &text) const;
+    /** As lookupUnit(@p text), for a reader in @p locale's region. */
+    QList<UnitMatch> lookupUnit(const QString &text, const QLocale &locale) const;
+
+    /**
+     * The units that people in @p locale's region expect for @p category
+     * and @p usage, in the Unicode CLDR's order (its unit preferences): for
+     * LengthCategory, "default" and en_US the mile, foot and inch; for
+     * "road" in Germany the kilometer and meter. A region without
+     * preferences of its own (and a locale without a region) has those of
+     * every other region. The units of a mixed amount ("person-height" in
+     * the United States: feet and inches) are listed one after the other.
+     *
+     * @param category the category of the units
+     * @param usage one of preferenceUsages(@p category): "default", or what
+     *        the amount is of, as the CLDR names it ("road",
+     *        "person-height", "weather", "food", "fluid", "vehicle-fuel", ...)
+     * @param locale the reader's locale, whose region decides
+     * @return the units, each once; empty for a usage or category that the
+     *         CLDR gives no preferences for, or without a catalogue
+     */
+    QList<Unit> preferredUnits(CategoryId category, const QString &usage = QStringLiteral("default"),
+                               const QLocale &locale = QLocale()) const;
+    /** The usages that the CLDR gives unit preferences for in @p category, "default" among them where it has one. */
+    QStringList preferenceUsages(CategoryId category) const;
+    /**
+     * The preferred unit for @p value's size: of the preferences of
+     * preferredUnits(), the first whose threshold the value reaches in that
+     * unit (road distances in the United States: miles from half a mile,
+     * feet below it), else the last. Several units for a mixed amount,
+     * largest first (feet and inches for a person's height from 3 feet).
+     * @param value the amount to show
+     * @param usage as for preferredUnits()
+     * @param locale the reader's locale, whose region decides
+     * @return the unit or units; empty for a value that is not valid or a
+     *         usage without preferences for its category and region
+     */
+    QList<Unit> preferredUnitsFor(const Value &value, const QString &usage = QStringLiteral("default"),
+                                  const QLocale &locale = QLocale()) const;
+    /**
+     * @p value in the units of preferredUnitsFor(): one value, or the parts
+     * of a mixed amount, whole amounts of each unit but the last and the
+     * rest in the last (180 cm as a person's height in the United States:
+     * 5 feet and 10.8661 inches), the sign on the first part that is not zero.
+     * @param value the amount to show
+     * @param usage as for preferredUnits()
+     * @param locale the reader's locale, whose region decides
+     * @return the values; empty where preferredUnitsFor() is
+     */
+    QList<Value> toPreferred(const Value &value, const QString &usage = QStringLiteral("default"),
+                             const QLocale &locale = QLocale()) const;
 
     /** True: all converters share one catalogue, so any two converters are equal. */
     bool operator==(const Converter &other) const;

@@ -40,7 +40,12 @@ enum CategoryId : int {
     ElectricalCurrentCategory,
     ElectricalResistanceCategory,
     PermeabilityCategory,
-    BinaryDataCategory
+    BinaryDataCategory,
+    DataRateCategory,
+    TorqueCategory,
+    VolumetricFlowCategory,
+    AngularSpeedCategory,
+    ProportionCategory
 };
 
 /** Identifies one unit; unique across the whole catalogue. */
@@ -73,6 +78,9 @@ enum UnitId : int {
     SquareFoot,
     SquareInch,
     SquareMile,
+    SquareYard,
+    Are,
+    Dunam,
 
     // Length
     Yottameter = 2000,
@@ -108,6 +116,13 @@ enum UnitId : int {
     Angstrom,
     Furlong,
     Chain,
+    Fathom,
+    League,
+    Rod,
+    Hand,
+    ScandinavianMile,
+    EarthRadius,
+    SolarRadius,
 
     // Volume
     CubicYottameter = 3000,
@@ -167,6 +182,17 @@ enum UnitId : int {
     QuartUSLiquid,
     TeaspoonUS,
     TablespoonUS,
+    CubicYard,
+    BoardFoot,
+    CupMetric,
+    TablespoonAustralian,
+    FluidOunceImperial,
+    QuartImperial,
+    PintMetric,
+    AcreFoot,
+    Bushel,
+    Jigger,
+    FluidDram,
 
     // Mass
     Yottagram = 4000,
@@ -200,6 +226,10 @@ enum UnitId : int {
     Stone,
     ShortTon,
     LongTon,
+    Grain,
+    ShortHundredweight,
+    LongHundredweight,
+    Dalton,
 
     // Pressure
     Yottapascal = 5000,
@@ -232,6 +262,7 @@ enum UnitId : int {
     PoundForcePerSquareInch,
     InchesOfMercury,
     MillimetersOfMercury,
+    KilopoundForcePerSquareInch,
 
     // Temperature
     Kelvin = 6000,
@@ -279,6 +310,10 @@ enum UnitId : int {
     MegawattHour,
     GigawattHour,
     Calorie,
+    ThermUS,
+    ThermEC,
+    TonneOfOilEquivalent,
+    FoodCalorie,
 
     // Currency
     Eur = 8000,
@@ -344,6 +379,9 @@ enum UnitId : int {
     Mach,
     SpeedOfLight,
     Beaufort,
+    MinutePerKilometer,
+    MinutePerMile,
+    SecondPer100Meters,
 
     // Power
     Yottawatt = 10000,
@@ -404,6 +442,11 @@ enum UnitId : int {
     LeapYear,
     Year,
     Month,
+    MeanGregorianMonth,
+    Fortnight,
+    Decade,
+    Century,
+    Millennium,
 
     // Fuel efficiency
     LiterPer100Kilometers = 12000,
@@ -604,6 +647,54 @@ enum UnitId : int {
     Kilobit,
     Byte,
     Bit,
+
+    // Data rate
+    BitPerSecond = 35000,
+    KilobitPerSecond,
+    MegabitPerSecond,
+    GigabitPerSecond,
+    TerabitPerSecond,
+    KibibitPerSecond,
+    MebibitPerSecond,
+    GibibitPerSecond,
+    BytePerSecond,
+    KilobytePerSecond,
+    MegabytePerSecond,
+    GigabytePerSecond,
+    TerabytePerSecond,
+    KibibytePerSecond,
+    MebibytePerSecond,
+    GibibytePerSecond,
+
+    // Torque
+    NewtonMeter = 36000,
+    KilonewtonMeter,
+    KilogramForceMeter,
+    PoundForceFoot,
+    PoundForceInch,
+    OunceForceInch,
+
+    // Volumetric flow
+    CubicMeterPerSecond = 37000,
+    CubicMeterPerHour,
+    LiterPerSecond,
+    LiterPerMinute,
+    GallonPerMinute,
+    CubicFootPerMinute,
+
+    // Angular speed
+    RadianPerSecond = 38000,
+    DegreePerSecond,
+    AngularRevolutionPerMinute,
+    AngularRevolutionPerSecond,
+
+    // Proportion
+    Percent = 39000,
+    Permille,
+    Permyriad,
+    PartPerMillion,
+    PartPerBillion,
+    Karat,
 };
 
 } // namespace Tallimo

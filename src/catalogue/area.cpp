@@ -40,6 +40,12 @@ UnitCategory buildArea()
          "square inch;square inches;in\u00b2;square inch;square in;sq inches;sq inch;sq in;inch\u00b2"},
         {SquareMile, "mi\u00b2", "square mile", "square miles", 1609.344 * 1609.344, Role::Common,
          "square mile;square miles;mi\u00b2;square mi;sq miles;sq mile;sq mi;mile\u00b2"},
+        {SquareYard, "yd\u00b2", "square yard", "square yards", 0.9144 * 0.9144, Role::Other,
+         "square yard;square yards;yd\u00b2;square yd;sq yard;sq yards;sq yd;yard\u00b2"},
+        // The are, a square of ten meters.
+        {Are, "are", "are", "ares", 100.0, Role::Other, "are;ares"},
+        // The dunam (dönüm) of the Levant and Turkey, a thousand square meters.
+        {Dunam, "dunam", "dunam", "dunams", 1000.0, Role::Other, "dunam;dunams;donum;dönüm"},
     });
     return area.category();
 }

@@ -50,6 +50,11 @@ UnitCategory buildElectricalCurrent();
 UnitCategory buildElectricalResistance();
 UnitCategory buildPermeability();
 UnitCategory buildBinaryData();
+UnitCategory buildDataRate();
+UnitCategory buildTorque();
+UnitCategory buildVolumetricFlow();
+UnitCategory buildAngularSpeed();
+UnitCategory buildProportion();
 
 } // namespace Catalogue
 } // namespace Tallimo

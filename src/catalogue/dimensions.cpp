@@ -56,6 +56,13 @@ const CategoryDimension &dimensionRow(CategoryId id)
         // The darcy: a square micrometer is exactly 1.01325 darcys.
         {PermeabilityCategory, L.power(2), 9.869232667160128e-13},
         {BinaryDataCategory, Bit, 1},
+        {DataRateCategory, Bit / T, 1},
+        // Torque has the dimension of energy; the categories stay apart.
+        {TorqueCategory, M * L.power(2) / T.power(2), 1},
+        {VolumetricFlowCategory, L.power(3) / T, 1},
+        {AngularSpeedCategory, Angle / T, 1},
+        // A pure number: the reference is the whole, one.
+        {ProportionCategory, Dimension(), 1},
     };
     static const CategoryDimension none{InvalidCategory, Dimension(), 1};
     for (const CategoryDimension &row : rows) {

@@ -53,6 +53,18 @@ UnitCategory buildEnergy()
          "gigawatt-hour;gigawatt-hours;GWh;gigawatt hour;gigawatt hours"},
         // The International Table calorie, a thousandth of the kilocalorie above.
         {Calorie, "cal", "calorie", "calories", 4.1868, Role::Other, "calorie;calories;cal"},
+        // The U.S. therm of 100 000 Btu (59 °F) as U.S. law fixes it, the
+        // European Community's of 100 000 International Table Btu rounded to
+        // the joule, and the tonne of oil equivalent of 10 gigacalories (IT).
+        {ThermUS, "thm", "therm", "therms", 105480400.0, Role::Other, "therm;therms;thm;US therm;US therms"},
+        {ThermEC, "EC thm", "EC therm", "EC therms", 105506000.0, Role::Other, "EC therm;EC therms;EC thm"},
+        {TonneOfOilEquivalent, "toe", "tonne of oil equivalent", "tonnes of oil equivalent", 41868000000.0,
+         Role::Other, "tonne of oil equivalent;tonnes of oil equivalent;toe"},
+        // The Calorie of food labels, with a capital C: the kilocalorie that
+        // nutrition labelling converts at 4.184 kJ (the thermochemical one).
+        // The small calorie keeps "cal".
+        {FoodCalorie, "Cal", "Calorie", "Calories", 4184.0, Role::Other,
+         "Calorie;Calories;Cal;food calorie;food calories"},
     });
     return energy.category();
 }

@@ -47,6 +47,20 @@ UnitCategory buildLength()
         // 10 chains of 66 feet, and the chain.
         {Furlong, "fur", "furlong", "furlongs", 201.168, Role::Other, "furlong;furlongs;fur"},
         {Chain, "ch", "chain", "chains", 20.1168, Role::Other, "chain;chains;ch"},
+        // The fathom of six feet, the league of three miles, the rod of 16.5
+        // feet (a quarter chain) and the hand of four inches.
+        {Fathom, "ftm", "fathom", "fathoms", 1.8288, Role::Other, "fathom;fathoms;ftm"},
+        {League, "lea", "league", "leagues", 4828.032, Role::Other, "league;leagues;lea"},
+        {Rod, "rd", "rod", "rods", 5.0292, Role::Other, "rod;rods;rd;perch;pole"},
+        {Hand, "hh", "hand", "hands", 0.1016, Role::Other, "hand;hands;hh"},
+        // The Scandinavian mile of ten kilometers, and the IAU's nominal
+        // equatorial radii of the Earth and the Sun (2015 Resolution B3).
+        {ScandinavianMile, "smi", "Scandinavian mile", "Scandinavian miles", 10000.0, Role::Other,
+         "Scandinavian mile;Scandinavian miles;smi;mil scandinavian"},
+        {EarthRadius, "R\u2295", "Earth radius", "Earth radii", 6378100.0, Role::Other,
+         "Earth radius;Earth radii;earth radius;earth radii;R\u2295"},
+        {SolarRadius, "R\u2609", "solar radius", "solar radii", 695700000.0, Role::Other,
+         "solar radius;solar radii;R\u2609"},
     });
     return length.category();
 }

@@ -37,6 +37,15 @@ UnitCategory buildMass()
         {ShortTon, "sh tn", "short ton", "short tons", 907184.74, Role::Other, "short ton;short tons;sh tn;US ton;US tons"},
         {LongTon, "long tn", "long ton", "long tons", 1016046.9088, Role::Other,
          "long ton;long tons;long tn;imperial ton;imperial tons"},
+        // The grain of 64.79891 mg, 1/7000 of the pound; the hundredweights of
+        // 100 pounds (the U.S. one) and 112 pounds (the British one, eight stone).
+        {Grain, "gr", "grain", "grains", 0.06479891, Role::Other, "grain;grains;gr"},
+        {ShortHundredweight, "sh cwt", "short hundredweight", "short hundredweights", 100 * 453.59237, Role::Other,
+         "short hundredweight;short hundredweights;sh cwt;US hundredweight;US hundredweights"},
+        {LongHundredweight, "long cwt", "long hundredweight", "long hundredweights", 112 * 453.59237, Role::Other,
+         "long hundredweight;long hundredweights;long cwt;imperial hundredweight;imperial hundredweights"},
+        // The dalton, the unified atomic mass unit (CODATA 2018).
+        {Dalton, "Da", "dalton", "daltons", 1.66053906660e-24, Role::Other, "dalton;daltons;Da;u;amu"},
     });
     return mass.category();
 }

@@ -42,6 +42,9 @@ UnitCategory buildPressure()
          "inch of mercury;inches of mercury;inHg;in\""},
         {MillimetersOfMercury, "mmHg", "millimeters of mercury", "millimeters of mercury", 13.5951 * 9.80665, Role::Other,
          "millimeter of mercury;millimeters of mercury;mmHg"},
+        // A thousand psi, written with integers so that the one division rounds.
+        {KilopoundForcePerSquareInch, "ksi", "kilopound-force per square inch", "kilopound-force per square inch",
+         44482216152605.0 / 6451600, Role::Other, "kilopound-force per square inch;ksi"},
     });
     return pressure.category();
 }

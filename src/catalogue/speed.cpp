@@ -38,6 +38,19 @@ UnitCategory buildSpeed()
     speed.add<BeaufortUnitPrivate>({Beaufort, "bft", "Beaufort", "Beaufort", 1, Role::Other, "Beaufort;Bft",
                                     nullptr, "%1 on the Beaufort scale", "%1 on the Beaufort scale",
                                     "%1 on the Beaufort scale"});
+    // Paces, the time per distance of runners and walkers: a speed's
+    // reciprocal, 1000/60 m/s at one minute per kilometer, 1609.344/60 at
+    // one minute per mile and 100 m/s at one second per 100 meters.
+    const UnitRow paces[] = {
+        {MinutePerKilometer, "min/km", "minute per kilometer", "minutes per kilometer", 1000.0 / 60, Role::Other,
+         "minute per kilometer;minutes per kilometer;min/km"},
+        {MinutePerMile, "min/mi", "minute per mile", "minutes per mile", 26.8224, Role::Other,
+         "minute per mile;minutes per mile;min/mi;min/mile"},
+        {SecondPer100Meters, "s/100 m", "second per 100 meters", "seconds per 100 meters", 100.0, Role::Other,
+         "second per 100 meters;seconds per 100 meters;s/100 m;s/100m"},
+    };
+    for (const UnitRow &row : paces)
+        speed.add<FuelUnitPrivate>(row, true);
     return speed.category();
 }
 

@@ -59,6 +59,34 @@ UnitCategory buildVolume()
          "U.S. teaspoon;U.S. teaspoons;US tsp;US teaspoon;US teaspoons"},
         {TablespoonUS, "US tbsp", "U.S. tablespoon", "U.S. tablespoons", 3.785411784e-3 / 256, Role::Other,
          "U.S. tablespoon;U.S. tablespoons;US tbsp;US tablespoon;US tablespoons"},
+        {CubicYard, "yd\u00b3", "cubic yard", "cubic yards", 0.9144 * 0.9144 * 0.9144, Role::Other,
+         "cubic yard;cubic yards;yd\u00b3;cubic yd;cu yard;cu yards;cu yd;yard\u00b3"},
+        // A foot by a foot by an inch: 144 cubic inches.
+        {BoardFoot, "FBM", "board foot", "board feet", 144 * (0.0254 * 0.0254 * 0.0254), Role::Other,
+         "board foot;board feet;FBM;fbm;bd ft"},
+        // The cups and spoons that a region's "cup", "tablespoon" and
+        // "fluid ounce" may mean: the metric cup (250 ml) of Canada, the United
+        // Kingdom, Australia and New Zealand, the Australian tablespoon of four
+        // teaspoons (20 ml), and the imperial fluid ounce (1/160 gallon) and
+        // quart (1/4 gallon).
+        {CupMetric, "mcup", "metric cup", "metric cups", 2.5e-4, Role::Other, "metric cup;metric cups;mcup"},
+        {TablespoonAustralian, "AU tbsp", "Australian tablespoon", "Australian tablespoons", 2e-5, Role::Other,
+         "Australian tablespoon;Australian tablespoons;AU tbsp"},
+        {FluidOunceImperial, "imp fl oz", "fluid ounce (imperial)", "fluid ounces (imperial)", 4.54609e-3 / 160,
+         Role::Other,
+         "fluid ounce (imperial);fluid ounces (imperial);imp fl oz;imperial fluid ounce;imperial fluid ounces"},
+        {QuartImperial, "imp qt", "quart (imperial)", "quarts (imperial)", 4.54609e-3 / 4, Role::Other,
+         "quart (imperial);quarts (imperial);imp qt;imperial quart;imperial quarts"},
+        // The metric pint of half a liter; the acre-foot (43560 cubic feet);
+        // the U.S. bushel of 2150.42 cubic inches; the jigger of 1.5 and the
+        // fluid dram of 1/8 U.S. fluid ounce, written as the exact decimals.
+        {PintMetric, "mpt", "metric pint", "metric pints", 5e-4, Role::Other, "metric pint;metric pints;mpt"},
+        {AcreFoot, "ac\u22c5ft", "acre-foot", "acre-feet", 1233.48183754752, Role::Other,
+         "acre-foot;acre-feet;ac\u22c5ft;ac ft;acre foot;acre feet"},
+        {Bushel, "bu", "bushel", "bushels", 0.03523907016688, Role::Other, "bushel;bushels;bu;US bushel;US bushels"},
+        {Jigger, "jigger", "jigger", "jiggers", 4.436029434375e-5, Role::Other, "jigger;jiggers;shot"},
+        {FluidDram, "fl dr", "fluid dram", "fluid drams", 3.6966911953125e-6, Role::Other,
+         "fluid dram;fluid drams;fl dr;dram;drams"},
     });
     return volume.category();
 }

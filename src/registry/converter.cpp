@@ -2,6 +2,7 @@
 
 #include "core/unitcategory_p.h"
 #include "core/value_p.h"
+#include "registry/regionalnames_p.h"
 #include "registry/registry_p.h"
 
 namespace Tallimo
@@ -190,12 +191,22 @@ QList<UnitCategory> Converter::categories() const
 
 QList<UnitMatch> Converter::findUnits(const QString &text, int maxResults) const
 {
-    return d ? d->matching.find(text, maxResults) : QList<UnitMatch>();
+    return findUnits(text, maxResults, QLocale());
+}
+
+QList<UnitMatch> Converter::findUnits(const QString &text, int maxResults, const QLocale &locale) const
+{
+    return d ? d->matching.find(text, maxResults, RegionalNames::regionOf(locale)) : QList<UnitMatch>();
 }
 
 QList<UnitMatch> Converter::lookupUnit(const QString &text) const
 {
-    return d ? d->matching.lookup(text) : QList<UnitMatch>();
+    return lookupUnit(text, QLocale());
+}
+
+QList<UnitMatch> Converter::lookupUnit(const QString &text, const QLocale &locale) const
+{
+    return d ? d->matching.lookup(text, RegionalNames::regionOf(locale)) : QList<UnitMatch>();
 }
 
 bool Converter::operator==(const Converter &other) const

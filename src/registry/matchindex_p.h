@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Tallimo
@@ -89,21 +90,11 @@ public:
     // name does.
     void setExpressions(const UnitExpressions *expressions) { m_expressions = expressions; }
 
-    // The ranked matches, with an expression's unit first where the text
-    // reads as one and names no catalogue unit exactly.
-    QList<UnitMatch> find(const QString &text, int maxResults) const
-    {
-        QList<UnitMatch> result = tables().find(text, maxResults);
-        if (maxResults != 0 && (result.isEmpty() || result.first().kind != UnitMatch::Exact)) {
-            const QList<UnitMatch> read = expression(text);
-            if (!read.isEmpty()) {
-                result.prepend(read.first());
-                if (maxResults > 0 && result.size() > maxResults)
-                    result.removeLast();
-            }
-        }
-        return result;
-    }
+    // What Converter::findUnits answers for a reader in `region` (see
+    // RegionalNames): the unit the region means by a customary name first,
+    // and an expression's unit first where the text reads as one and names
+    // no catalogue unit exactly.
+    QList<UnitMatch> find(const QString &text, int maxResults, const QString &region) const;
     // What the tables' exact() answers, without them: the valid unit each
     // category holds under `name`, in ascending category order (the order of
     // the tables' names of one text).
@@ -119,25 +110,23 @@ public:
         }
         return units;
     }
-    // The exact names first, as the tables' lookup() answers them: a text
-    // that is some unit's name needs no tables.
-    // After them, the units of an expression (one per category of its
-    // dimension), as exact matches.
-    QList<UnitMatch> lookup(const QString &text) const
+    // What Converter::lookupUnit answers for a reader in `region`: the
+    // catalogue's names (lookupCatalogue), else the units of an expression
+    // (one per category of its dimension), as exact matches.
+    QList<UnitMatch> lookup(const QString &text, const QString &region) const
     {
-        QList<UnitMatch> result = lookupCatalogue(text);
+        QList<UnitMatch> result = lookupCatalogue(text, region);
         return result.isEmpty() ? expression(text) : result;
     }
-    // The catalogue's own names and aliases only.
-    QList<UnitMatch> lookupCatalogue(const QString &text) const
-    {
-        QList<UnitMatch> result;
-        if (!text.isEmpty()) {
-            for (const Unit &unit : exact(text))
-                result.append(UnitMatch{unit, text, UnitMatch::Exact, 0, text});
-        }
-        return result.isEmpty() ? tables().lookup(text) : result;
-    }
+    // The catalogue's own names and aliases only: the unit the region means
+    // by a customary name, then the exact names, as the tables' lookup()
+    // answers them (a text that is some unit's name needs no tables), then
+    // the other units that typed input may mean by such a name ("ch": the
+    // chain, then the metric horsepower).
+    QList<UnitMatch> lookupCatalogue(const QString &text, const QString &region) const;
+    // The units that typed input may mean by `name` after the unit the
+    // catalogue holds under it ("ch": the metric horsepower).
+    QList<Unit> secondMeanings(const QString &name) const;
     // What the tables alone answer: for a text that no category holds as a
     // name, its aliases and names in another case.
     QList<UnitMatch> lookupTables(const QString &text) const { return tables().lookup(text); }
@@ -149,6 +138,12 @@ public:
     const QHash<QString, QString> &sharedSpellings() const { return tables().sharedSpellings; }
 
 private:
+    // The catalogue's valid unit with identifier `id`, or null.
+    const Unit *unitWithId(UnitId id) const;
+    // The match of `text` as `region` reads it, where the table of regional
+    // names holds it.
+    std::optional<UnitMatch> regionalMatch(const QString &text, const QString &region) const;
+
     const MatchTables &tables() const
     {
         std::call_once(m_built, [this] {

@@ -7,6 +7,7 @@
 #include "core/gettext_p.h"
 #include "core/localizedstring_p.h"
 #include "core/unit_p.h"
+#include "registry/regionalnames_p.h"
 
 #include <QLocale>
 #include <QMutexLocker>
@@ -445,13 +446,13 @@ bool names(const QList<UnitMatch> &matches)
 // "ft 11 in", "'" in "'11\""), joined to it by spaces or a "+". Sets *next
 // to where that amount starts, or to `end`. Names are short, so only the
 // first characters are tried: the work does not grow with the text.
-bool readName(const MatchIndex &index, const QString &text, int at, int end, const QLocale &locale, Term *term,
-              int *next)
+bool readName(const MatchIndex &index, const QString &text, int at, int end, const QLocale &locale,
+              const QString &region, Term *term, int *next)
 {
     const int longest = index.longestName();
     if (end - at <= longest) {
         term->text = text.mid(at, end - at);
-        term->matches = index.lookup(term->text);
+        term->matches = index.lookup(term->text, region);
         if (names(term->matches)) {
             *next = end;
             return true;
@@ -472,7 +473,7 @@ bool readName(const MatchIndex &index, const QString &text, int at, int end, con
         if (!readAmount(text, p, end, locale, &amount))
             continue;
         const QString name = text.mid(at, nameEnd - at);
-        QList<UnitMatch> matches = index.lookup(name);
+        QList<UnitMatch> matches = index.lookup(name, region);
         if (names(matches)) {
             term->text = name;
             term->matches = matches;
@@ -506,7 +507,7 @@ ParsedValue addTerms(const MatchIndex &index, QList<Term> terms)
         const auto shared = index.sharedSpellings().constFind(term.text);
         if (shared != index.sharedSpellings().constEnd() && term.matches.first().kind == UnitMatch::Exact) {
             for (const Unit &unit : index.exact(*shared))
-                term.matches.append(UnitMatch{unit, *shared, UnitMatch::Alias, 0, term.text});
+                term.matches.append(UnitMatch{unit, *shared, UnitMatch::Alias, 0, term.text, QString()});
         }
     }
     QList<UnitMatch> chosen;
@@ -588,7 +589,7 @@ ParsedValue singleAmount(double number, const QList<UnitMatch> &matches)
 // looked up: a lookup of what is not a unit's name builds the matching
 // tables.
 std::optional<ParsedValue> readPrice(const MatchIndex &matching, const QString &text, int begin, int end,
-                                     const QLocale &locale)
+                                     const QLocale &locale, const QString &region)
 {
     Amount leading;
     if (readAmount(text, begin, end, locale, &leading))
@@ -606,7 +607,7 @@ std::optional<ParsedValue> readPrice(const MatchIndex &matching, const QString &
         while (nameEnd > begin && text.at(nameEnd - 1).isSpace())
             --nameEnd;
         QList<UnitMatch> matches;
-        for (const UnitMatch &match : matching.lookup(text.mid(begin, nameEnd - begin))) {
+        for (const UnitMatch &match : matching.lookup(text.mid(begin, nameEnd - begin), region)) {
             if (match.unit.category().id() == CurrencyCategory)
                 matches.append(match);
         }
@@ -721,6 +722,11 @@ QList<Unit> Registry::scanTemplates(const QString &rendered) const
 
 ParsedValue Converter::parseValue(const QString &text) const
 {
+    return parseValue(text, QLocale());
+}
+
+ParsedValue Converter::parseValue(const QString &text, const QLocale &regionLocale) const
+{
     int end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
@@ -729,8 +735,17 @@ ParsedValue Converter::parseValue(const QString &text) const
         return failure(ParsedValue::BadNumber, begin, QString());
 
     const QLocale locale;
+    const QString region = RegionalNames::regionOf(regionLocale);
 
     // A rendered amount: the text around some number is one of the templates.
+    // Not where the text is an amount and a customary name whose unit the
+    // region decides ("2 pt", "3 cups", "1 hp"): the name is read below.
+    const auto namesRegionalUnit = [&](const NumberToken &token) {
+        if (token.start != begin)
+            return false;
+        const int at = skipSpaces(text, token.end, end);
+        return RegionalNames::holds(text.mid(at, end - at));
+    };
     if (d) {
         std::shared_ptr<const TemplateIndex> templates = d->templates();
         // Or a word that is an amount by itself ("שעתיים", two hours).
@@ -757,6 +772,8 @@ ParsedValue Converter::parseValue(const QString &text) const
                 break;
             if (templates && end - token.end > templates->longestAfter)
                 continue;
+            if (namesRegionalUnit(token))
+                continue;
             // The text with the number as the marker, as the templates were rendered.
             QString rendered;
             rendered.reserve(token.start - begin + 1 + end - token.end);
@@ -778,7 +795,8 @@ ParsedValue Converter::parseValue(const QString &text) const
                 preferOwnRendering(&result.candidates, token.number, QStringView(text).mid(begin, end - begin));
             if (token.start == begin) {
                 const int at = skipSpaces(text, token.end, end);
-                for (const Unit &unit : d->matching.exact(text.mid(at, end - at))) {
+                const QString name = text.mid(at, end - at);
+                for (const Unit &unit : d->matching.exact(name) + d->matching.secondMeanings(name)) {
                     if (!result.candidates.contains(unit))
                         result.candidates.append(unit);
                 }
@@ -789,7 +807,7 @@ ParsedValue Converter::parseValue(const QString &text) const
     }
 
     if (d) {
-        if (std::optional<ParsedValue> price = readPrice(d->matching, text, begin, end, locale))
+        if (std::optional<ParsedValue> price = readPrice(d->matching, text, begin, end, locale, region))
             return *std::move(price);
     }
 
@@ -810,7 +828,7 @@ ParsedValue Converter::parseValue(const QString &text) const
                                                            term.amount.overflow, term.amount.ambiguous))
             return *std::move(bad);
         int next = end;
-        if (!d || term.name == end || !readName(d->matching, text, term.name, end, locale, &term, &next))
+        if (!d || term.name == end || !readName(d->matching, text, term.name, end, locale, region, &term, &next))
             return failure(ParsedValue::BadUnit, term.name, text.mid(term.name, end - term.name));
         terms.append(term);
         at = next;

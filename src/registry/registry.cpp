@@ -51,6 +51,11 @@ constexpr Catalogue::Builder builders[] = {
     Catalogue::buildElectricalResistance,
     Catalogue::buildPermeability,
     Catalogue::buildBinaryData,
+    Catalogue::buildDataRate,
+    Catalogue::buildTorque,
+    Catalogue::buildVolumetricFlow,
+    Catalogue::buildAngularSpeed,
+    Catalogue::buildProportion,
 };
 
 void markCatalogueUnits(const QMap<CategoryId, UnitCategory> &categories)
@@ -249,7 +254,7 @@ QList<UnitMatch> MatchIndex::expression(const QString &text) const
     if (!m_expressions || !UnitExpressions::mayBeExpression(text))
         return result;
     for (const Unit &unit : m_expressions->read(text).units)
-        result.append(UnitMatch{unit, unit.symbol(), UnitMatch::Exact, 0, text});
+        result.append(UnitMatch{unit, unit.symbol(), UnitMatch::Exact, 0, text, QString()});
     return result;
 }
 } // namespace Tallimo

@@ -6,6 +6,7 @@
 
 #include "registry/registry_p.h"
 #include "core/unitcategory_p.h"
+#include "registry/regionalnames_p.h"
 
 #include <algorithm>
 #include <array>
@@ -298,6 +299,111 @@ void MatchTables::indexSignatures()
     }
 }
 
+const Unit *MatchIndex::unitWithId(UnitId id) const
+{
+    if (!m_categories)
+        return nullptr;
+    for (const UnitCategory &category : *m_categories) {
+        for (const Unit &unit : Internal::Access::data(category)->units) {
+            if (unit.id() == id && unit.isValid())
+                return &unit;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<UnitMatch> MatchIndex::regionalMatch(const QString &text, const QString &region) const
+{
+    const RegionalNames::Meaning meaning = RegionalNames::meaning(text, region);
+    const Unit *unit = meaning.unit == InvalidUnit ? nullptr : unitWithId(meaning.unit);
+    if (!unit)
+        return std::nullopt;
+    // Under the unit's symbol, one of its names ("US pt" for "pint" in the
+    // United States), as an alias's match names the name it stands for.
+    UnitMatch match{*unit, unit->symbol(), meaning.regional ? UnitMatch::Regional : UnitMatch::Alias, 0, text,
+                    QString()};
+    if (meaning.regional)
+        match.meaning = QString::fromUtf8(meaning.reading);
+    return match;
+}
+
+namespace
+{
+// Names of one unit that typed input may also mean by another unit's name:
+// "ch", the chain's symbol, is also the French symbol of the metric
+// horsepower (cheval-vapeur), and "rpm", the frequency's, also the angular
+// speed's revolutions per minute. The first reading stays first; the other
+// one serves where it cannot, as in "100 ch to kW" or "3000 rpm to rad/s".
+struct SecondMeaning {
+    const char *name;
+    UnitId unit;
+};
+constexpr SecondMeaning secondMeaningTable[] = {
+    {"ch", Horsepower},
+    {"rpm", AngularRevolutionPerMinute},
+};
+} // namespace
+
+QList<UnitMatch> MatchIndex::lookupCatalogue(const QString &text, const QString &region) const
+{
+    QList<UnitMatch> result;
+    if (text.isEmpty())
+        return result;
+    if (std::optional<UnitMatch> regional = regionalMatch(text, region))
+        result.append(*regional);
+    for (const Unit &unit : exact(text)) {
+        if (result.isEmpty() || result.first().unit != unit)
+            result.append(UnitMatch{unit, text, UnitMatch::Exact, 0, text, QString()});
+    }
+    if (result.isEmpty())
+        result = tables().lookup(text);
+    if (!result.isEmpty() && result.first().kind != UnitMatch::OtherCase) {
+        // Under its symbol, one of its names, as an alias's match names the
+        // name it stands for.
+        for (const Unit &unit : secondMeanings(text))
+            result.append(UnitMatch{unit, unit.symbol(), UnitMatch::Alias, 0, text, QString()});
+    }
+    return result;
+}
+
+QList<Unit> MatchIndex::secondMeanings(const QString &name) const
+{
+    QList<Unit> units;
+    for (const SecondMeaning &second : secondMeaningTable) {
+        if (name == QLatin1String(second.name)) {
+            if (const Unit *unit = unitWithId(second.unit))
+                units.append(*unit);
+        }
+    }
+    return units;
+}
+
+QList<UnitMatch> MatchIndex::find(const QString &text, int maxResults, const QString &region) const
+{
+    const std::optional<UnitMatch> regional = maxResults == 0 ? std::nullopt : regionalMatch(text, region);
+    QList<UnitMatch> result = tables().find(text, regional && maxResults > 0 ? maxResults + 1 : maxResults);
+    if (regional) {
+        for (int i = 0; i < result.size(); ++i) {
+            if (result.at(i).unit == regional->unit) {
+                result.removeAt(i);
+                break;
+            }
+        }
+        result.prepend(*regional);
+        if (maxResults > 0 && result.size() > maxResults)
+            result.erase(result.begin() + maxResults, result.end());
+    }
+    if (!regional && maxResults != 0 && (result.isEmpty() || result.first().kind != UnitMatch::Exact)) {
+        const QList<UnitMatch> read = expression(text);
+        if (!read.isEmpty()) {
+            result.prepend(read.first());
+            if (maxResults > 0 && result.size() > maxResults)
+                result.removeLast();
+        }
+    }
+    return result;
+}
+
 QList<UnitMatch> MatchTables::find(const QString &text, int maxResults) const
 {
     if (text.isEmpty() || maxResults == 0)
@@ -385,7 +491,7 @@ QList<UnitMatch> MatchTables::find(const QString &text, int maxResults) const
             continue;
         seen.push_back(hit.unit);
         const Name &name = names[hit.name];
-        result.append(UnitMatch{name.unit, name.name, UnitMatch::Kind(hit.kind), hit.distance, text});
+        result.append(UnitMatch{name.unit, name.name, UnitMatch::Kind(hit.kind), hit.distance, text, QString()});
         if (maxResults > 0 && result.size() == maxResults)
             break;
     }
@@ -440,6 +546,8 @@ constexpr InputAlias inputAliases[] = {
     {"l / 100 km", "l/100 km"},
     {"liters/100 km", "l/100 km"},
     {"liters/100km", "l/100 km"},
+    {"L/s", "l/s"},
+    {"L/min", "l/min"},
     // Everyday abbreviations of time.
     {"hr", "h"},
     {"hrs", "h"},
@@ -456,9 +564,6 @@ constexpr InputAlias inputAliases[] = {
     {"kmph", "km/h"},
     {"mi/h", "mph"},
     {"mi/hr", "mph"},
-    // The Calorie of food labels, with a capital C, is the kilocalorie: taken
-    // as the calorie in another case, it would be a thousand times too small.
-    {"Cal", "kcal"},
     // Medicine's microgram, the micron, the cubic centimeter of engines and
     // syringes, and the metric ton spelled out.
     {"mcg", "µg"},
@@ -468,10 +573,15 @@ constexpr InputAlias inputAliases[] = {
     {"sqft", "sq ft"},
     {"metric ton", "t"},
     {"metric tons", "t"},
-    // The kilogram-force's usual symbol, the metric horsepower's German one
-    // (Pferdestärke), and Mach with its capital.
+    // The kilogram-force's usual symbol, the metric horsepower's German PS
+    // (Pferdestärke) and the CV of Italian, Spanish and Portuguese (cavallo
+    // vapore, caballo de vapor) and its name spelled out, and Mach with its
+    // capital.
     {"kgf", "kp"},
     {"PS", "hp"},
+    {"CV", "hp"},
+    {"metric horsepower", "hp"},
+    {"metric horsepowers", "hp"},
     {"Mach", "mach"},
     // The pascal and the psi as the quotients they are.
     {"N/m\u00b2", "Pa"},
@@ -497,6 +607,12 @@ constexpr InputAlias inputAliases[] = {
     {"light year", "ly"},
     {"light years", "ly"},
     {"kilo", "kg"},
+    // The gram's British spellings, and the pound's plural with its point.
+    {"kilogramme", "kg"},
+    {"kilogrammes", "kg"},
+    {"gramme", "gram"},
+    {"grammes", "gram"},
+    {"lbs.", "lb"},
     {"kilos", "kg"},
     {"kgs", "kg"},
     {"gm", "gram"},
@@ -530,6 +646,12 @@ constexpr InputAlias inputAliases[] = {
     {"UK pints", "pt"},
     {"US cup", "cp"},
     {"US cups", "cp"},
+    {"US fluid ounce", "fl oz"},
+    {"US fluid ounces", "fl oz"},
+    {"metric tablespoon", "tbsp"},
+    {"metric tablespoons", "tbsp"},
+    {"metric teaspoon", "tsp"},
+    {"metric teaspoons", "tsp"},
     {"barrel", "bbl"},
     {"barrels", "bbl"},
     {"cu km", "km\u00b3"},
@@ -737,7 +859,7 @@ QList<UnitMatch> MatchTables::lookup(const QString &text) const
             if (known.unit == entry.unit)
                 return;
         }
-        result.append(UnitMatch{entry.unit, entry.name, kind, 0, text});
+        result.append(UnitMatch{entry.unit, entry.name, kind, 0, text, QString()});
     };
     // The names of one folded text, in ascending order.
     const auto forEachFolded = [this](const QString &folded, const auto &visit) {
@@ -775,5 +897,6 @@ QList<UnitMatch> MatchTables::lookup(const QString &text) const
     });
     return result;
 }
+
 
 } // namespace Tallimo

@@ -36,9 +36,9 @@ void TestArea::unitsInRegistrationOrder()
     const QStringList expected =
         QStringLiteral("Ym\u00b2 Zm\u00b2 Em\u00b2 Pm\u00b2 Tm\u00b2 Gm\u00b2 Mm\u00b2 km\u00b2 ha dam\u00b2 m\u00b2 "
                        "dm\u00b2 cm\u00b2 mm\u00b2 \u00b5m\u00b2 nm\u00b2 pm\u00b2 fm\u00b2 am\u00b2 zm\u00b2 ym\u00b2 "
-                       "acre ft\u00b2 in\u00b2 mi\u00b2")
+                       "acre ft\u00b2 in\u00b2 mi\u00b2 yd\u00b2 are dunam")
             .split(QLatin1Char(' '));
-    CHECK_UNIT_ORDER(area(), expected, idRange(SquareYottameter, SquareMile));
+    CHECK_UNIT_ORDER(area(), expected, idRange(SquareYottameter, Dunam));
 }
 
 void TestArea::mostCommonUnits()

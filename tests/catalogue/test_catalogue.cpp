@@ -42,30 +42,30 @@ void TestCatalogue::categories_data()
     QTest::addColumn<QList<UnitId>>("commonUnits");
 
     using L = QList<UnitId>;
-    QTest::newRow("length") << LengthCategory << "Length" << "Length" << 33 << Meter
+    QTest::newRow("length") << LengthCategory << "Length" << "Length" << 40 << Meter
                             << L{Kilometer, Meter, Centimeter, Millimeter, Inch, Foot, Yard, Mile};
-    QTest::newRow("area") << AreaCategory << "Area" << "Area" << 25 << SquareMeter
+    QTest::newRow("area") << AreaCategory << "Area" << "Area" << 28 << SquareMeter
                           << L{SquareKilometer, SquareHectometer, SquareMeter, Acre, SquareFoot, SquareMile};
-    QTest::newRow("volume") << VolumeCategory << "Volume" << "Volume" << 57 << Kiloliter
+    QTest::newRow("volume") << VolumeCategory << "Volume" << "Volume" << 68 << Kiloliter
                             << L{CubicMeter, Kiloliter, Liter, Milliliter, FluidOunce, Cup, Teaspoon, Tablespoon,
                                  GallonUSLiquid, PintImperial};
     QTest::newRow("temperature") << TemperatureCategory << "Temperature" << "Temperature" << 8 << Kelvin
                                  << L{Kelvin, Celsius, Fahrenheit};
-    QTest::newRow("speed") << SpeedCategory << "Speed" << "Speed" << 9 << MeterPerSecond
+    QTest::newRow("speed") << SpeedCategory << "Speed" << "Speed" << 12 << MeterPerSecond
                            << L{MeterPerSecond, KilometerPerHour, MilePerHour, Knot, Mach};
-    QTest::newRow("mass") << MassCategory << "Mass" << "Mass" << 31 << Kilogram
+    QTest::newRow("mass") << MassCategory << "Mass" << "Mass" << 35 << Kilogram
                           << L{Kilogram, Gram, Milligram, Ton, Pound, Ounce};
-    QTest::newRow("pressure") << PressureCategory << "Pressure" << "Pressure" << 30 << Pascal
+    QTest::newRow("pressure") << PressureCategory << "Pressure" << "Pressure" << 31 << Pascal
                               << L{Megapascal, Hectopascal, Pascal, Bar, Atmosphere, PoundForcePerSquareInch,
                                    InchesOfMercury};
-    QTest::newRow("energy") << EnergyCategory << "Energy" << "Energy" << 35 << Joule
+    QTest::newRow("energy") << EnergyCategory << "Energy" << "Energy" << 39 << Joule
                             << L{Kilojoule, Joule, GuidelineDailyAmount, Kilocalorie, BritishThermalUnit, Erg,
                                  KilowattHour};
     QTest::newRow("currency") << CurrencyCategory << "Currency" << "From ECB" << 52 << Eur
                               << L{Eur, Usd, Jpy, Gbp, Cad};
     QTest::newRow("power") << PowerCategory << "Power" << "Power" << 27 << Watt
                            << L{Kilowatt, Watt, Horsepower, DecibelMilliwatt};
-    QTest::newRow("time") << TimeCategory << "Time" << "Time" << 29 << Second
+    QTest::newRow("time") << TimeCategory << "Time" << "Time" << 34 << Second
                           << L{Second, Minute, Hour, Day, Week, Year};
     QTest::newRow("fuel efficiency") << FuelEfficiencyCategory << "Fuel Efficiency" << "Fuel Efficiency" << 4
                                      << LiterPer100Kilometers
@@ -102,6 +102,21 @@ void TestCatalogue::categories_data()
     QTest::newRow("binary data") << BinaryDataCategory << "Binary Data" << "Binary Data Size" << 34 << Bit
                                  << L{Tebibyte, Terabyte, Terabit, Gibibyte, Gigabyte, Gigabit, Mebibyte, Megabyte,
                                       Megabit, Kibibyte, Kilobyte, Kilobit, Byte, Bit};
+    QTest::newRow("data rate") << DataRateCategory << "Data Rate" << "Data Rate" << 16 << BitPerSecond
+                               << L{BitPerSecond, KilobitPerSecond, MegabitPerSecond, GigabitPerSecond,
+                                    KilobytePerSecond, MegabytePerSecond, GigabytePerSecond};
+    QTest::newRow("torque") << TorqueCategory << "Torque" << "Torque" << 6 << NewtonMeter
+                            << L{NewtonMeter, KilonewtonMeter, KilogramForceMeter, PoundForceFoot, PoundForceInch};
+    QTest::newRow("volumetric flow") << VolumetricFlowCategory << "Volumetric Flow" << "Volumetric Flow" << 6
+                                     << CubicMeterPerSecond
+                                     << L{CubicMeterPerSecond, CubicMeterPerHour, LiterPerSecond, LiterPerMinute,
+                                          GallonPerMinute, CubicFootPerMinute};
+    QTest::newRow("angular speed") << AngularSpeedCategory << "Angular Speed" << "Angular Speed" << 4
+                                   << RadianPerSecond
+                                   << L{RadianPerSecond, DegreePerSecond, AngularRevolutionPerMinute,
+                                        AngularRevolutionPerSecond};
+    QTest::newRow("proportion") << ProportionCategory << "Proportion" << "Proportion" << 6 << Percent
+                                << L{Percent, Permille, PartPerMillion};
 }
 
 void TestCatalogue::categories()
@@ -137,7 +152,7 @@ void TestCatalogue::categories()
 void TestCatalogue::wholeCatalogue()
 {
     const QList<UnitCategory> categories = Converter().categories();
-    QCOMPARE(categories.size(), 25);
+    QCOMPARE(categories.size(), 30);
     QSet<int> ids;
     int units = 0;
     for (int i = 0; i < categories.size(); ++i) {
@@ -149,7 +164,7 @@ void TestCatalogue::wholeCatalogue()
             ++units;
         }
     }
-    QCOMPARE(units, 512);
+    QCOMPARE(units, 588);
 }
 
 void TestCatalogue::sharedNames_data()

@@ -151,13 +151,15 @@ void TestDimensions::equalityAndHashes()
 }
 
 // Every unit of the catalogue measures what its category measures, and no
-// category is left measuring a plain number.
+// category but the proportions (a fraction of a whole) is left measuring a
+// plain number.
 void TestDimensions::everyUnitSharesItsCategorysDimension()
 {
     const QList<UnitCategory> categories = Converter().categories();
     QVERIFY(!categories.isEmpty());
     for (const UnitCategory &category : categories) {
-        QVERIFY2(!category.dimension().isDimensionless(), qPrintable(category.name()));
+        QVERIFY2(category.dimension().isDimensionless() == (category.id() == ProportionCategory),
+                 qPrintable(category.name()));
         for (const Unit &unit : category.units()) {
             QVERIFY2(unit.dimension() == category.dimension(),
                      qPrintable(QStringLiteral("%1 (%2) measures %3, its category %4 %5")
@@ -176,14 +178,16 @@ void TestDimensions::categoryOfDimension_data()
 
     QTest::newRow("speed") << L / T << SpeedCategory;
     QTest::newRow("mass") << M << MassCategory;
-    QTest::newRow("energy") << M * L.power(2) / T.power(2) << EnergyCategory;
+    QTest::newRow("power") << M * L.power(2) / T.power(3) << PowerCategory;
     QTest::newRow("frequency") << T.inverse() << FrequencyCategory;
     QTest::newRow("information") << Dimension(Dimension::Information) << BinaryDataCategory;
     QTest::newRow("money") << Dimension(Dimension::Money) << CurrencyCategory;
-    // Area, fuel efficiency and permeability all measure an area.
+    // Area, fuel efficiency and permeability all measure an area; energy
+    // and torque are both a force times a length.
     QTest::newRow("shared") << L.power(2) << InvalidCategory;
+    QTest::newRow("energy and torque") << M * L.power(2) / T.power(2) << InvalidCategory;
     QTest::newRow("none") << L.power(4) << InvalidCategory;
-    QTest::newRow("number") << Dimension() << InvalidCategory;
+    QTest::newRow("number") << Dimension() << ProportionCategory;
 }
 
 void TestDimensions::categoryOfDimension()
@@ -231,6 +235,11 @@ void TestDimensions::referenceUnitsAgainstGnuUnits_data()
         {ElectricalResistanceCategory, "ohm"},
         {PermeabilityCategory, "darcy"},
         {BinaryDataCategory, "bit"},
+        {DataRateCategory, "bit/s"},
+        {TorqueCategory, "N m"},
+        {VolumetricFlowCategory, "m^3/s"},
+        {AngularSpeedCategory, "radian/s"},
+        {ProportionCategory, "1"},
     };
     QSet<CategoryId> listed;
     for (const auto &row : rows) {

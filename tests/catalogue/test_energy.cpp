@@ -30,11 +30,11 @@ void TestEnergy::units()
     CHECK_CATEGORY(
         EnergyCategory, QStringLiteral("Energy"), QStringLiteral("Energy"),
         seriesSymbols(QStringLiteral("J"))
-            + QStringLiteral("GDA eV J/mol kJ/mol Ry kcal BTU Erg nm Wh kWh MWh GWh cal").split(QLatin1Char(' ')),
+            + QStringLiteral("GDA|eV|J/mol|kJ/mol|Ry|kcal|BTU|Erg|nm|Wh|kWh|MWh|GWh|cal|thm|EC thm|toe|Cal").split(QLatin1Char('|')),
         idRange(Yottajoule, Yoctojoule)
             + QList<UnitId>{GuidelineDailyAmount, Electronvolt, JoulePerMole, KilojoulePerMole, Rydberg, Kilocalorie,
                             BritishThermalUnit, Erg, PhotonWavelength}
-            + idRange(WattHour, Calorie),
+            + idRange(WattHour, FoodCalorie),
         QStringLiteral("kJ J GDA kcal BTU Erg kWh").split(QLatin1Char(' ')), Joule);
 }
 

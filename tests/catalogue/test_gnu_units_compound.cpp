@@ -140,7 +140,7 @@ const Row rows[] = {
     // Permeability measures an area: covered with it; binary data
     {"B\u00b7s/s", "byte"},
     {"kB\u00b7min/s", "kB min / s"},
-    // Dimensions of no category
+    // Flows, data rates, and dimensions of no category
     {"kg/cm\u00b2", "kg/cm^2"},
     {"Mbit/s", "megabit/s"},
     {"MiB/s", "mebibyte/s"},
@@ -150,7 +150,8 @@ const Row rows[] = {
     {"m\u00b3/h", "m^3/hr"},
     {"\u00b0C/min", "degC/min"},
     {"kg/s", "kg/s"},
-    {"L/s", "l/s"},
+    {"L/h", "l/hr"},
+    {"mm/km", "mm/km"},
     {"W\u00b7s/(m\u00b7K)", "W s / (m K)"},
     {"N\u00b7m/rad", "N m / radian"},
 };
@@ -194,6 +195,12 @@ void coherentUnits(const Dimension &dimension, QString *ours, QString *gnu)
             gnuPieces << QStringLiteral("%1^%2").arg(QString::fromUtf8(gnuSymbols[i])).arg(e);
     }
     const QChar dot(0x00b7);
+    // A pure number in the catalogue's percent: "1" alone names no unit.
+    if (above.isEmpty() && below.isEmpty()) {
+        *ours = QStringLiteral("%");
+        *gnu = QStringLiteral("percent");
+        return;
+    }
     *ours = above.isEmpty() ? QStringLiteral("1") : above.join(dot);
     if (below.size() == 1)
         *ours += QLatin1Char('/') + below.first();

@@ -29,12 +29,12 @@ void TestLength::unitsInRegistrationOrder()
 {
     CHECK_HEADER(LengthCategory, QStringLiteral("Length"), QStringLiteral("Length"));
     const QStringList expected = QStringLiteral("Ym Zm Em Pm Tm Gm Mm km hm dam m dm cm mm \u00b5m nm \u00c5 pm fm am zm ym "
-                                                "in thou ft yd mi nmi ly pc au fur ch")
+                                                "in thou ft yd mi nmi ly pc au fur ch ftm lea rd hh smi R\u2295 R\u2609")
                                      .split(QLatin1Char(' '));
     // The angstrom and the thousandth of an inch stand out of numeric order.
     CHECK_UNIT_ORDER(length(), expected,
                      idRange(Yottameter, Nanometer) + QList<UnitId>{Angstrom} + idRange(Picometer, Inch)
-                         + QList<UnitId>{Thou} + idRange(Foot, AstronomicalUnit) + idRange(Furlong, Chain));
+                         + QList<UnitId>{Thou} + idRange(Foot, AstronomicalUnit) + idRange(Furlong, SolarRadius));
 }
 
 void TestLength::mostCommonUnits()

@@ -31,9 +31,9 @@ void TestMass::unitsInRegistrationOrder()
 {
     CHECK_HEADER(MassCategory, QStringLiteral("Mass"), QStringLiteral("Mass"));
     const QStringList expected = QStringLiteral("Yg|Zg|Eg|Pg|Tg|Gg|Mg|kg|hg|dag|g|dg|cg|mg|\u00b5g|ng|pg|fg|ag|zg|yg|"
-                                                "t|CD|lb|oz|t oz|N|kN|st|sh tn|long tn")
+                                                "t|CD|lb|oz|t oz|N|kN|st|sh tn|long tn|gr|sh cwt|long cwt|Da")
                                      .split(QLatin1Char('|'));
-    CHECK_UNIT_ORDER(mass(), expected, idRange(Yottagram, LongTon));
+    CHECK_UNIT_ORDER(mass(), expected, idRange(Yottagram, Dalton));
 }
 
 void TestMass::defaultUnitIsNotTheReferenceUnit()

@@ -30,9 +30,9 @@ void TestPressure::unitsInRegistrationOrder()
     CHECK_HEADER(PressureCategory, QStringLiteral("Pressure"), QStringLiteral("Pressure"));
     const QStringList expected =
         QStringLiteral("YPa|ZPa|EPa|PPa|TPa|GPa|MPa|kPa|hPa|daPa|Pa|dPa|cPa|mPa|\u00b5Pa|nPa|pPa|fPa|aPa|zPa|yPa|"
-                       "bar|mbar|dbar|Torr|at|atm|psi|inHg|mmHg")
+                       "bar|mbar|dbar|Torr|at|atm|psi|inHg|mmHg|ksi")
             .split(QLatin1Char('|'));
-    CHECK_UNIT_ORDER(pressure(), expected, idRange(Yottapascal, MillimetersOfMercury));
+    CHECK_UNIT_ORDER(pressure(), expected, idRange(Yottapascal, KilopoundForcePerSquareInch));
 }
 
 void TestPressure::mostCommonUnits()

@@ -28,8 +28,8 @@ static UnitCategory speed()
 void TestSpeed::units()
 {
     CHECK_CATEGORY(SpeedCategory, QStringLiteral("Speed"), QStringLiteral("Speed"),
-                   QStringLiteral("m/s km/h mph ft/s in/s kt Ma c bft").split(QLatin1Char(' ')),
-                   idRange(MeterPerSecond, Beaufort), QStringLiteral("m/s km/h mph kt Ma").split(QLatin1Char(' ')),
+                   QStringLiteral("m/s|km/h|mph|ft/s|in/s|kt|Ma|c|bft|min/km|min/mi|s/100 m").split(QLatin1Char('|')),
+                   idRange(MeterPerSecond, SecondPer100Meters), QStringLiteral("m/s km/h mph kt Ma").split(QLatin1Char(' ')),
                    MeterPerSecond);
 }
 

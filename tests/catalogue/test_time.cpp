@@ -30,10 +30,10 @@ static UnitCategory timeCategory()
 void TestTime::unitsInRegistrationOrder()
 {
     CHECK_HEADER(TimeCategory, QStringLiteral("Time"), QStringLiteral("Time"));
-    const QStringList expected = QStringLiteral("Ys Zs Es Ps Ts Gs Ms ks hs das s ds cs ms \u00b5s ns ps fs as zs ys "
-                                                "min h d w a lpy y mo")
-                                     .split(QLatin1Char(' '));
-    CHECK_UNIT_ORDER(timeCategory(), expected, idRange(Yottasecond, Month));
+    const QStringList expected = QStringLiteral("Ys|Zs|Es|Ps|Ts|Gs|Ms|ks|hs|das|s|ds|cs|ms|\u00b5s|ns|ps|fs|as|zs|ys|"
+                                                "min|h|d|w|a|lpy|y|mo|mean mo|fortnight|decade|century|millennium")
+                                     .split(QLatin1Char('|'));
+    CHECK_UNIT_ORDER(timeCategory(), expected, idRange(Yottasecond, Millennium));
 }
 
 void TestTime::mostCommonUnits()
@@ -105,6 +105,14 @@ void TestTime::conversion_data()
     QTest::newRow("minutes to default") << 2.0 << "min" << "" << 120.0;
     QTest::newRow("s to ms") << 1.0 << "s" << "ms" << 1000.0;
     QTest::newRow("Ys to ys") << 1.0 << "Ys" << "ys" << 1e48;
+    // Twelve months make a year, and the longer spans are whole years.
+    QTest::newRow("12 months to years") << 12.0 << "month" << "y" << 1.0;
+    QTest::newRow("18 months to years") << 18.0 << "months" << "y" << 1.5;
+    QTest::newRow("decade to years") << 1.0 << "decade" << "y" << 10.0;
+    QTest::newRow("century to years") << 1.0 << "century" << "y" << 100.0;
+    QTest::newRow("millennium to years") << 1.0 << "millennium" << "y" << 1000.0;
+    QTest::newRow("fortnight to days") << 1.0 << "fortnight" << "d" << 14.0;
+    QTest::newRow("mean Gregorian month to days") << 1.0 << "mean Gregorian month" << "d" << 30.436875;
 }
 
 void TestTime::conversion()

@@ -32,12 +32,12 @@ void TestVolume::unitsInRegistrationOrder()
         QStringLiteral("Ym\u00b3|Zm\u00b3|Em\u00b3|Pm\u00b3|Tm\u00b3|Gm\u00b3|Mm\u00b3|km\u00b3|hm\u00b3|dam\u00b3|m\u00b3|"
                        "dm\u00b3|cm\u00b3|mm\u00b3|\u00b5m\u00b3|nm\u00b3|pm\u00b3|fm\u00b3|am\u00b3|zm\u00b3|ym\u00b3|"
                        "Yl|Zl|El|Pl|Tl|Gl|Ml|kl|hl|dal|l|dl|cl|ml|\u00b5l|nl|pl|fl|al|zl|yl|"
-                       "ft\u00b3|in\u00b3|mi\u00b3|fl.oz.|cp|tsp|tbsp|gal|imp gal|pt|US pt|bbl|qt|US tsp|US tbsp")
+                       "ft\u00b3|in\u00b3|mi\u00b3|fl.oz.|cp|tsp|tbsp|gal|imp gal|pt|US pt|bbl|qt|US tsp|US tbsp|yd\u00b3|FBM|mcup|AU tbsp|imp fl oz|imp qt|mpt|ac\u22c5ft|bu|jigger|fl dr")
             .split(QLatin1Char('|'));
     CHECK_UNIT_ORDER(volume(), expected,
                      idRange(CubicYottameter, GallonUSLiquid)
                          + QList<UnitId>{GallonImperial, PintImperial, PintUSLiquid, OilBarrel}
-                         + idRange(QuartUSLiquid, TablespoonUS));
+                         + idRange(QuartUSLiquid, FluidDram));
 }
 
 void TestVolume::defaultUnitIsNotTheFirstReferenceSizedUnit()

@@ -20,6 +20,8 @@ class TestCli : public QObject
 private Q_SLOTS:
     void run_data();
     void run();
+    void regionalNames_data();
+    void regionalNames();
     void find_data();
     void find();
     void tables();
@@ -121,8 +123,10 @@ void TestCli::run_data()
     row("whole amount, symbols and precision", "-s|-p|9|1234567|m|m", 0, "1234567 m\n", "");
     row("not written as one", "-p|12|999.9999999|m|km", 0, "0.9999999999 kilometers\n", "");
     row("exponent", "1e3|m|km", 0, "1 kilometer\n", "");
+    // The unit that the region prefers for the amount first (in the C
+    // locale, every region's: the centimeter for a foot), then the others.
     row("common units", "-s|1|ft", 0,
-        "0.0003048 km\n0.3048 m\n30.48 cm\n304.8 mm\n12 in\n0.333333 yd\n0.000189394 mi\n", "");
+        "30.48 cm\n0.0003048 km\n0.3048 m\n304.8 mm\n12 in\n0.333333 yd\n0.000189394 mi\n", "");
     row("quantity in one argument", "10 km|mi", 0, "6.21371 miles\n", "");
     row("no space", "10km|mi", 0, "6.21371 miles\n", "");
     row("with to", "10|km|to|mi", 0, "6.21371 miles\n", "");
@@ -158,12 +162,11 @@ void TestCli::run_data()
     row("Deutsche Mark as DM", "100|DM|EUR", 0, "51.1292 euros\n", "", QByteArray(), true);
     row("gallons by their country", "1|US|gallon|to|UK|gallons", 0, "0.832674 gallons (imperial)\n", "",
         QByteArray(), true);
-    row("misspelt target after to", "10 km to mlies", 1, "",
-        "tallimo: unknown unit \"mlies\"\ntallimo: did you mean \"miles\" (miles, Length)?\n");
-    row("misspelt unit", "10|kilometr|mi", 1, "",
-        "tallimo: unknown unit \"kilometr\"\ntallimo: did you mean \"kilometer\" (kilometers, Length)?\n");
-    row("misspelt target", "10|km|mlies", 1, "",
-        "tallimo: unknown unit \"mlies\"\ntallimo: did you mean \"miles\" (miles, Length)?\n");
+    row("misspelt target after to", "10 km to mlies", 0, "6.21371 miles\n", "tallimo: taking \"mlies\" as \"miles\"\n");
+    row("misspelt unit", "10|kilometr|mi", 0, "6.21371 miles\n", "tallimo: taking \"kilometr\" as \"kilometer\"\n");
+    row("misspelt target", "10|km|mlies", 0, "6.21371 miles\n", "tallimo: taking \"mlies\" as \"miles\"\n");
+    row("misspelt target, no obvious fix", "10|km|yrad", 1, "",
+        "tallimo: unknown unit \"yrad\"\ntallimo: did you mean \"yard\" (yards, Length)?\n");
     row("partial unit", "10|nautical mi|km", 1, "",
         "tallimo: unknown unit \"nautical mi\"\ntallimo: did you mean \"nautical mile\" (nautical miles, Length)?\n");
     row("not a number", "ten|km|mi", 1, "", "tallimo: not a number: \"ten\"\n");
@@ -316,7 +319,20 @@ void TestCli::run_data()
     row("below absolute zero", "-300|C|K", 1, "", "tallimo: -300 \u00b0C is below absolute zero\n", "", true);
     row("spellings", "5|L|mL", 0, "5000 milliliters\n", "", "", true);
     row("hours, minutes, seconds", "5000|s|h+min+s", 0, "1 hour 23 minutes 20 seconds\n", "", "", true);
-    row("fraction of a cup", "1/2|cup|to|cup", 0, "0.5 cups\n", "", "", true);
+    row("fraction of a cup", "1/2|cup|to|cup", 0, "0.5 cups\n", "tallimo: taking \"cup\" as the US cup (236.588 mL)\n",
+        "", true);
+    // The rates and moments: a network speed as a transfer, torques, flows,
+    // and revolutions per minute as a frequency or an angular speed, as the
+    // target decides.
+    row("data rate", "100|Mbps|MB/s", 0, "12.5 megabytes per second\n", "", "", true);
+    row("pace to speed", "5|min/km|km/h", 0, "12 kilometers per hour\n", "", "", true);
+    row("speed to pace", "10|km/h|min/km", 0, "6 minutes per kilometer\n", "", "", true);
+    row("proportion", "18|karat|%", 0, "75 percent\n", "", "", true);
+    row("parts per million", "0.5|%|ppm", 0, "5000 parts per million\n", "", "", true);
+    row("torque", "100|lbf\u00b7ft|N\u00b7m", 0, "135.582 newton meters\n", "", "", true);
+    row("flow", "10|gpm|L/min", 0, "37.8541 liters per minute\n", "", "", true);
+    row("rpm as a frequency", "3000|rpm|Hz", 0, "50 hertz\n", "", "", true);
+    row("rpm as an angular speed", "3000|rpm|rad/s", 0, "314.159 radians per second\n", "", "", true);
 }
 
 void TestCli::run()
@@ -343,6 +359,102 @@ void TestCli::run()
     QCOMPARE(result.error, error);
     QCOMPARE(result.output, output);
     QCOMPARE(result.status, status);
+}
+
+void TestCli::regionalNames_data()
+{
+    QTest::addColumn<QStringList>("locale"); // the locale variables set; LANGUAGE, LC_ALL, LC_MEASUREMENT, LANG are unset first
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+
+    const QStringList c{QStringLiteral("LC_ALL=C.UTF-8")};
+    const QStringList us{QStringLiteral("LC_ALL=en_US.UTF-8")};
+    const QStringList gb{QStringLiteral("LC_ALL=en_GB.UTF-8")};
+    const auto args = [](const char *text) { return QString::fromUtf8(text).split(QLatin1Char('|')); };
+    const QString usCup = QStringLiteral("tallimo: taking \"cup\" as the US cup (236.588 mL)\n");
+    const QString usTablespoon = QStringLiteral("tallimo: taking \"tbsp\" as the US tablespoon (14.7868 mL)\n");
+
+    // Cups and spoons of one country: three quarters of a cup make 12 tablespoons.
+    QTest::newRow("cup to tablespoons, C") << c << args("3/4 cup|tbsp") << "12 U.S. tablespoons\n"
+                                           << usCup + usTablespoon;
+    QTest::newRow("cup to tablespoons, US") << us << args("3/4 cup|tbsp") << "12 U.S. tablespoons\n"
+                                            << usCup + usTablespoon;
+    QTest::newRow("cup to tablespoons, GB")
+        << gb << args("3/4 cup|tbsp") << "12.5 tablespoons\n"
+        << "tallimo: taking \"cup\" as the metric cup (250 mL)\ntallimo: taking \"tbsp\" as the metric tablespoon "
+           "(15 mL)\n";
+    QTest::newRow("cup to tablespoons, AU")
+        << QStringList{QStringLiteral("LC_ALL=en_AU.UTF-8")} << args("1 cup|tbsp") << "12.5 Australian tablespoons\n"
+        << "tallimo: taking \"cup\" as the metric cup (250 mL)\ntallimo: taking \"tbsp\" as the Australian "
+           "tablespoon (20 mL)\n";
+    QTest::newRow("pint, GB") << gb << args("1|pint|mL") << "568.261 milliliters\n"
+                              << "tallimo: taking \"pint\" as the imperial pint (568.261 mL)\n";
+    QTest::newRow("pint, C") << c << args("1|pint|mL") << "473.176 milliliters\n"
+                             << "tallimo: taking \"pint\" as the US liquid pint (473.176 mL)\n";
+    QTest::newRow("gallon, CA") << QStringList{QStringLiteral("LC_ALL=en_CA.UTF-8")} << args("1|gallon|L")
+                                << "4.54609 liters\n"
+                                << "tallimo: taking \"gallon\" as the imperial gallon (4.54609 L)\n";
+    QTest::newRow("ton, GB") << gb << args("1|ton|kg") << "1016.05 kilograms\n"
+                             << "tallimo: taking \"ton\" as the long ton (1016.05 kg)\n";
+    // LC_MEASUREMENT decides where LC_ALL is not set, whatever the language.
+    QTest::newRow("ton, measurement locale DE")
+        << QStringList{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_MEASUREMENT=de_DE.UTF-8")}
+        << args("1|ton|kg") << "1000 kilograms\n"
+        << "tallimo: taking \"ton\" as the metric ton (1000 kg)\n";
+    QTest::newRow("pint, measurement locale GB")
+        << QStringList{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_MEASUREMENT=en_GB.UTF-8")}
+        << args("1|pint|mL") << "568.261 milliliters\n"
+        << "tallimo: taking \"pint\" as the imperial pint (568.261 mL)\n";
+    // The names that say which unit they mean, read alike everywhere.
+    QTest::newRow("US cup, GB") << gb << args("1|US cup|mL") << "236.588 milliliters\n" << "";
+    QTest::newRow("imperial pint, C") << c << args("1|imperial pint|mL") << "568.261 milliliters\n" << "";
+    QTest::newRow("short ton, GB") << gb << args("1|short ton|kg") << "907.185 kilograms\n" << "";
+    // One meaning everywhere: the mechanical horsepower, the food Calorie;
+    // the metric horsepower by its own names.
+    QTest::newRow("hp") << c << args("1|hp|W") << "745.7 watts\n" << "";
+    QTest::newRow("hp, GB") << gb << args("1|hp|W") << "745.7 watts\n" << "";
+    QTest::newRow("PS") << c << args("1|PS|W") << "735.499 watts\n" << "";
+    QTest::newRow("ch next to a power") << c << args("1|ch|W") << "735.499 watts\n" << "";
+    QTest::newRow("Calories") << c << args("500|Calories|kJ") << "2092 kilojoules\n" << "";
+    QTest::newRow("therm") << c << args("1|therm|kWh") << "29.3001 kilowatt-hours\n" << "";
+    // Without a target, the region's preferred unit first; --for a usage,
+    // the unit preferred for it.
+    QTest::newRow("miles first, US") << us << args("10|km") << "6.21371 miles\n10000 meters\n1000000 centimeters\n"
+                                                              "10000000 millimeters\n393701 inches\n32808.4 feet\n"
+                                                              "10936.1 yards\n" << "";
+    QTest::newRow("person height, US") << us << args("--for|person-height|180|cm") << "5 feet 10.8661 inches\n" << "";
+    QTest::newRow("person height, DE")
+        << QStringList{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_MEASUREMENT=de_DE.UTF-8")}
+        << args("--for|person-height|1.8|m") << "180 centimeters\n" << "";
+    QTest::newRow("weather, US") << us << args("--for|weather|20|C") << "68 degrees Fahrenheit\n" << "";
+    QTest::newRow("road, GB") << gb << args("--for|road|50|m") << "54.6807 yards\n" << "";
+}
+
+// What a customary name means follows the locale of measurements, with a
+// note; the figures are what each country's measures give.
+void TestCli::regionalNames()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    if (!fullCatalogue())
+        QSKIP("needs the full catalogue");
+
+    const QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MEASUREMENT", "LANG"})
+        environment.remove(QLatin1String(variable));
+    for (const QString &setting : locale)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    environment.insert(QStringLiteral("ORVEL5TALLIMO_NO_DOWNLOAD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    const Result result = tallimo(arguments, QByteArray(), environment);
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.output, output);
+    QCOMPARE(result.status, 0);
 }
 
 void TestCli::find_data()

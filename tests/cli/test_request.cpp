@@ -75,7 +75,7 @@ void TestRequest::reads_data()
     QTest::newRow("words in the unit") << words("212 degrees Fahrenheit C") << 212.0 << "\u00b0F"
                                        << QStringList{"\u00b0C"} << "C" << QStringList();
     QTest::newRow("fraction") << words("1 1/2 cups ml") << 1.5 << "cp" << QStringList{"ml"} << "ml"
-                              << QStringList();
+                              << QStringList{"taking \"cups\" as the US cup (236.588 mL)"};
     // No target: every common unit of the category.
     QTest::newRow("no target") << words("1.5 nautical miles") << 1.5 << "nmi" << QStringList() << ""
                                << QStringList();
@@ -96,6 +96,30 @@ void TestRequest::reads_data()
     // Names in another letter case are taken, with a note.
     QTest::newRow("other case") << words("10 Km mi") << 10.0 << "km" << mi << "mi"
                                 << QStringList{"taking \"Km\" as \"km\" (kilometers)"};
+    // So are slips with one obvious fix, in the quantity, in the target and
+    // in both, in names of one word and of several.
+    QTest::newRow("slip in the unit") << words("10 kilometr mi") << 10.0 << "km" << mi << "mi"
+                                      << QStringList{"taking \"kilometr\" as \"kilometer\""};
+    QTest::newRow("slip in the target after to")
+        << words("1 km to mlies") << 1.0 << "km" << mi << "miles" << QStringList{"taking \"mlies\" as \"miles\""};
+    QTest::newRow("slips on both sides")
+        << words("10 kilometrs mlies") << 10.0 << "km" << mi << "miles"
+        << QStringList{"taking \"kilometrs\" as \"kilometers\"", "taking \"mlies\" as \"miles\""};
+    QTest::newRow("slip in a name of several words")
+        << words("1 km nautical mlies") << 1.0 << "km" << QStringList{"nmi"} << "nautical miles"
+        << QStringList{"taking \"nautical mlies\" as \"nautical miles\""};
+    // A customary name read as the region means it (the C locale's is the
+    // United States' reading), with a note once for each name.
+    QTest::newRow("regional name on both sides")
+        << words("3/4 cup tbsp") << 0.75 << "cp" << QStringList{"US tbsp"} << "tbsp"
+        << QStringList{"taking \"cup\" as the US cup (236.588 mL)",
+                       "taking \"tbsp\" as the US tablespoon (14.7868 mL)"};
+    QTest::newRow("regional name read once") << words("1 pint to pints") << 1.0 << "US pt" << QStringList{"US pt"}
+                                             << "pints"
+                                             << QStringList{"taking \"pint\" as the US liquid pint (473.176 mL)",
+                                                            "taking \"pints\" as the US liquid pint (473.176 mL)"};
+    QTest::newRow("horsepower, no note") << words("1 hp W") << 1.0 << "hp(I)" << QStringList{"W"} << "W"
+                                         << QStringList();
 }
 
 void TestRequest::reads()
@@ -145,28 +169,30 @@ void TestRequest::fails_data()
     QTest::newRow("bad number") << words("abc km") << "bad-number" << bad << QStringList{"not a number: \"abc\""};
     QTest::newRow("out of range") << words("1e999 km mi") << "out-of-range" << bad
                                   << QStringList{"out of range: \"1e999\""};
+    // A slip without one obvious fix: the names as close are offered.
     QTest::newRow("unknown unit, with an offer")
-        << words("10 kilometr mi") << "unknown-unit" << bad
-        << QStringList{"unknown unit \"kilometr\"", "did you mean \"kilometer\" (kilometers, Length)?"};
+        << words("10 yrad mi") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"yrad\"",
+                       "did you mean \"yard\" (yards, Length), \"rad\" (radians, Angle) or \"grad\" (gradians, Angle)?"};
     // With a separator, the side that does not read is named, not the
     // words around the separator.
     QTest::newRow("unknown target after to")
-        << words("1 km to kilometr") << "unknown-unit" << bad
-        << QStringList{"unknown unit \"kilometr\"", "did you mean \"kilometer\" (kilometers, Length)?"};
+        << words("1 km to yrad") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"yrad\"", "did you mean \"yard\" (yards, Length)?"};
     QTest::newRow("unknown target after arrow") << words("1 km -> zorkmid") << "unknown-unit" << bad
                                                 << QStringList{"unknown unit \"zorkmid\""};
     QTest::newRow("unknown target after in, not a word after inches")
         << words("10 km in zorkmid") << "unknown-unit" << bad << QStringList{"unknown unit \"zorkmid\""};
     QTest::newRow("unknown unit before to")
-        << words("1 kilometr to mi") << "unknown-unit" << bad
-        << QStringList{"unknown unit \"kilometr\"", "did you mean \"kilometer\" (kilometers, Length)?"};
+        << words("1 yrad to mi") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"yrad\"",
+                       "did you mean \"yard\" (yards, Length), \"rad\" (radians, Angle) or \"grad\" (gradians, Angle)?"};
     // A target of several words after a quantity that reads: what the
     // target is, not a name made of the quantity's unit and the target's
     // first word.
-    QTest::newRow("misspelt target of several words")
-        << words("1 km nautical mlies") << "unknown-unit" << bad
-        << QStringList{"unknown unit \"nautical mlies\"",
-                       "did you mean \"nautical miles\" (nautical miles, Length)?"};
+    QTest::newRow("partial target of several words")
+        << words("1 km nautical mi") << "unknown-unit" << bad
+        << QStringList{"unknown unit \"nautical mi\"", "did you mean \"nautical mile\" (nautical miles, Length)?"};
     QTest::newRow("target of several words, other category")
         << words("1 km square feet") << "cannot-convert" << bad
         << QStringList{"cannot convert km (Length) to ft\u00b2 (Area)"};

@@ -66,11 +66,11 @@ void TestExpressionLanguages::german()
     QCOMPARE(again.value.number(), number);
 }
 
-// German has no pattern of its own for a product: "N·m" renders with its
+// German has no pattern of its own for a product: "kN·cm" renders with its
 // symbol rather than in a mixture of languages.
 void TestExpressionLanguages::symbolWhereAPieceIsMissing()
 {
-    const Value torque(3, QStringLiteral("N\u00b7m"));
+    const Value torque(3, QStringLiteral("kN\u00b7cm"));
     QVERIFY(torque.isValid());
     QCOMPARE(torque.toString(), torque.toSymbolString());
 }

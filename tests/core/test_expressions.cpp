@@ -61,7 +61,7 @@ void TestExpressions::reads_data()
     QTest::newRow("N m") << "N m" << EnergyCategory << "N\u00b7m" << 1.0;
     QTest::newRow("N*m") << "N*m" << EnergyCategory << "N\u00b7m" << 1.0;
     QTest::newRow("N\u22c5m") << "N\u22c5m" << EnergyCategory << "N\u00b7m" << 1.0;
-    QTest::newRow("lbf ft") << "lbf ft" << EnergyCategory << "lbf\u00b7ft" << def("lbf") * def("ft");
+    QTest::newRow("lbf ft") << "lbf ft" << TorqueCategory << "lbf\u00b7ft" << def("lbf") * def("ft");
     QTest::newRow("kW h") << "kW h" << EnergyCategory << "kW\u00b7h" << 3.6e6;
     QTest::newRow("BTU/h") << "BTU/h" << PowerCategory << "BTU/h" << def("BTU") / 3600;
     QTest::newRow("conductivity") << "BTU/(h\u00b7ft\u00b7\u00b0F)" << ThermalConductivityCategory
@@ -70,8 +70,8 @@ void TestExpressions::reads_data()
     QTest::newRow("juxtaposition first") << "W/m K" << ThermalConductivityCategory << "W/(m\u00b7K)" << 1.0;
     QTest::newRow("left to right") << "m/s/s" << AccelerationCategory << "m/s\u00b2" << 1.0;
     QTest::newRow("star as slash") << "m/s*s" << LengthCategory << "m" << 1.0;
-    // A flow has no category: a category made for it, in coherent units.
-    QTest::newRow("caret") << "ft^3/min" << InvalidCategory << "ft\u00b3/min" << c.unit(CubicFoot).toDefault(1.0) / 60;
+    // A flow joins the volumetric flow, in cubic meters per second.
+    QTest::newRow("caret") << "ft^3/s" << VolumetricFlowCategory << "ft\u00b3/s" << 0.028316846592;
     QTest::newRow("double star") << "m**3" << VolumeCategory << "m\u00b3" << 1.0;
     QTest::newRow("superscript") << "g/mm\u00b3" << DensityCategory << "g/mm\u00b3" << 1e6;
     QTest::newRow("trailing digit") << "kg/dm3" << DensityCategory << "kg/dm\u00b3" << 1000.0;
@@ -79,13 +79,15 @@ void TestExpressions::reads_data()
     QTest::newRow("superscript minus") << "m\u00b7s\u207b\u00b9" << SpeedCategory << "m/s" << 1.0;
     QTest::newRow("square word") << "kg/square meter" << InvalidCategory << "kg/m\u00b2" << 1.0;
     QTest::newRow("squared") << "meters per second squared" << AccelerationCategory << "m/s\u00b2" << 1.0;
-    QTest::newRow("cubic") << "cubic feet per minute" << InvalidCategory << "ft\u00b3/min" << c.unit(CubicFoot).toDefault(1.0) / 60;
+    QTest::newRow("cubic") << "cubic inches per second" << VolumetricFlowCategory << "in\u00b3/s" << 0.0254 * 0.0254 * 0.0254;
     QTest::newRow("parentheses") << "(m/s)/(s)" << AccelerationCategory << "m/s\u00b2" << 1.0;
     QTest::newRow("one over") << "1/s" << FrequencyCategory << "s\u207b\u00b9" << 1.0;
-    QTest::newRow("prefixed bit") << "Mbit/s" << InvalidCategory << "Mb/s" << 1e6;
-    QTest::newRow("binary prefix") << "MiB/s" << InvalidCategory << "MiB/s" << 8388608.0;
-    QTest::newRow("prefix on a unit") << "kN\u00b7m" << EnergyCategory << "kN\u00b7m" << 1000.0;
-    QTest::newRow("gallons per minute") << "gal/min" << InvalidCategory << "gal/min" << def("gal") / 60;
+    QTest::newRow("prefixed bit") << "Mbit/min" << DataRateCategory << "Mb/min" << 1e6 / 60;
+    QTest::newRow("binary prefix") << "KiB/min" << DataRateCategory << "KiB/min" << 8192.0 / 60;
+    // Energy and torque share the dimension, and neither holds a unit of
+    // this size: the lower category.
+    QTest::newRow("prefix on a unit") << "kN\u00b7cm" << EnergyCategory << "kN\u00b7cm" << 10.0;
+    QTest::newRow("gallons per hour") << "gal/h" << VolumetricFlowCategory << "gal/h" << 3.785411784e-3 / 3600;
     QTest::newRow("temperature step") << "K/s" << InvalidCategory << "K/s" << 1.0;
 }
 
@@ -171,7 +173,7 @@ void TestExpressions::readWhereverNamesAre()
     QCOMPARE(same.value.unit().id(), Meter);
     QVERIFY(same.value.number() == 3.0);
     // The match lookups answer the expression as an exact match.
-    const QList<UnitMatch> looked = converter.lookupUnit(QStringLiteral("N\u00b7m"));
+    const QList<UnitMatch> looked = converter.lookupUnit(QStringLiteral("kN\u00b7cm"));
     QVERIFY(!looked.isEmpty());
     QCOMPARE(looked.first().kind, UnitMatch::Exact);
     QCOMPARE(looked.first().unit.categoryId(), EnergyCategory);
@@ -294,10 +296,10 @@ void TestExpressions::fuelEfficiencyReciprocal()
     // 10 km per deciliter: 100 km per liter, a liter per 100 km.
     const Value liters = converter.convert(Value(10, QStringLiteral("km/dL")), LiterPer100Kilometers);
     QVERIFY(std::fabs(liters.number() - 1.0) <= 1e-12);
-    const Unit pace = converter.unit(QStringLiteral("min/km"));
-    QVERIFY(pace.isValid());
-    QCOMPARE(pace.dimension(), converter.category(SpeedCategory).dimension().inverse());
-    QVERIFY(!converter.convert(Value(5, pace), QStringLiteral("km/h")).isValid());
+    // A pace is the catalogue's own, a speed's reciprocal: 5 min/km is 12 km/h.
+    const Value speed = converter.convert(Value(5, QStringLiteral("min/km")), QStringLiteral("km/h"));
+    QVERIFY(speed.isValid());
+    QVERIFY(std::fabs(speed.number() - 12.0) <= 1e-12 * 12.0);
 }
 
 void TestExpressions::categoryMadeForDimension()
@@ -310,7 +312,7 @@ void TestExpressions::categoryMadeForDimension()
     QCOMPARE(made.name(), QStringLiteral("L\u207b\u00b2\u00b7M"));
     QCOMPARE(made.dimension(), unit.dimension());
     QVERIFY(!converter.categories().contains(made));
-    QCOMPARE(converter.categories().size(), 25);
+    QCOMPARE(converter.categories().size(), 30);
     // Two units of one made dimension convert into each other.
     const Value value(1, unit);
     const Value grams = converter.convert(value, converter.unit(QStringLiteral("g/mm\u00b2")));

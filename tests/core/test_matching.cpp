@@ -110,7 +110,9 @@ void TestMatching::ranked()
 // For every name of the catalogue the exact candidates are the units that
 // the categories hold under it, in ascending category order, so the first
 // candidate is what Converter::unit() answers; Converter::lookupUnit()
-// answers the same units.
+// answers the same units. A customary name that typed input reads by region
+// ("pint", "hp") has the region's unit first instead, in both, and a name
+// with a second meaning ("ch") lists that unit after the exact ones.
 void TestMatching::exactCandidatesFollowTheLookup()
 {
     const Converter converter;
@@ -130,13 +132,28 @@ void TestMatching::exactCandidatesFollowTheLookup()
                     exact.append(match.unit);
                 }
             }
+            const QList<UnitMatch> typedMatches = converter.lookupUnit(name);
+            const bool byRegion = typedMatches.first().kind != UnitMatch::Exact;
+            if (byRegion)
+                scan.removeAll(typedMatches.first().unit); // listed once, as the region's unit
             QVERIFY2(exact == scan, qPrintable(name));
-            QVERIFY2(matches.first().unit == converter.unit(name), qPrintable(name));
+            if (byRegion) {
+                QVERIFY2(typedMatches.first().kind == UnitMatch::Regional
+                             || typedMatches.first().kind == UnitMatch::Alias,
+                         qPrintable(name));
+                QVERIFY2(matches.first().unit == typedMatches.first().unit, qPrintable(name));
+            } else {
+                QVERIFY2(matches.first().unit == converter.unit(name), qPrintable(name));
+            }
             // The lookup for typed input answers the same: no alias hides a name.
             QList<Unit> typed;
-            for (const UnitMatch &match : converter.lookupUnit(name)) {
-                QVERIFY2(match.kind == UnitMatch::Exact, qPrintable(name));
-                typed.append(match.unit);
+            bool pastExact = false;
+            for (int i = byRegion ? 1 : 0; i < typedMatches.size(); ++i) {
+                const UnitMatch &match = typedMatches.at(i);
+                pastExact |= match.kind != UnitMatch::Exact;
+                QVERIFY2(pastExact ? match.kind == UnitMatch::Alias : match.kind == UnitMatch::Exact, qPrintable(name));
+                if (!pastExact)
+                    typed.append(match.unit);
             }
             QVERIFY2(typed == scan, qPrintable(name));
         }
@@ -266,7 +283,8 @@ void TestMatching::typedInput_data()
     row("deg F", true, "deg F", {Fahrenheit}, UnitMatch::Alias);
     row("ordinal indicator", true, "\u00baF", {Fahrenheit}, UnitMatch::Alias);
     row("ha, the hectare's own symbol", true, "ha", {SquareHectometer}, UnitMatch::Exact);
-    row("rpm", true, "rpm", {RevolutionPerMinute}, UnitMatch::Alias);
+    // The frequency first; the angular speed of the same name after it.
+    row("rpm", true, "rpm", {RevolutionPerMinute, AngularRevolutionPerMinute}, UnitMatch::Alias);
     row("KB", true, "KB", {Kilobyte}, UnitMatch::Alias);
     row("kB", true, "kB", {Kilobyte}, UnitMatch::Exact);
     row("usd", true, "usd", {Usd}, UnitMatch::Alias);
@@ -291,7 +309,7 @@ void TestMatching::typedInput_data()
     row("kts", true, "kts", {Knot}, UnitMatch::Alias);
     row("km/hr", true, "km/hr", {KilometerPerHour}, UnitMatch::Alias);
     row("mi/h", true, "mi/h", {MilePerHour}, UnitMatch::Alias);
-    row("food Calorie", true, "Cal", {Kilocalorie}, UnitMatch::Alias);
+    row("food Calorie", true, "Cal", {FoodCalorie}, UnitMatch::Exact);
     row("the calorie stays", true, "cal", {Calorie}, UnitMatch::Exact);
     row("kilonewton stays", true, "kN", {MassKilonewton, Kilonewton}, UnitMatch::Exact);
     row("mcg", true, "mcg", {Microgram}, UnitMatch::Alias);

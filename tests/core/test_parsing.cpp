@@ -133,7 +133,7 @@ void TestParsing::reads_data()
     QTest::newRow("in3") << true << "2in3" << 2.0 << CubicInch << QList<UnitId>{CubicInch};
     QTest::newRow("L/100km") << true << "5 L/100km" << 5.0 << LiterPer100Kilometers
                              << QList<UnitId>{LiterPer100Kilometers};
-    QTest::newRow("food Calories") << true << "200 Cal" << 200.0 << Kilocalorie << QList<UnitId>{Kilocalorie};
+    QTest::newRow("food Calories") << true << "200 Cal" << 200.0 << FoodCalorie << QList<UnitId>{FoodCalorie};
     QTest::newRow("hours abbreviated") << true << "1.5 hrs" << 1.5 << Hour << QList<UnitId>{Hour};
     QTest::newRow("light years unhyphenated") << true << "4.2 light years" << 4.2 << LightYear
                                               << QList<UnitId>{LightYear};
@@ -432,7 +432,10 @@ void TestParsing::renderedTextReadsBack_data()
 
 // Every unit, rendered with its name and with its symbol, for whole, negative,
 // fractional and exponent amounts, reads back to a value that renders the
-// same text, and the unit that rendered it is among the candidates.
+// same text, and the unit that rendered it is among the candidates. Where
+// the text names a customary unit that the region decides ("2 tons", "1
+// hp"), the region's unit is read first, and the one that rendered it
+// follows among the candidates.
 void TestParsing::renderedTextReadsBack()
 {
     QFETCH(QString, locale);
@@ -450,6 +453,11 @@ void TestParsing::renderedTextReadsBack()
                     QVERIFY2(parsed.isValid(), qPrintable(text));
                     QVERIFY2(parsed.value.number() == number, qPrintable(text + ": " + exact(parsed.value.number())));
                     QVERIFY2(parsed.candidates.contains(unit), qPrintable(text));
+                    const bool byRegion = !parsed.names.isEmpty()
+                        && (parsed.names.first().kind == UnitMatch::Regional
+                            || (parsed.names.first().kind == UnitMatch::Alias && parsed.value.unit() != unit));
+                    if (byRegion)
+                        continue;
                     QCOMPARE(text == value.toString() ? parsed.value.toString() : parsed.value.toSymbolString(), text);
                 }
             }

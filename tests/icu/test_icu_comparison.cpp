@@ -109,6 +109,22 @@ const KnownDifference knownDifferences[] = {
     {"hi", "joule", "short", -1, "CLDR 42 gives Hindi its own short form \"जू॰\" (CLDR 41: \"J\")"},
     {"hi", "kilojoule", "short", -1, "CLDR 42: \"कि॰जू॰\" (CLDR 41: \"kJ\")"},
     {"hi", "tonne", "short", -1, "CLDR 42: \"मी टन\" (CLDR 41: \"मीट्रिक टन\")"},
+    // Where CLDR gives two of the catalogue's units one symbol, the catalogue
+    // keeps a symbol of its own for one of them, so that its texts read back.
+    {"ar", "calorie", "short", -1,
+     "CLDR writes the calorie and the food Calorie alike (\"سع\"): the calorie keeps \"cal\""},
+    {"zh", "calorie", "short", -1,
+     "CLDR writes the calorie and the food Calorie alike (\"卡\"): the calorie keeps \"cal\""},
+    {"es", "horsepower", "short", -1,
+     "CLDR writes the mechanical horsepower \"CV\", the Spanish symbol of the metric one (caballo de vapor), "
+     "which typed input reads as the metric horsepower: the mechanical one keeps \"hp(I)\""},
+    {"pl", "horsepower", "short", -1,
+     "CLDR writes the mechanical horsepower \"KM\", which it also gives the metric one (koń mechaniczny): "
+     "the mechanical one keeps \"hp(I)\""},
+    {"ar", "horsepower", "short", -1,
+     "CLDR writes the mechanical and the metric horsepower alike (\"حصان\"): the mechanical one keeps \"hp(I)\""},
+    {"zh", "horsepower", "short", -1,
+     "CLDR writes the mechanical and the metric horsepower alike (\"马力\"): the mechanical one keeps \"hp(I)\""},
 };
 
 const KnownDifference *knownDifference(const char *language, const char *unit, const char *width, double amount)

@@ -3,6 +3,7 @@
 #include "render.h"
 #include "request.h"
 #include "status.h"
+#include "text.h"
 
 #include <tallimo/unitcategory.h>
 
@@ -198,7 +199,7 @@ QList<Value> mixedAmount(const Converter &converter, const Value &value, const Q
 // The results of one conversion: to the target, or to each common unit of
 // the quantity's category.
 std::optional<QList<Result>> convert(const Converter &converter, const Request &request, int precision,
-                                     Failure *failure)
+                                     const QString &usage, Failure *failure)
 {
     const Value &from = request.from;
     const double number = from.number();
@@ -214,8 +215,31 @@ std::optional<QList<Result>> convert(const Converter &converter, const Request &
     if (unphysical(from))
         return belowAbsoluteZero();
     QList<Result> results;
-    if (request.targets.isEmpty()) {
-        for (const Unit &target : unit.category().mostCommonUnits()) {
+    if (request.targets.isEmpty() && !usage.isEmpty()) {
+        const QList<Unit> preferred = converter.preferredUnitsFor(from, usage, measurementLocale());
+        if (preferred.isEmpty()) {
+            const QStringList usages = converter.preferenceUsages(unit.category().id());
+            *failure = Failure{{usages.isEmpty()
+                                    ? QStringLiteral("no preferred units for %1").arg(unit.category().name())
+                                    : QStringLiteral("no preferred units for %1 of %2; its usages are %3")
+                                          .arg(quoted(usage), unit.category().name(),
+                                               usages.join(QLatin1String(", ")))},
+                               ExitBadInput, QStringLiteral("no-preference")};
+            return std::nullopt;
+        }
+        results.append(preferred.size() == 1 ? Result{converter.convert(from, preferred.first())}
+                                             : mixedAmount(converter, from, preferred, precision));
+    } else if (request.targets.isEmpty()) {
+        // The region's preferred unit for the amount first, then the
+        // category's common units.
+        QList<Unit> targets = converter.preferredUnitsFor(from, QStringLiteral("default"), measurementLocale());
+        if (targets.size() > 1)
+            targets.clear();
+        for (const Unit &common : unit.category().mostCommonUnits()) {
+            if (!targets.contains(common))
+                targets.append(common);
+        }
+        for (const Unit &target : qAsConst(targets)) {
             if (target != unit)
                 results.append(Result{converter.convert(from, target)});
         }

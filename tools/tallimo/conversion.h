@@ -24,7 +24,10 @@ QList<Tallimo::Value> mixedAmount(const Tallimo::Converter &converter, const Tal
                                   const QList<Tallimo::Unit> &units, int precision);
 
 // The results of one conversion, to be written with `precision` significant
-// digits (-1 for the default); on failure (below absolute zero, out of range), `failure` says why.
+// digits (-1 for the default); without a target, in the unit preferred for
+// `usage` (--for) where it is given, else in the region's preferred unit
+// and then every common unit. On failure (below absolute zero, out of range,
+// a usage without preferences), `failure` says why.
 std::optional<QList<Result>> convert(const Tallimo::Converter &converter, const Request &request, int precision,
-                                     Failure *failure);
+                                     const QString &usage, Failure *failure);
 } // namespace TallimoCli

@@ -155,7 +155,7 @@ int listUnits(const Converter &converter, const QString &name)
 int listCandidates(const Converter &converter, const QString &text)
 {
     constexpr int shown = 20;
-    const QList<UnitMatch> matches = converter.findUnits(text, shown);
+    const QList<UnitMatch> matches = converter.findUnits(text, shown, measurementLocale());
     if (matches.isEmpty())
         return fail(QStringLiteral("no unit name comes close to %1").arg(quoted(text)));
     QList<QStringList> rows{{QStringLiteral("match"), QStringLiteral("name"), QStringLiteral("id"),
@@ -166,6 +166,7 @@ int listCandidates(const Converter &converter, const QString &text)
         case UnitMatch::Exact: kind = QStringLiteral("exact"); break;
         case UnitMatch::OtherCase: kind = QStringLiteral("other case"); break;
         case UnitMatch::Alias: kind = QStringLiteral("alias"); break;
+        case UnitMatch::Regional: kind = QStringLiteral("regional"); break;
         case UnitMatch::Prefix: kind = QStringLiteral("prefix"); break;
         case UnitMatch::Close:
             kind = match.distance == 1 ? QStringLiteral("close, 1 edit")

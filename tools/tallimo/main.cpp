@@ -193,6 +193,12 @@ int execute(int argc, char **argv)
                         ExitUsage);
     }
 
+    if (parser.isSet(QStringLiteral("for"))) {
+        style.usage = parser.value(QStringLiteral("for"));
+        if (style.usage.isEmpty())
+            return fail(QStringLiteral("--for takes a usage, such as road or person-height"), ExitUsage);
+    }
+
     if (parser.isSet(QStringLiteral("batch"))) {
         if (!args.isEmpty())
             return fail(QStringLiteral("--batch reads conversions from standard input, not from arguments"),

@@ -16,6 +16,7 @@ struct Style {
     bool symbol = false;
     bool json = false;
     int precision = -1; // significant digits; -1 for the library's default
+    QString usage;      // --for: the CLDR usage whose preferred unit a quantity without a target is given in
 };
 
 // The significant digits a result is written with: `precision`, or the

@@ -30,9 +30,9 @@ QString suggestion(const Converter &converter, const QString &name, const UnitCa
     // The names that come close; but an alias in another case that stands
     // for several units ("MOHM": the megaohm's "MOhm" and the milliohm's
     // "mOhm"), which those names do not hold, offers those units.
-    QList<UnitMatch> candidates = converter.findUnits(name);
+    QList<UnitMatch> candidates = converter.findUnits(name, -1, measurementLocale());
     if (candidates.isEmpty() || candidates.first().kind != UnitMatch::OtherCase) {
-        const QList<UnitMatch> aliased = converter.lookupUnit(name);
+        const QList<UnitMatch> aliased = converter.lookupUnit(name, measurementLocale());
         if (aliased.size() > 1 && aliased.first().kind == UnitMatch::OtherCase)
             candidates = aliased;
     }
@@ -70,11 +70,12 @@ Failure unknownUnit(const Converter &converter, const QString &name, const UnitC
 {
     if (writtenAsExpression(name)) {
         const QString why = converter.unitError(name);
-        if (!why.isEmpty() && converter.findUnits(name, 1).value(0).kind != UnitMatch::OtherCase)
-            return Failure{{why}, ExitBadInput, QStringLiteral("unknown-unit")};
+        if (!why.isEmpty()
+            && converter.findUnits(name, 1, measurementLocale()).value(0).kind != UnitMatch::OtherCase)
+            return Failure{{why}, ExitBadInput, QStringLiteral("unknown-unit"), name};
     }
-    Failure failure{
-        {QStringLiteral("unknown unit %1").arg(quoted(name))}, ExitBadInput, QStringLiteral("unknown-unit")};
+    Failure failure{{QStringLiteral("unknown unit %1").arg(quoted(name))}, ExitBadInput,
+                    QStringLiteral("unknown-unit"), name};
     const QString offer = suggestion(converter, name, within);
     if (!offer.isEmpty())
         failure.messages.append(offer);
@@ -173,12 +174,13 @@ bool resolveTarget(const Converter &converter, const QString &text, Request *req
 {
     const ParsedValue &quantity = request->quantity;
     QStringList parts{text};
-    if (text.contains(QLatin1Char('+')) && text.size() > 1 && converter.lookupUnit(text).isEmpty())
+    if (text.contains(QLatin1Char('+')) && text.size() > 1
+        && converter.lookupUnit(text, measurementLocale()).isEmpty())
         parts = text.split(QLatin1Char('+'));
     QList<QList<UnitMatch>> matches;
     for (QString &part : parts) {
         part = part.trimmed();
-        matches.append(converter.lookupUnit(part));
+        matches.append(converter.lookupUnit(part, measurementLocale()));
     }
     const QList<Unit> sources = quantity.names.size() > 1 ? QList<Unit>{quantity.value.unit()} : quantity.candidates;
     for (const Unit &source : sources) {
@@ -254,7 +256,7 @@ std::optional<Failure> headFailure(const Converter &converter, const QStringList
     for (int s = int(words.size()) - 2; s >= 1; --s) {
         if (!isSeparator(words.at(s)))
             continue;
-        const ParsedValue head = converter.parseValue(joined(words, 0, s));
+        const ParsedValue head = converter.parseValue(joined(words, 0, s), measurementLocale());
         if (!head.isValid() && !(head.error == ParsedValue::BadUnit && head.text.isEmpty()))
             return parseFailure(converter, head);
     }
@@ -267,6 +269,78 @@ constexpr int MaxTargetWords = 6;
 
 } // namespace
 
+namespace
+{
+// The name that a slip in `name` obviously stands for, or an empty string:
+// a word of at least four letters, one edit from a name (two for a word of
+// eight letters or more), where no other unit is as close and no name
+// begins with the word. Digits and signs are no slips: they belong to
+// amounts and sums.
+QString obviousFix(const Converter &converter, const QString &name)
+{
+    int letters = 0;
+    for (const QChar c : name) {
+        if (c.isLetter())
+            ++letters;
+        else if (c != QLatin1Char(' ') && c != QLatin1Char('-'))
+            return QString();
+    }
+    if (letters < 4 || !converter.lookupUnit(name, measurementLocale()).isEmpty())
+        return QString();
+    const QList<UnitMatch> candidates = converter.findUnits(name, 2, measurementLocale());
+    if (candidates.isEmpty() || candidates.first().kind != UnitMatch::Close)
+        return QString();
+    const UnitMatch &best = candidates.first();
+    if (best.distance > (letters >= 8 ? 2 : 1))
+        return QString();
+    if (candidates.size() > 1 && candidates.at(1).kind == UnitMatch::Close
+        && candidates.at(1).distance == best.distance)
+        return QString();
+    return best.name;
+}
+
+// The words with the run of words that make `name` replaced by `fix`, or no
+// words where no run makes it.
+QStringList replacedName(const QStringList &words, const QString &name, const QString &fix)
+{
+    const QStringList nameWords = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i + nameWords.size() <= words.size(); ++i) {
+        if (words.mid(i, nameWords.size()) == nameWords)
+            return words.mid(0, i) + fix.split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                + words.mid(i + nameWords.size());
+    }
+    return QStringList();
+}
+
+std::optional<Request> readWords(const Converter &converter, const QStringList &words, Failure *failure,
+                                 bool lookForExtra);
+} // namespace
+
+std::optional<Request> readRequest(const Converter &converter, const QStringList &words, Failure *failure)
+{
+    // A slip in the quantity's unit and one in the target's: two at most.
+    constexpr int mostSlips = 2;
+    QStringList fixes;
+    QStringList read = words;
+    for (int slips = 0;; ++slips) {
+        std::optional<Request> request = readWords(converter, read, failure, true);
+        if (request) {
+            request->fixes = fixes;
+            return request;
+        }
+        if (slips == mostSlips || failure->code != QLatin1String("unknown-unit"))
+            return std::nullopt;
+        const QString fix = obviousFix(converter, failure->unknownName);
+        const QStringList fixed = fix.isEmpty() ? QStringList() : replacedName(read, failure->unknownName, fix);
+        if (fixed.isEmpty())
+            return std::nullopt;
+        fixes.append(QStringLiteral("taking %1 as %2").arg(quoted(failure->unknownName), quoted(fix)));
+        read = fixed;
+    }
+}
+
+namespace
+{
 // Reads the words of one conversion: "10 km mi", "10km mi", "10 km to mi",
 // "10 km in mi", "10 km -> mi", "1.5 nautical miles" (no target), "5 ft 11
 // in cm", "212 degrees Fahrenheit C", and with the connecting words of the
@@ -275,8 +349,10 @@ constexpr int MaxTargetWords = 6;
 // target is tried; the one that reads is taken, and a text that reads in
 // several ways is refused.
 // Without a target reading, the words may be a quantity alone.
-std::optional<Request> readRequest(const Converter &converter, const QStringList &words, Failure *failure,
-                                   bool lookForExtra)
+// `lookForExtra` also looks for words left over after a conversion that
+// reads ("10 km mi extra").
+std::optional<Request> readWords(const Converter &converter, const QStringList &words, Failure *failure,
+                                 bool lookForExtra)
 {
     const int n = int(words.size());
     if (n == 0) {
@@ -296,7 +372,7 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
     std::optional<ParsedValue> lastHead; // the words before the last one
     for (int k = n - 1; k >= 1 && n - k <= MaxTargetWords + 1; --k) {
         Request request;
-        request.quantity = converter.parseValue(joined(words, 0, k));
+        request.quantity = converter.parseValue(joined(words, 0, k), measurementLocale());
         if (k == n - 1)
             lastHead = request.quantity;
         if (!request.quantity.isValid())
@@ -329,7 +405,7 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
     if (readings.size() == 1)
         return readings.first();
 
-    const ParsedValue whole = converter.parseValue(words.join(QLatin1Char(' ')));
+    const ParsedValue whole = converter.parseValue(words.join(QLatin1Char(' ')), measurementLocale());
     // Units side by side that measure nothing the catalogue has ("10 km
     // kg") are a quantity and a target of another kind, not a product.
     // Nor are they where a quotient follows ("1 s/m km/h" is no
@@ -342,7 +418,8 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
                });
         return quotient || !converter.categories().contains(parsed.value.unit().category());
     };
-    if (whole.isValid() && !(targetFailure && targetFailure->code == QLatin1String("cannot-convert") && measuresNothing(whole))) {
+    if (whole.isValid()
+        && !(targetFailure && targetFailure->code == QLatin1String("cannot-convert") && measuresNothing(whole))) {
         // Without a target to choose, a unit its category offers first; an
         // amount as tallimo writes it keeps the unit that writes it so.
         Request request;
@@ -371,7 +448,7 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
         if (isSeparator(words.at(m - 1)))
             continue;
         Failure ignored;
-        const std::optional<Request> head = readRequest(converter, words.mid(0, m), &ignored, false);
+        const std::optional<Request> head = readWords(converter, words.mid(0, m), &ignored, false);
         if (head && !head->targets.isEmpty()) {
             *failure = usageFailure(QStringLiteral("unexpected %1 after the conversion %2")
                                         .arg(quoted(joined(words, m, n)), quoted(joined(words, 0, m))));
@@ -397,15 +474,25 @@ std::optional<Request> readRequest(const Converter &converter, const QStringList
         *failure = parseFailure(converter, whole);
     return std::nullopt;
 }
+} // namespace
 
-// 'taking "Km" as "km" (kilometers)' for each name read in another letter case.
+// 'taking "Km" as "km" (kilometers)' for each name read in another letter
+// case, 'taking "kilometrs" as "kilometers"' for a slip with one obvious
+// fix, and 'taking "pint" as the US liquid pint (473.176 mL)' for a name
+// whose unit the region decides; each note once.
 QStringList caseNotes(const Request &request)
 {
-    QStringList notes;
+    QStringList notes = request.fixes;
+    const auto note = [&notes](const QString &text) {
+        if (!notes.contains(text))
+            notes.append(text);
+    };
     for (const UnitMatch &match : request.quantity.names + request.targetNames) {
         if (match.kind == UnitMatch::OtherCase)
-            notes.append(QStringLiteral("taking %1 as %2 (%3)")
-                             .arg(quoted(match.input), quoted(match.name), match.unit.description()));
+            note(QStringLiteral("taking %1 as %2 (%3)")
+                     .arg(quoted(match.input), quoted(match.name), match.unit.description()));
+        else if (match.kind == UnitMatch::Regional)
+            note(QStringLiteral("taking %1 as %2").arg(quoted(match.input), match.meaning));
     }
     return notes;
 }

@@ -20,9 +20,19 @@ namespace TallimoCli
 // A failed conversion: the message lines, a code for --json, and the exit
 // status it calls for.
 struct Failure {
+    Failure() = default;
+    Failure(const QStringList &messages, int status, const QString &code, const QString &unknownName = QString())
+        : messages(messages)
+        , status(status)
+        , code(code)
+        , unknownName(unknownName)
+    {
+    }
+
     QStringList messages;
     int status = ExitBadInput;
     QString code = QStringLiteral("bad-input");
+    QString unknownName; // for "unknown-unit": the name that matches nothing
 };
 
 // A conversion as written and read: the quantity, the unit chosen for it,
@@ -34,14 +44,15 @@ struct Request {
     QList<Tallimo::Unit> targets;
     QList<Tallimo::UnitMatch> targetNames; // how each target name was read
     QString target;                        // the target as written
+    QStringList fixes;                     // 'taking "kilometrs" as "kilometers"' for each slip taken
 };
 
-// Reads the words of one conversion; on failure, `failure` says why.
-// `lookForExtra` also looks for words left over after a conversion that
-// reads ("10 km mi extra").
-std::optional<Request> readRequest(const Tallimo::Converter &converter, const QStringList &words, Failure *failure,
-                                   bool lookForExtra = true);
+// Reads the words of one conversion; on failure, `failure` says why. A unit
+// name with a slip that has one obvious fix ("kilometrs") is read as that
+// name, with a note in Request::fixes.
+std::optional<Request> readRequest(const Tallimo::Converter &converter, const QStringList &words, Failure *failure);
 
-// 'taking "Km" as "km" (kilometers)' for each name read in another letter case.
+// 'taking "Km" as "km" (kilometers)' for each name read in another letter
+// case, and the like for a slip's obvious fix and a name read by region.
 QStringList caseNotes(const Request &request);
 } // namespace TallimoCli

@@ -136,7 +136,7 @@ int runConversion(const Converter &converter, const QStringList &words, const St
         // in the application's event loop.
         if (request->from.unit().category().hasOnlineConversionTable())
             ensureApplication();
-        results = convert(converter, *request, style.precision, &failure);
+        results = convert(converter, *request, style.precision, style.usage, &failure);
     }
     if (!results) {
         report(failure.messages, line);

@@ -217,4 +217,17 @@ QStringList argumentWords(const QString &argument)
     return words;
 }
 
+QLocale measurementLocale()
+{
+    static const QLocale locale = [] {
+        for (const char *variable : {"LC_ALL", "LC_MEASUREMENT", "LANG"}) {
+            const QByteArray value = qgetenv(variable);
+            if (!value.isEmpty())
+                return QLocale(QString::fromLocal8Bit(value));
+        }
+        return QLocale::c();
+    }();
+    return locale;
+}
+
 } // namespace TallimoCli

@@ -1,6 +1,7 @@
 // Text from the command line and the input as the converter reads and quotes it.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ QString decoded(const char *bytes, int size);
 QString wrapped(const QString &paragraph, int width = 79);
 // The words of one --batch line, with quoted words kept whole.
 QStringList batchWords(const QString &text);
+// The locale whose region decides what a customary unit name means ("pint",
+// "cup", "ton"): LC_ALL, else LC_MEASUREMENT, else LANG, as the C library
+// resolves the measurement category; the C locale where none is set.
+QLocale measurementLocale();
 // The words of one command-line argument ("10 km mi" as three), split at
 // ASCII white space; an argument with a stray byte stays one word.
 QStringList argumentWords(const QString &argument);

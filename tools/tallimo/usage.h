@@ -22,6 +22,11 @@ struct Option {
 inline constexpr Option options[] = {
     {"s,symbol", nullptr, "Write results with unit symbols (\"6.21371 mi\")."},
     {"p,precision", "digits", "Write results with <digits> significant digits (default: 6, whole amounts exactly)."},
+    {"for", "usage",
+     "Without a target, convert to the unit that the region of the measurement locale prefers for <usage> and "
+     "the amount's size, as the Unicode CLDR gives it: road, person-height, person, weather, food, fluid, "
+     "vehicle-fuel, vehicle, rainfall, snowfall, visiblty, engine, baromtrc, wind, land, geograph, media, "
+     "person-age, default (\"--for person-height 180 cm\" in the United States: 5 feet 10.8661 inches)."},
     {"json", nullptr,
      "Write JSON Lines: one JSON object per line, for each result: number, unit identifier, symbol, description, "
      "category, both rendered texts, and the quantity converted (a mixed result lists its parts). A conversion "
@@ -67,10 +72,18 @@ inline constexpr const char *description[] = {
     "Units are named by symbol, singular or plural name, as the catalogue lists them; common spellings that it "
     "does not list are read too (L and mL, kilometre and litres, celsius, degF, deg C, ºC, ha, rpm, KB, usd, "
     "ft^2 and ft2, cm3, L/100km, hr and mins, kn, mcg, cc, Mbit, kilo and gm, g/cm3, light year, US gallon, "
-    "imp pt, ozt, centigrade, and Cal, "
-    "the food Calorie, which is a kilocalorie). A name written in another letter case is taken when it names one unit only, "
-    "with a note on standard error (taking \"Km\" as \"km\"). An amount as tallimo writes it, such as "
+    "imp pt, ozt, centigrade, gramme, lbs.). Cal and Calories are the food Calorie, a kilocalorie; cal is the small "
+    "calorie. A name written in another letter case is taken when it names one unit only, "
+    "with a note on standard error (taking \"Km\" as \"km\"), and so is a slip with one obvious fix: a name of "
+    "four letters or more one letter off a unit's name (two for eight letters or more), where no other name is as "
+    "close (taking \"kilometrs\" as \"kilometers\"). An amount as tallimo writes it, such as "
     "\"1.5 kilometers\", reads back as well.",
+    "Pint, quart, gallon, fluid ounce, cup, tablespoon, teaspoon, ton and hundredweight mean the units of the "
+    "region of the measurement locale (LC_ALL, LC_MEASUREMENT, LANG): U.S. customary in the United States and "
+    "where no region is set, imperial pints and gallons, long tons and metric cups and spoons in the United "
+    "Kingdom, and so on; a note on standard error says which unit was taken (taking \"pint\" as the US liquid "
+    "pint (473.176 mL)). Names such as US cup, imperial pint, metric tablespoon, short ton and long ton mean "
+    "the same everywhere. hp is the mechanical horsepower; the metric one is PS, CV or metric horsepower.",
     "Numbers are written with a point or with the locale's decimal separator, optionally with the locale's "
     "thousands separator (\"1,000.5\"; where the point separates thousands, \"1.000\" reads two ways and "
     "is refused) and an exponent (\"-3.2e4\"), or as fractions and mixed numbers (\"1/2 cup\", \"1 1/2 cups\", \"¾ cup\"). A price may "
@@ -124,6 +137,7 @@ inline constexpr const char *exitStatus[] = {
 
 inline constexpr const char *environment[] = {
     "LANGUAGE, LC_ALL, LC_MESSAGES, LANG: the language of unit names and texts, and the locale of numbers.",
+    "LC_ALL, LC_MEASUREMENT, LANG: the region whose pints, cups, tons and the like the unit names mean.",
     "ORVEL5TALLIMO_NO_DOWNLOAD: when set, to any value, currency exchange rates are not downloaded; the cached "
     "table is used as it is.",
     "ORVEL5TALLIMO_RATES_URL: an https address to download the exchange rates from instead of the bank's; a value "

@@ -56,11 +56,21 @@ constexpr Definition definitions[] = {
     {AstronomicalUnit, "149597870700 m (IAU 2012)"},
     {Furlong, "10 chains, 660 ft, 201.168 m"},
     {Chain, "66 ft, 20.1168 m"},
+    {Fathom, "6 ft, 1.8288 m"},
+    {League, "3 mi, 4828.032 m"},
+    {Rod, "16.5 ft, 5.0292 m (a quarter chain)"},
+    {Hand, "4 in, 0.1016 m"},
+    {ScandinavianMile, "10 km"},
+    {EarthRadius, "6378.1 km, the IAU's nominal equatorial radius (2015)"},
+    {SolarRadius, "695700 km, the IAU's nominal solar radius (2015)"},
     // Area
     {Acre, "43560 ft\u00b2, 4046.8564224 m\u00b2, the international acre"},
     {SquareFoot, "(0.3048 m)\u00b2"},
     {SquareInch, "(0.0254 m)\u00b2"},
     {SquareMile, "(1609.344 m)\u00b2"},
+    {SquareYard, "(0.9144 m)\u00b2"},
+    {Are, "100 m\u00b2"},
+    {Dunam, "1000 m\u00b2"},
     // Volume
     {CubicFoot, "(0.3048 m)\u00b3"},
     {CubicInch, "(0.0254 m)\u00b3"},
@@ -77,6 +87,17 @@ constexpr Definition definitions[] = {
     {QuartUSLiquid, "1/4 U.S. liquid gallon"},
     {TeaspoonUS, "1/768 U.S. liquid gallon (1/3 U.S. tablespoon)"},
     {TablespoonUS, "1/256 U.S. liquid gallon (1/2 U.S. fluid ounce)"},
+    {CubicYard, "(0.9144 m)\u00b3"},
+    {BoardFoot, "144 in\u00b3 (1 ft \u00d7 1 ft \u00d7 1 in)"},
+    {CupMetric, "250 ml"},
+    {TablespoonAustralian, "20 ml, four metric teaspoons"},
+    {FluidOunceImperial, "1/160 imperial gallon, 28.4130625 ml"},
+    {QuartImperial, "1/4 imperial gallon, 1.1365225 l"},
+    {PintMetric, "500 ml"},
+    {AcreFoot, "43560 ft\u00b3"},
+    {Bushel, "2150.42 in\u00b3, the U.S. (Winchester) bushel"},
+    {Jigger, "1.5 U.S. fluid ounces"},
+    {FluidDram, "1/8 U.S. fluid ounce"},
     // Mass, in grams
     {Ton, "10^6 g, the metric ton (tonne)"},
     {Carat, "0.2 g, the metric carat"},
@@ -88,6 +109,10 @@ constexpr Definition definitions[] = {
     {Stone, "14 lb"},
     {ShortTon, "2000 lb"},
     {LongTon, "2240 lb"},
+    {Grain, "64.79891 mg, 1/7000 lb"},
+    {ShortHundredweight, "100 lb"},
+    {LongHundredweight, "112 lb"},
+    {Dalton, "1.66053906660 \u00d7 10^-27 kg (CODATA 2018)"},
     // Pressure
     {Bar, "10^5 Pa"},
     {Millibar, "100 Pa"},
@@ -96,6 +121,7 @@ constexpr Definition definitions[] = {
     {TechnicalAtmosphere, "1 kgf/cm\u00b2, 98066.5 Pa"},
     {Atmosphere, "101325 Pa, the standard atmosphere"},
     {PoundForcePerSquareInch, "1 lbf/in\u00b2: 0.45359237 kg \u00d7 9.80665 m/s\u00b2 / (0.0254 m)\u00b2"},
+    {KilopoundForcePerSquareInch, "1000 psi"},
     {InchesOfMercury, "25.4 mmHg, 3386.388640341 Pa"},
     {MillimetersOfMercury,
      "1 mm of mercury of the conventional density 13.5951 g/cm\u00b3 under standard gravity, 133.322387415 Pa"},
@@ -132,6 +158,10 @@ constexpr Definition definitions[] = {
     {MegawattHour, "3.6 \u00d7 10^9 J"},
     {GigawattHour, "3.6 \u00d7 10^12 J"},
     {Calorie, "4.1868 J, the International Table calorie (1/1000 kcal)"},
+    {ThermUS, "105480400 J, the U.S. therm (100000 Btu at 59 \u00b0F)"},
+    {ThermEC, "105506000 J, the European Community's therm"},
+    {TonneOfOilEquivalent, "41.868 GJ, 10^7 kcal (IT)"},
+    {FoodCalorie, "4184 J, the Calorie of food labels (the thermochemical kilocalorie)"},
     // Power
     {Horsepower, "75 kgf\u00b7m/s, 735.49875 W, the metric horsepower"},
     {DecibelKilowatt, "W = 10^(dBk/10) \u00d7 1000"},
@@ -147,7 +177,12 @@ constexpr Definition definitions[] = {
     {JulianYear, "365.25 d"},
     {LeapYear, "366 d"},
     {Year, "365 d, the common calendar year"},
-    {Month, "365.2425 d / 12, 2629746 s, the mean month of the Gregorian calendar"},
+    {Month, "365 d / 12, 2628000 s: twelve months make a year"},
+    {MeanGregorianMonth, "365.2425 d / 12, 2629746 s, the mean month of the Gregorian calendar"},
+    {Fortnight, "14 d"},
+    {Decade, "10 years of 365 d"},
+    {Century, "100 years of 365 d"},
+    {Millennium, "1000 years of 365 d"},
     // Fuel efficiency, against liters per 100 kilometers
     {MilePerUsGallon, "l/100 km = 100 \u00d7 3.785411784 / 1.609344 / mpg"},
     {MilePerImperialGallon, "l/100 km = 100 \u00d7 4.54609 / 1.609344 / mpg"},
@@ -189,8 +224,51 @@ constexpr Definition definitions[] = {
     {Darcy, "1 cP \u00d7 1 cm\u00b2/s / 1 atm: 10^-7/101325 m\u00b2, about 0.9869233 \u00b5m\u00b2"},
     {MilliDarcy, "10^-3 Darcy"},
     {PermeabilitySquareMicrometer, "10^-12 m\u00b2, 1.01325 Darcy"},
+    // Paces
+    {MinutePerKilometer, "reciprocal: x min/km is 1000/60/x m/s"},
+    {MinutePerMile, "reciprocal: x min/mi is 1609.344/60/x m/s"},
+    {SecondPer100Meters, "reciprocal: x s/100 m is 100/x m/s"},
+    // Proportion
+    {Percent, "1/100"},
+    {Permille, "1/1000"},
+    {Permyriad, "1/10000"},
+    {PartPerMillion, "10^-6"},
+    {PartPerBillion, "10^-9"},
+    {Karat, "1/24, the purity of gold"},
     // Binary data
     {Byte, "8 bits"},
+    // Data rate
+    {KilobitPerSecond, "10^3 bit/s"},
+    {MegabitPerSecond, "10^6 bit/s"},
+    {GigabitPerSecond, "10^9 bit/s"},
+    {TerabitPerSecond, "10^12 bit/s"},
+    {KibibitPerSecond, "1024 bit/s"},
+    {MebibitPerSecond, "1024^2 bit/s"},
+    {GibibitPerSecond, "1024^3 bit/s"},
+    {BytePerSecond, "8 bit/s"},
+    {KilobytePerSecond, "10^3 B/s"},
+    {MegabytePerSecond, "10^6 B/s"},
+    {GigabytePerSecond, "10^9 B/s"},
+    {TerabytePerSecond, "10^12 B/s"},
+    {KibibytePerSecond, "1024 B/s"},
+    {MebibytePerSecond, "1024^2 B/s"},
+    {GibibytePerSecond, "1024^3 B/s"},
+    // Torque
+    {KilonewtonMeter, "10^3 N\u00b7m"},
+    {KilogramForceMeter, "9.80665 N \u00b7 1 m"},
+    {PoundForceFoot, "0.45359237 kg \u00d7 9.80665 m/s\u00b2 \u00d7 0.3048 m"},
+    {PoundForceInch, "0.45359237 kg \u00d7 9.80665 m/s\u00b2 \u00d7 0.0254 m"},
+    {OunceForceInch, "1/16 lbf\u00b7in"},
+    // Volumetric flow
+    {CubicMeterPerHour, "1 m\u00b3 per 3600 s"},
+    {LiterPerSecond, "10^-3 m\u00b3/s"},
+    {LiterPerMinute, "10^-3 m\u00b3 per 60 s"},
+    {GallonPerMinute, "1 U.S. liquid gallon (3.785411784 l) per minute"},
+    {CubicFootPerMinute, "0.028316846592 m\u00b3 per minute"},
+    // Angular speed
+    {DegreePerSecond, "\u03c0/180 rad/s"},
+    {AngularRevolutionPerMinute, "2\u03c0 rad per minute (the frequency's RPM is the same rate as 1/60 Hz)"},
+    {AngularRevolutionPerSecond, "2\u03c0 rad/s"},
 };
 
 // The SI prefix series: their members are defined by their prefix.
@@ -361,11 +439,21 @@ QByteArray document(bool *complete)
         "Units that convert by a formula show the formula instead of a size.\n"
         "\n"
         "Definitions that differ from other common uses of a name, on purpose: \"hp\" is the metric\n"
-        "horsepower (the mechanical one is \"hp(I)\"); \"tsp\" and \"tbsp\" are the metric teaspoon and\n"
+        "horsepower in the catalogue's names (the mechanical one is \"hp(I)\"), while typed input reads\n"
+        "\"hp\" and \"horsepower\" as the mechanical one; \"tsp\" and \"tbsp\" are the metric teaspoon and\n"
         "tablespoon (the U.S. ones are \"US tsp\" and \"US tbsp\"); \"kcal\" and \"cal\" are the\n"
-        "International Table calories, not the thermochemical ones; Mach is a fixed 343 m/s (dry air at\n"
-        "20 \u00b0C); the \"year\" is 365 days, beside the Julian year and the leap year, and the \"month\"\n"
-        "the mean Gregorian month. No temperature below absolute zero is a valid value, in any scale.\n");
+        "International Table calories, not the thermochemical ones, and \"Cal\", the food Calorie, is\n"
+        "4184 J as nutrition labels convert it; Mach is a fixed 343 m/s (dry air at 20 \u00b0C); the\n"
+        "\"year\" is 365 days, beside the Julian year and the leap year, the \"month\" a twelfth of it,\n"
+        "and decades, centuries and millennia are made of it. No temperature below absolute zero is a\n"
+        "valid value, in any scale.\n\n"
+        "Typed input (Converter::parseValue, lookupUnit, findUnits, the tallimo converter) reads pint,\n"
+        "quart, gallon, fluid ounce, cup, tablespoon, teaspoon, ton and hundredweight as the reader's\n"
+        "region means them: see the table in `src/registry/regionalnames.tsv`. The names here are the\n"
+        "catalogue's exact names, which Converter::unit() finds in every locale.\n\n"
+        "Where the Unicode CLDR's conversion data round an exact definition (the astronomical unit,\n"
+        "the light-year, the parsec, the electronvolt) or use the thermochemical calorie and Btu where\n"
+        "the catalogue uses the International Table ones, the catalogue keeps its own figures.\n");
     out += expressionsSection();
 
     const Converter converter;
