@@ -583,6 +583,15 @@ constexpr InputAlias inputAliases[] = {
     {"metric horsepower", "hp"},
     {"metric horsepowers", "hp"},
     {"Mach", "mach"},
+    // The technical atmosphere as the kilogram-force per square centimeter
+    // that pressure gauges and tyre tables write, often with the force's
+    // kilogram written as the mass's ("kg/cm²").
+    {"kgf/cm\u00b2", "at"},
+    {"kgf/cm2", "at"},
+    {"kgf/cm^2", "at"},
+    {"kg/cm\u00b2", "at"},
+    {"kg/cm2", "at"},
+    {"kg/cm^2", "at"},
     // The pascal and the psi as the quotients they are.
     {"N/m\u00b2", "Pa"},
     {"N/m2", "Pa"},

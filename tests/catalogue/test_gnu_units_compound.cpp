@@ -64,7 +64,7 @@ const Row rows[] = {
     // Pressure
     {"N/mm\u00b2", "N/mm^2"},
     {"kN/m\u00b2", "kN/m^2"},
-    {"kgf/cm\u00b2", "kgf/cm^2"},
+    {"kgf/mm\u00b2", "kgf/mm^2"},
     {"lbf/(in\u00b7in)", "lbf/inch^2"},
     {"kg/(m\u00b7s\u00b2)", "kg/(m s^2)"},
     // Energy
@@ -141,7 +141,7 @@ const Row rows[] = {
     {"B\u00b7s/s", "byte"},
     {"kB\u00b7min/s", "kB min / s"},
     // Flows, data rates, and dimensions of no category
-    {"kg/cm\u00b2", "kg/cm^2"},
+    {"g/cm\u00b2", "g/cm^2"},
     {"Mbit/s", "megabit/s"},
     {"MiB/s", "mebibyte/s"},
     {"gal/min", "usgallon/min"},

@@ -48,7 +48,7 @@ void TestExpressionLanguages::german_data()
     QTest::newRow("real amount") << "km/s" << 0.001 << "0,001 Kilometer pro Sekunde";
     QTest::newRow("one") << "km/s" << 1.0 << "1 Kilometer pro Sekunde";
     QTest::newRow("plural form") << "m/min" << 5.0 << "5 Meter pro Minute";
-    QTest::newRow("square") << "kg/cm\u00b2" << 2.0 << "2 Kilogramm pro Quadratzentimeter";
+    QTest::newRow("square") << "g/cm\u00b2" << 2.0 << "2 Gramm pro Quadratzentimeter";
 }
 
 void TestExpressionLanguages::german()

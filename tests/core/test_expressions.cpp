@@ -196,8 +196,8 @@ void TestExpressions::englishNames_data()
     // The pieces keep their own names: the catalogue calls the unit "BTU".
     QTest::newRow("several words") << "BTU per hour" << 2.0 << "2 BTU per hour"
                                    << "BTU per hour";
-    QTest::newRow("square") << "kg/cm2" << 1.0 << "1 kilogram per square centimeter"
-                            << "kilograms per square centimeter";
+    QTest::newRow("square") << "g/cm2" << 1.0 << "1 gram per square centimeter"
+                            << "grams per square centimeter";
 }
 
 void TestExpressions::englishNames()
@@ -305,7 +305,7 @@ void TestExpressions::fuelEfficiencyReciprocal()
 void TestExpressions::categoryMadeForDimension()
 {
     const Converter converter;
-    const Unit unit = converter.unit(QStringLiteral("kg/cm\u00b2"));
+    const Unit unit = converter.unit(QStringLiteral("g/cm\u00b2"));
     QVERIFY(unit.isValid());
     const UnitCategory made = unit.category();
     QVERIFY(!made.isNull());
@@ -315,9 +315,9 @@ void TestExpressions::categoryMadeForDimension()
     QCOMPARE(converter.categories().size(), 30);
     // Two units of one made dimension convert into each other.
     const Value value(1, unit);
-    const Value grams = converter.convert(value, converter.unit(QStringLiteral("g/mm\u00b2")));
-    QVERIFY(grams.isValid());
-    QCOMPARE(grams.number(), 10.0);
+    const Value kilograms = converter.convert(value, converter.unit(QStringLiteral("kg/m\u00b2")));
+    QVERIFY(kilograms.isValid());
+    QCOMPARE(kilograms.number(), 10.0);
 }
 
 // Area, fuel efficiency and permeability all measure L²: an expression

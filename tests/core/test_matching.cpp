@@ -285,6 +285,8 @@ void TestMatching::typedInput_data()
     row("ha, the hectare's own symbol", true, "ha", {SquareHectometer}, UnitMatch::Exact);
     // The frequency first; the angular speed of the same name after it.
     row("rpm", true, "rpm", {RevolutionPerMinute, AngularRevolutionPerMinute}, UnitMatch::Alias);
+    row("kg/cm2", true, "kg/cm2", {TechnicalAtmosphere}, UnitMatch::Alias);
+    row("kgf/cm²", true, "kgf/cm\u00b2", {TechnicalAtmosphere}, UnitMatch::Alias);
     row("KB", true, "KB", {Kilobyte}, UnitMatch::Alias);
     row("kB", true, "kB", {Kilobyte}, UnitMatch::Exact);
     row("usd", true, "usd", {Usd}, UnitMatch::Alias);
