@@ -222,12 +222,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Every form of the conversion.
     const Value byName = converter.convert(value, target);
     CHECK(same(byName, value.convertTo(target)));
-    if (from.isValid())
-        CHECK(same(byName, category.convert(value, target)));
-    if (!from.isValid() || (!target.isEmpty() && !category.hasUnit(target)))
-        CHECK(byName.isNull());
-    else
-        CHECK(byName.unit() == (target.isEmpty() ? category.defaultUnit() : category.unit(target)));
+    // A target that the category does not name may still be a unit
+    // expression of its dimension, which the converter reads and the
+    // category, holding names only, does not.
+    const bool expressionTarget =
+        from.isValid() && !target.isEmpty() && !category.hasUnit(target) && byName.isValid();
+    if (expressionTarget) {
+        CHECK(byName.unit().categoryId() == from.categoryId() && !everyUnit().contains(byName.unit()));
+    } else {
+        if (from.isValid())
+            CHECK(same(byName, category.convert(value, target)));
+        if (!from.isValid() || (!target.isEmpty() && !category.hasUnit(target)))
+            CHECK(byName.isNull());
+        else
+            CHECK(byName.unit() == (target.isEmpty() ? category.defaultUnit() : category.unit(target)));
+    }
 
     const Value toUnit = converter.convert(value, to);
     CHECK(same(toUnit, value.convertTo(to)));
