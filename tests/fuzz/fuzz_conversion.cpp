@@ -213,6 +213,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (from.isValid() && !expression)
         CHECK(from.category() == category && category.unit(source) == from && category.hasUnit(source));
     CHECK(Value(QVariant(QString::fromUtf8(numberText)), source).unit() == from);
+    // From here on, the category the value converts in.
+    if (expression)
+        category = from.category();
     converter.category(source);
     converter.category(anyCategory);
     const Unit byId = converter.unit(anyId);
@@ -226,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // expression of its dimension, which the converter reads and the
     // category, holding names only, does not.
     const bool expressionTarget =
-        from.isValid() && !target.isEmpty() && !category.hasUnit(target) && byName.isValid();
+        from.isValid() && !target.isEmpty() && !category.hasUnit(target) && !byName.isNull();
     if (expressionTarget) {
         CHECK(byName.unit().categoryId() == from.categoryId() && !everyUnit().contains(byName.unit()));
     } else {
