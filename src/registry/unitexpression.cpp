@@ -397,9 +397,7 @@ private:
     {
         if (value == 0 || std::abs(value) > ExpressionLimits::exponent)
             return fail(QStringLiteral("exponent %1 out of range in \"%2\": exponents are whole numbers from -%3 to %3, not 0")
-                            .arg(value)
-                            .arg(m_text)
-                            .arg(ExpressionLimits::exponent));
+                            .arg(QString::number(value), m_text, QString::number(ExpressionLimits::exponent)));
         *exponent = int(value);
         return true;
     }
@@ -495,9 +493,7 @@ private:
             const long e = long((*pieces)[i].exponent) * total;
             if (std::abs(e) > ExpressionLimits::exponent)
                 return fail(QStringLiteral("exponent %1 out of range in \"%2\": exponents are whole numbers from -%3 to %3, not 0")
-                                .arg(e)
-                                .arg(m_text)
-                                .arg(ExpressionLimits::exponent));
+                                .arg(QString::number(e), m_text, QString::number(ExpressionLimits::exponent)));
             (*pieces)[i].exponent = int(e);
         }
         return true;
@@ -735,9 +731,39 @@ std::vector<Piece> combined(const std::vector<Piece> &pieces)
     return result;
 }
 
+// The power that a symbol ends in: 3 for "cm³", 1 for "cm".
+long ownPower(const QString &symbol)
+{
+    static const QString superscripts = QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079");
+    long power = 0;
+    long scale = 1;
+    int i = int(symbol.size());
+    while (i > 0 && superscripts.contains(symbol.at(i - 1)) && scale <= 100) {
+        power += scale * superscripts.indexOf(symbol.at(i - 1));
+        scale *= 10;
+        --i;
+    }
+    if (scale == 1)
+        return 1;
+    return i > 0 && symbol.at(i - 1) == QChar(0x207b) ? -power : power;
+}
+
+// A symbol that ends in a power of its own ("cm³") is set in parentheses
+// before another power, so that it reads again as written: "(cm³)²", not
+// "cm³²".
 QString pieceSymbol(const Piece &piece, int exponent)
 {
-    return exponent == 1 ? piece.symbol : piece.symbol + superscript(exponent);
+    // A piece that is a quotient or product of its own ("m/s", "N·m",
+    // under an alias such as "ms") is set in parentheses too.
+    if (piece.symbol.contains(QLatin1Char('/')) || piece.symbol.contains(QChar(0x00b7))
+        || piece.symbol.contains(QLatin1Char(' ')))
+        return QLatin1Char('(') + piece.symbol + QLatin1Char(')') + (exponent == 1 ? QString() : superscript(exponent));
+    if (exponent == 1)
+        return piece.symbol;
+    static const QString superscripts = QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079");
+    if (!piece.symbol.isEmpty() && superscripts.contains(piece.symbol.back()))
+        return QLatin1Char('(') + piece.symbol + QLatin1Char(')') + superscript(exponent);
+    return piece.symbol + superscript(exponent);
 }
 
 // "km/s", "N·m", "Btu/(h·ft·°F)", "kg/cm²", "s⁻¹".
@@ -1105,6 +1131,23 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
         reading.error = QStringLiteral("no unit in \"%1\"").arg(text);
         return reading;
     }
+    // The powers that pieces of one unit add up to keep the same bound,
+    // counted as the symbol reads again ("cm³" squared is cm⁶), so that the
+    // unit's symbol reads again.
+    QHash<QString, long> powers; // by the symbol without its own power
+    for (const Piece &piece : pieces) {
+        const long own = ownPower(piece.symbol);
+        const int digits = own == 1 ? 0 : int(QString::number(std::abs(own)).size()) + (own < 0 ? 1 : 0);
+        powers[piece.symbol.left(piece.symbol.size() - digits)] += long(piece.exponent) * own;
+    }
+    for (auto power = powers.cbegin(); power != powers.cend(); ++power) {
+        if (std::abs(power.value()) > ExpressionLimits::exponent) {
+            reading.error =
+                QStringLiteral("exponent %1 out of range in \"%2\": exponents are whole numbers from -%3 to %3, not 0")
+                    .arg(QString::number(power.value()), text, QString::number(ExpressionLimits::exponent));
+            return reading;
+        }
+    }
     // The size in coherent units: in extended precision, so that only the
     // result can overflow or underflow.
     long double factor = 1;
@@ -1112,6 +1155,11 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
     for (const Piece &piece : pieces) {
         factor *= std::pow((long double)piece.factor, piece.exponent);
         dimension = dimension * piece.dimension.power(piece.exponent);
+    }
+    // Units that cancel to a plain 1 ("m³/m^3", "l/dm³") are no unit.
+    if (pieces.size() > 1 && dimension == Dimension() && factor == 1) {
+        reading.error = QStringLiteral("no unit in \"%1\"").arg(text);
+        return reading;
     }
     if (!(factor <= std::numeric_limits<double>::max())) {
         reading.error = QStringLiteral("\"%1\" is too large a unit: its size overflows a double").arg(text);

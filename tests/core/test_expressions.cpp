@@ -383,7 +383,7 @@ void TestExpressions::keptTableIsBounded()
     const Converter converter;
     const Unit early = converter.unit(QStringLiteral("km/s"));
     for (int i = 1; i <= 3000; ++i) {
-        const QString text = QStringLiteral("m^%1/s^%2").arg(i % 16 + 1).arg(i / 16 % 16 + 1) + QString(i / 256, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("\u00b7m/m"));
+        const QString text = QStringLiteral("m^%1/s^%2").arg(i % 16 + 1).arg(i / 16 % 16 + 1) + QString(i / 256, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("\u00b7(m/m)"));
         QVERIFY(!converter.unit(text).isNull());
     }
     QCOMPARE(converter.convert(Value(1, early), QStringLiteral("m/s")).number(), 1000.0);
