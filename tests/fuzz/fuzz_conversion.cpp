@@ -265,7 +265,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Any unit of the catalogue as the source, whatever the names were.
     const Value indexed(number, anySource);
     const Value indexedByName = converter.convert(indexed, target);
-    CHECK(same(indexedByName, anySource.category().convert(indexed, target)));
+    if (!target.isEmpty() && !anySource.category().hasUnit(target) && !indexedByName.isNull())
+        CHECK(indexedByName.unit().categoryId() == anySource.categoryId()); // an expression of its dimension
+    else
+        CHECK(same(indexedByName, anySource.category().convert(indexed, target)));
     const Value indexedToAny = converter.convert(indexed, anyUnit);
     CHECK(same(indexedToAny, indexed.convertTo(anyUnit)));
     if (anyUnit.category() == anySource.category())

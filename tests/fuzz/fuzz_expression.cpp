@@ -53,12 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // (Or an alias of typed input that names the catalogue's unit of
         // that size, as "kW·h" names the kilowatt-hour.)
         Unit again = converter.unit(unit.symbol());
-        if (again.isNull() && !converter.lookupUnit(unit.symbol()).isEmpty())
+        // The catalogue's names and aliases win over an expression: where
+        // the symbol is one of them ("N", the Newton scale's, for a newton
+        // left alone; "kg/cm²", the technical atmosphere's as gauges write
+        // it), it names that unit.
+        const bool catalogueName = !again.isNull() && converter.unit(again.id()) == again;
+        const bool alias = again.isNull() && !converter.lookupUnit(unit.symbol()).isEmpty();
+        if (alias)
             again = converter.lookupUnit(unit.symbol()).first().unit;
         CHECK(again.isValid());
+        if (catalogueName || (alias && again.dimension() != unit.dimension()))
+            return 0;
         CHECK(again.dimension() == unit.dimension());
         const double size = again.toDefault(1.0);
-        if (again.category() == unit.category())
+        // (A scale with a zero of its own, as a degree alone reads, is
+        // absolute where the expression's degree was a difference.)
+        if (again.category() == unit.category() && again.toDefault(0.0) == 0.0)
             CHECK(std::fabs(size - one) <= 1e-9 * std::fabs(one));
     }
     return 0;

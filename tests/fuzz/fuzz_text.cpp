@@ -44,10 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (maxResults > 0)
         CHECK(matches.size() <= maxResults);
     const Unit exact = converter.unit(text);
-    if (exact.isValid()) {
+    // A unit of the catalogue, not one that the text reads as an expression.
+    const bool catalogueUnit = exact.isValid() && converter.unit(exact.id()) == exact;
+    if (exact.isValid())
         CHECK(!matches.isEmpty());
-        CHECK(matches.first().kind == UnitMatch::Exact && matches.first().unit == exact);
-    }
+    // (Or, first, the unit that the reader's region means by a customary
+    // name: "pt" is the U.S. pint in the C locale.)
+    if (catalogueUnit)
+        CHECK((matches.first().kind == UnitMatch::Exact && matches.first().unit == exact)
+              || matches.first().kind == UnitMatch::Regional);
     for (const UnitMatch &match : matches) {
         CHECK(match.unit.isValid());
         // A unit of the catalogue, or one that the text reads as an expression.
@@ -61,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CHECK(!parsed.value.isNull());
         CHECK(!parsed.candidates.isEmpty() && parsed.candidates.first() == parsed.value.unit());
         const Value &value = parsed.value;
-        if (value.isValid()) {
-            // What the library renders reads back to the same unit's texts.
+        // What the library renders for a unit of the catalogue reads back to
+        // the same unit's texts. (The names composed for expressions are
+        // checked by the expression tests, on the expressions people write.)
+        if (value.isValid() && converter.unit(value.unit().id()) == value.unit()) {
             for (const QString &rendered : {value.toString(), value.toSymbolString()}) {
                 const ParsedValue again = converter.parseValue(rendered);
                 CHECK(again.isValid());
