@@ -1136,9 +1136,17 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
     // unit's symbol reads again.
     QHash<QString, long> powers; // by the symbol without its own power
     for (const Piece &piece : pieces) {
-        const long own = ownPower(piece.symbol);
-        const int digits = own == 1 ? 0 : int(QString::number(std::abs(own)).size()) + (own < 0 ? 1 : 0);
-        powers[piece.symbol.left(piece.symbol.size() - digits)] += long(piece.exponent) * own;
+        // A piece that is a product or quotient of its own ("N·m", "m/s")
+        // adds to each unit its symbol names.
+        const QStringList quotient = piece.symbol.split(QLatin1Char('/'));
+        for (int q = 0; q < quotient.size(); ++q) {
+            const long sign = q == 0 ? 1 : -1;
+            for (const QString &name : quotient.at(q).split(QChar(0x00b7))) {
+                const long own = ownPower(name);
+                const int digits = own == 1 ? 0 : int(QString::number(std::abs(own)).size()) + (own < 0 ? 1 : 0);
+                powers[name.left(name.size() - digits)] += sign * long(piece.exponent) * own;
+            }
+        }
     }
     for (auto power = powers.cbegin(); power != powers.cend(); ++power) {
         if (std::abs(power.value()) > ExpressionLimits::exponent) {
