@@ -1145,6 +1145,9 @@ ExpressionReading UnitExpressions::readUncached(const QString &text) const
                 const long own = ownPower(name);
                 const int digits = own == 1 ? 0 : int(QString::number(std::abs(own)).size()) + (own < 0 ? 1 : 0);
                 powers[name.left(name.size() - digits)] += sign * long(piece.exponent) * own;
+                // Each piece is written with its own power too.
+                if (std::abs(long(piece.exponent) * own) > ExpressionLimits::exponent)
+                    powers[name] = long(piece.exponent) * own;
             }
         }
     }

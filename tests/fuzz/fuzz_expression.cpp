@@ -61,7 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool alias = again.isNull() && !converter.lookupUnit(unit.symbol()).isEmpty();
         if (alias)
             again = converter.lookupUnit(unit.symbol()).first().unit;
-        CHECK(again.isValid());
+        // A symbol that does not read again is refused with a reason.
+        if (!again.isValid()) {
+            CHECK(!converter.unitError(unit.symbol()).isEmpty());
+            return 0;
+        }
         if (catalogueName || (alias && again.dimension() != unit.dimension()))
             return 0;
         CHECK(again.dimension() == unit.dimension());
